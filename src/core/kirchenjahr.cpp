@@ -1,0 +1,203 @@
+#include "kirchenjahr.h"
+
+#include "kalender.h"
+
+#include <QStringBuilder>
+#include <QVector>
+
+namespace {
+
+// "1. Sonntag n. Epiphanias" .. and "1. Sonntag n. Trinitatis" .., built once.
+const QString &nummerierterSonntag(int i, bool trinitatis)
+{
+    static const auto baue = [](QLatin1String suffix) {
+        QVector<QString> namen;
+        for (int n = 0; n <= MaxSonntage; ++n)
+            namen.append(QString::number(n) % suffix);
+        return namen;
+    };
+    static const QVector<QString> epiph = baue(QLatin1String(". Sonntag n. Epiphanias"));
+    static const QVector<QString> trin = baue(QLatin1String(". Sonntag n. Trinitatis"));
+    return (trinitatis ? trin : epiph).at(i);
+}
+
+// Day, separator, month, separator, year as QDate::toString writes them with
+// "dd.MM.yyyy" (zweistellig) or "d.M.yyyy": the year has at least four
+// digits, and a year before 1 is written with its minus sign ("-0001").
+QString datumText(const QDate &datum, bool zweistellig)
+{
+    if (!datum.isValid())
+        return QString();
+    int jahr = 0, monat = 0, tag = 0;
+    datum.getDate(&jahr, &monat, &tag);
+    QChar text[24];
+    int n = 0;
+    auto ziffern = [&](int wert, int mindestens) { // wert >= 0
+        char umgekehrt[12];
+        int k = 0;
+        do {
+            umgekehrt[k++] = char('0' + wert % 10);
+            wert /= 10;
+        } while (wert > 0);
+        while (k < mindestens)
+            umgekehrt[k++] = '0';
+        while (k > 0)
+            text[n++] = QLatin1Char(umgekehrt[--k]);
+    };
+    ziffern(tag, zweistellig ? 2 : 1);
+    text[n++] = QLatin1Char('.');
+    ziffern(monat, zweistellig ? 2 : 1);
+    text[n++] = QLatin1Char('.');
+    if (jahr < 0)
+        text[n++] = QLatin1Char('-');
+    ziffern(jahr < 0 ? -jahr : jahr, 4);
+    return QString(text, n);
+}
+
+} // namespace
+
+Sonntagsliste kirchenjahrSonntage(int Jahr, bool isJulianisch, bool isSchaltjahr, int OS,
+                                  const QDate &EasterDate)
+{
+    static const QString vorOstern[] = {
+        QStringLiteral("Letzter So. n. Epiph."), QStringLiteral("Septuagesimae/Circumdederunt"),
+        QStringLiteral("Sexagesimae/Exsurge"),   QStringLiteral("Estomihi"),
+        QStringLiteral("Invocavit"),             QStringLiteral("Reminiscere"),
+        QStringLiteral("Okuli"),                 QStringLiteral("Laetare"),
+        QStringLiteral("Judica/Passionssonntag"), QStringLiteral("Palmarum"),
+        QStringLiteral("Ostern/Paschatos")};
+    static const QString nachOstern[] = {
+        QStringLiteral("Quasimodogeniti"), QStringLiteral("Misericorias Domini"),
+        QStringLiteral("Jubilate"),        QStringLiteral("Cantate"),
+        QStringLiteral("Rogate"),          QStringLiteral("Exaudi"),
+        QStringLiteral("Pfingsten/Pentacoste"), QStringLiteral("Trinitatis")};
+    static const QString kirchenjahresende[] = {
+        QStringLiteral("Drittletzter So. i. Kirchenjahr"),
+        QStringLiteral("Vorletzter So. i. KJ/Volkstrauertag"),
+        QStringLiteral("Totensonntag/Ewigkeitssonntag"),
+        QStringLiteral("1. Advent"), QStringLiteral("2. Advent"),
+        QStringLiteral("3. Advent"), QStringLiteral("4. Advent")};
+    static const QString ersterNachWeihnachten = QStringLiteral("1. Sonntag nach Weihnachten");
+    static const QString zweiterNachWeihnachten = QStringLiteral("2. Sonntag nach Weihnachten");
+    static const QString epiphanias = QStringLiteral("Epiphanias");
+    static const QString weihnachten = QStringLiteral("Weihnachten");
+
+    Sonntagsliste liste;
+    auto eintragen = [&liste](const QString &name) { liste.eintraege[liste.anzahl++].name = name; };
+
+    const int W1 = myWeekday(Jahr, 1, 1, isJulianisch);
+    const int W24 = myWeekday(Jahr, 12, 24, isJulianisch);
+    // "Letzter So. n. Epiph." lies 70 days before Easter; the Sundays from 7..13
+    // January up to the week before it are numbered. A leap day moves every
+    // March-day number one day further into the year.
+    liste.AnzEpiph = (OS - (isSchaltjahr ? 17 : 18)) / 7;
+    // Between Trinity (Easter + 56) and the third Sunday before Advent.
+    liste.AnzTrin = (194 - OS) / 7;
+
+    // 1 to 6 January hold one Sunday unless 1 January is a Monday.
+    if (W1 == 0 || W1 == 6)
+        eintragen(ersterNachWeihnachten);
+    else if (W1 > 2 && W1 <= 5)
+        eintragen(zweiterNachWeihnachten);
+    else if (W1 == 2)
+        eintragen(epiphanias);
+    for (int i = 1; i <= liste.AnzEpiph; ++i)
+        eintragen(nummerierterSonntag(i, false));
+    for (const QString &name : vorOstern)
+        eintragen(name);
+    liste.EasterIndex = liste.anzahl;
+    for (const QString &name : nachOstern)
+        eintragen(name);
+    for (int i = 1; i <= liste.AnzTrin; ++i)
+        eintragen(nummerierterSonntag(i, true));
+    for (const QString &name : kirchenjahresende)
+        eintragen(name);
+    // The Sunday from 25 to 31 December: Christmas Day itself when 24
+    // December is a Friday or Saturday.
+    eintragen(W24 > 4 ? weihnachten : ersterNachWeihnachten);
+
+    for (int k = 0; k < liste.anzahl; ++k)
+        liste.eintraege[k].datum = EasterDate.addDays(7 * (k + 1 - liste.EasterIndex));
+    return liste;
+}
+
+Jahresauswertung werteJahrAus(int Jahr, bool isJulianisch)
+{
+    Jahresauswertung a;
+    a.Jahr = Jahr;
+    a.isJulianisch = isJulianisch;
+    a.isSchaltjahr = pruefeSchaltjahr(Jahr, !isJulianisch);
+    a.schaltjahr = QString::number(Jahr)
+                   % (a.isSchaltjahr ? QLatin1String(" ist ein Schaltjahr")
+                                     : QLatin1String(" ist kein Schaltjahr"));
+
+    a.OS = berechneOstern(Jahr, isJulianisch);
+    const TagMonat ostern = maerzTagZuDatum(a.OS);
+    const QString Monat = ostern.Mon == 3 ? QStringLiteral("März") : QStringLiteral("April");
+    a.ostern = QStringLiteral("Ostern ist am ") % QString::number(ostern.Tag) % QLatin1String(". ")
+               % Monat % QLatin1Char(' ') % QString::number(Jahr);
+    a.EasterDate = QDate(Jahr, ostern.Mon, ostern.Tag);
+
+    if (isJulianisch) {
+        a.ostern += QLatin1String(" (julianisch)");
+        const TagMonat greg = maerzTagZuDatum(osterGregorianisch(Jahr, a.OS));
+        a.ostern2 = QStringLiteral("das entspricht ") % QString::number(greg.Tag) % QLatin1Char('.')
+                    % QString::number(greg.Mon) % QLatin1Char('.') % QString::number(Jahr)
+                    % QLatin1String(" (gregorianisch)");
+        // The same Sunday in the toolkit's Gregorian reckoning.
+        a.EasterDate = QDate(Jahr, greg.Mon, greg.Tag);
+        a.ausgabe = QStringLiteral("Ostern ") % JulianischerKalender(a.EasterDate, false);
+    } else {
+        a.ausgabe = QStringLiteral("Ostern ") % slotTooltip(a.EasterDate);
+    }
+    // The month calendar starts on 14 September 1752.
+    a.kalenderZeigen = !isJulianisch && Jahr > 1752;
+    a.sonntage = kirchenjahrSonntage(Jahr, isJulianisch, a.isSchaltjahr, a.OS, a.EasterDate);
+    return a;
+}
+
+Ergebnis sonntagsErgebnis(const QString &name, const QDate &datum, bool isJulianisch,
+                          GedcomVersion version)
+{
+    Ergebnis e;
+    if (isJulianisch) {
+        e.zeile = name % QLatin1String(": ") % JulianischerKalender(datum, false)
+                  % QLatin1String(" - ") % datumText(datum, false) % QLatin1String(" (greg.)");
+        e.gedcom = JulianischerKalender(datum, true);
+        if (version == GedcomVersion::V7 && !e.gedcom.isEmpty())
+            e.gedcom.replace(0, int(qstrlen("@#DJULIAN@ ")), QStringLiteral("JULIAN "));
+    } else {
+        e.zeile = name % QLatin1String(": ") % datumText(datum, false);
+        e.gedcom = gedcomDatum(datum);
+    }
+    return e;
+}
+
+QString slotTooltip(const QDate &datum)
+{
+    return datumText(datum, true);
+}
+
+QDate leseSlotTooltip(const QString &text)
+{
+    const QVector<QStringRef> teile = text.splitRef(QLatin1Char('.'));
+    if (teile.size() != 3)
+        return QDate();
+    auto zahl = [](const QStringRef &s, bool vorzeichen, int maxStellen, int &wert) {
+        const int start = (vorzeichen && s.startsWith(QLatin1Char('-'))) ? 1 : 0;
+        const int stellen = s.size() - start;
+        if (stellen < 1 || stellen > maxStellen)
+            return false;
+        for (int i = start; i < s.size(); ++i)
+            if (!s.at(i).isDigit() || s.at(i).unicode() > '9')
+                return false;
+        bool ok = false;
+        wert = s.toInt(&ok);
+        return ok;
+    };
+    int tag = 0, monat = 0, jahr = 0;
+    if (!zahl(teile[0], false, 2, tag) || !zahl(teile[1], false, 2, monat)
+        || !zahl(teile[2], true, 6, jahr))
+        return QDate();
+    return QDate(jahr, monat, tag); // invalid where the numbers are no date
+}

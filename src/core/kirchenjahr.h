@@ -1,0 +1,70 @@
+#pragma once
+// The church year of one calendar year: its leap-year and Easter lines, the
+// sequence of its Sundays with their names, and the result and GEDCOM lines
+// of one Sunday. The window and the command-line tool both build their
+// texts here, so they always agree.
+
+#include <QDate>
+#include <QString>
+
+#include <array>
+
+constexpr int MaxSonntage = 53; // a calendar year has 52 or 53 Sundays
+
+struct Sonntag {
+    QString name;
+    QDate datum; // Gregorian reckoning in both calendars; invalid for year 0
+};
+
+struct Sonntagsliste {
+    std::array<Sonntag, MaxSonntage> eintraege;
+    int anzahl = 0;      // 52 or 53
+    int EasterIndex = 0; // slot number of Easter Sunday, counted from 1 (12..17)
+    int AnzEpiph = 0;    // numbered Sundays after Epiphany, 0..5
+    int AnzTrin = 0;     // numbered Sundays after Trinity, 19..24
+};
+
+// Every Sunday of the calendar year Jahr in calendar order, named by the
+// church year: the opening entry by the weekday of 1 January, the Sundays
+// after Epiphany, the fixed run through Easter to Trinity, the Sundays after
+// Trinity, the end of the church year and Advent, and the closing entry by
+// the weekday of 24 December. Dates are counted in weeks from EasterDate.
+Sonntagsliste kirchenjahrSonntage(int Jahr, bool isJulianisch, bool isSchaltjahr, int OS,
+                                  const QDate &EasterDate);
+
+// Everything that "Übernehmen" shows for a year.
+struct Jahresauswertung {
+    int Jahr = 0;
+    bool isJulianisch = false;
+    bool isSchaltjahr = false;
+    int OS = 0;           // Easter as a March-day number of the chosen calendar
+    QDate EasterDate;     // Gregorian reckoning; invalid for the year 0
+    QString schaltjahr;   // "2016 ist ein Schaltjahr"
+    QString ostern;       // "Ostern ist am 27. März 2016"
+    QString ostern2;      // Julian: "das entspricht 1.5.2016 (gregorianisch)"
+    QString ausgabe;      // "Ostern 27.03.2016"
+    bool kalenderZeigen = false; // Gregorian years from 1753 on fit the month calendar
+    Sonntagsliste sonntage;
+};
+
+Jahresauswertung werteJahrAus(int Jahr, bool isJulianisch);
+
+enum class GedcomVersion { V551, V7 };
+
+struct Ergebnis {
+    QString zeile;  // "Ostern/Paschatos: 31.3.1700 (jul.) - 11.4.1700 (greg.)"
+    QString gedcom; // "@#DJULIAN@ 31 MAR 1700"
+};
+
+// The result line and the GEDCOM line of a Sunday (or any day) with the given
+// name. GEDCOM 7 writes the calendar keyword "JULIAN " instead of the escape.
+Ergebnis sonntagsErgebnis(const QString &name, const QDate &datum, bool isJulianisch,
+                          GedcomVersion version = GedcomVersion::V551);
+
+// A Sunday slot's tool tip: the day as "dd.MM.yyyy" (the toolkit's own form,
+// which writes "31.12.-0001" and "03.01.10000" at the ends of the range).
+QString slotTooltip(const QDate &datum);
+
+// Reads a slot tool tip back, the ends of the range included; "" and any
+// text that is not such a date give an invalid QDate.
+QDate leseSlotTooltip(const QString &text);

@@ -1,0 +1,285 @@
+// Calendar arithmetic: worked examples, and every day of the years 1 to 9999
+// in both calendars against plain Julian-Day-number arithmetic written here,
+// independent of the library's own formulas.
+#include "kalender.h"
+
+#include <QtTest>
+
+namespace {
+
+// Fliegel & Van Flandern (1968): Gregorian date to Julian Day number.
+qint64 jdGregorianisch(qint64 y, qint64 m, qint64 d)
+{
+    return (1461 * (y + 4800 + (m - 14) / 12)) / 4 + (367 * (m - 2 - 12 * ((m - 14) / 12))) / 12
+           - (3 * ((y + 4900 + (m - 14) / 12) / 100)) / 4 + d - 32075;
+}
+
+// Meeus, Astronomical Algorithms, ch. 7: Julian date to Julian Day number.
+qint64 jdJulianisch(qint64 y, qint64 m, qint64 d)
+{
+    return 367 * y - (7 * (y + 5001 + (m - 9) / 7)) / 4 + (275 * m) / 9 + d + 1729777;
+}
+
+bool schaltjahr(int y, bool gregorianisch)
+{
+    return gregorianisch ? (y % 4 == 0 && y % 100 != 0) || y % 400 == 0 : y % 4 == 0;
+}
+
+int monatslaenge(int y, int m, bool gregorianisch)
+{
+    static const int L[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return m == 2 && schaltjahr(y, gregorianisch) ? 29 : L[m - 1];
+}
+
+// Easter Sunday as a March-day number: Meeus/Jones/Butcher for the Gregorian,
+// Meeus's Julian algorithm for the Julian computus.
+int osternMeeus(int y, bool julianisch)
+{
+    int monat = 0, tag = 0;
+    if (julianisch) {
+        const int a = y % 4, b = y % 7, c = y % 19;
+        const int d = (19 * c + 15) % 30, e = (2 * a + 4 * b - d + 34) % 7;
+        monat = (d + e + 114) / 31;
+        tag = (d + e + 114) % 31 + 1;
+    } else {
+        const int a = y % 19, b = y / 100, c = y % 100, d = b / 4, e = b % 4;
+        const int f = (b + 8) / 25, g = (b - f + 1) / 3;
+        const int h = (19 * a + b - d - g + 15) % 30, i = c / 4, k = c % 4;
+        const int l = (32 + 2 * e + 2 * i - h - k) % 7, m = (a + 11 * h + 22 * l) / 451;
+        monat = (h + l - 7 * m + 114) / 31;
+        tag = (h + l - 7 * m + 114) % 31 + 1;
+    }
+    return monat == 3 ? tag : 31 + tag;
+}
+
+} // namespace
+
+class TstKalender : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void schaltjahrRegeln_data();
+    void schaltjahrRegeln();
+    void ostern_data();
+    void ostern();
+    void osternAllerJahre();
+    void maerzTagAllerTage();
+    void wochentag_data();
+    void wochentag();
+    void wochentagAllerTage();
+    void julianischerText_data();
+    void julianischerText();
+    void julianischAllerTage();
+    void gedcom_data();
+    void gedcom();
+    void ungueltigerTag();
+};
+
+void TstKalender::schaltjahrRegeln_data()
+{
+    QTest::addColumn<int>("jahr");
+    QTest::addColumn<bool>("julianisch");
+    QTest::addColumn<bool>("gregorianisch");
+    QTest::newRow("1600 both") << 1600 << true << true;
+    QTest::newRow("2000 both") << 2000 << true << true;
+    QTest::newRow("1700 Julian only") << 1700 << true << false;
+    QTest::newRow("1900 Julian only") << 1900 << true << false;
+    QTest::newRow("2100 Julian only") << 2100 << true << false;
+    QTest::newRow("2015 common") << 2015 << false << false;
+    QTest::newRow("2016 leap") << 2016 << true << true;
+    QTest::newRow("0 leap") << 0 << true << true;
+}
+
+void TstKalender::schaltjahrRegeln()
+{
+    QFETCH(int, jahr);
+    QFETCH(bool, julianisch);
+    QFETCH(bool, gregorianisch);
+    QCOMPARE(pruefeSchaltjahr(jahr, false), julianisch);
+    QCOMPARE(pruefeSchaltjahr(jahr, true), gregorianisch);
+}
+
+void TstKalender::ostern_data()
+{
+    QTest::addColumn<int>("jahr");
+    QTest::addColumn<bool>("julianisch");
+    QTest::addColumn<int>("OS");
+    QTest::addColumn<int>("OS_Ost"); // Julian rows only
+    QTest::newRow("2015 Gregorian") << 2015 << false << 36 << 0;
+    QTest::newRow("1818 earliest") << 1818 << false << 22 << 0;
+    QTest::newRow("1943 latest") << 1943 << false << 56 << 0;
+    QTest::newRow("1954 R by A>10") << 1954 << false << 49 << 0;
+    QTest::newRow("1981 D=29") << 1981 << false << 50 << 0;
+    QTest::newRow("0 Gregorian") << 0 << false << 40 << 0;
+    QTest::newRow("1700 Julian") << 1700 << true << 31 << 42;
+    QTest::newRow("2016 Julian in May") << 2016 << true << 49 << 62;
+    QTest::newRow("1 Julian") << 1 << true << 27 << 25;
+    QTest::newRow("1014 first May") << 1014 << true << 56 << 62;
+    QTest::newRow("5175 beyond May") << 5175 << true << 56 << 93;
+    QTest::newRow("0 Julian") << 0 << true << 42 << 40;
+}
+
+void TstKalender::ostern()
+{
+    QFETCH(int, jahr);
+    QFETCH(bool, julianisch);
+    QFETCH(int, OS);
+    QFETCH(int, OS_Ost);
+    QCOMPARE(berechneOstern(jahr, julianisch), OS);
+    if (julianisch)
+        QCOMPARE(osterGregorianisch(jahr, OS), OS_Ost);
+}
+
+void TstKalender::osternAllerJahre()
+{
+    for (int y = 1; y <= 9999; ++y) {
+        QCOMPARE(berechneOstern(y, false), osternMeeus(y, false));
+        const int OS = berechneOstern(y, true);
+        QCOMPARE(OS, osternMeeus(y, true));
+        // The Gregorian March-day number of the Sunday that is Julian Easter.
+        const qint64 jd = jdJulianisch(y, 3, 1) + OS - 1;
+        QCOMPARE(qint64(osterGregorianisch(y, OS)), jd - jdGregorianisch(y, 3, 1) + 1);
+        QCOMPARE((jd + 1) % 7, qint64(0)); // a Sunday
+    }
+}
+
+void TstKalender::maerzTagAllerTage()
+{
+    int tag = 1, monat = 3;
+    for (int n = 1; n <= 306; ++n) {
+        const TagMonat tm = maerzTagZuDatum(n);
+        QCOMPARE(tm.Tag, tag);
+        QCOMPARE(tm.Mon, monat);
+        if (++tag > monatslaenge(2001, monat, true)) {
+            tag = 1;
+            ++monat;
+        }
+    }
+    QCOMPARE(maerzTagZuDatum(129).Tag, 7); // latest Julian Easter, 9963
+    QCOMPARE(maerzTagZuDatum(129).Mon, 7);
+}
+
+void TstKalender::wochentag_data()
+{
+    QTest::addColumn<QDate>("datum"); // year, month, day taken as numbers
+    QTest::addColumn<bool>("julianisch");
+    QTest::addColumn<int>("wochentag");
+    QTest::newRow("1.1.2000 Saturday") << QDate(2000, 1, 1) << false << 6;
+    QTest::newRow("29.2.2016 Monday") << QDate(2016, 2, 29) << false << 1;
+    QTest::newRow("15.10.1582 Friday") << QDate(1582, 10, 15) << false << 5;
+    QTest::newRow("4.10.1582 jul. Thursday") << QDate(1582, 10, 4) << true << 4;
+    QTest::newRow("1.1.1700 jul. Monday") << QDate(1700, 1, 1) << true << 1;
+    QTest::newRow("1.1.1 jul. Saturday") << QDate(1, 1, 1) << true << 6;
+    QTest::newRow("24.12.9999 Friday") << QDate(9999, 12, 24) << false << 5;
+}
+
+void TstKalender::wochentag()
+{
+    QFETCH(QDate, datum);
+    QFETCH(bool, julianisch);
+    QFETCH(int, wochentag);
+    QCOMPARE(myWeekday(datum.year(), datum.month(), datum.day(), julianisch), wochentag);
+}
+
+void TstKalender::wochentagAllerTage()
+{
+    // January of the year 0 runs through truncating division (0 and 5).
+    QCOMPARE(myWeekday(0, 1, 1, false), 0);
+    QCOMPARE(myWeekday(0, 1, 1, true), 5);
+    for (const bool gregorianisch : {true, false}) {
+        for (int y = 1; y <= 9999; ++y)
+            for (int m = 1; m <= 12; ++m)
+                for (int d = 1, n = monatslaenge(y, m, gregorianisch); d <= n; ++d) {
+                    const qint64 jd = gregorianisch ? jdGregorianisch(y, m, d) : jdJulianisch(y, m, d);
+                    if (myWeekday(y, m, d, !gregorianisch) != int((jd + 1) % 7))
+                        QFAIL(qPrintable(QStringLiteral("%1.%2.%3 %4").arg(d).arg(m).arg(y).arg(gregorianisch)));
+                }
+    }
+}
+
+void TstKalender::julianischerText_data()
+{
+    QTest::addColumn<QDate>("tag");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("gedcom");
+    QTest::newRow("first Gregorian day") << QDate(1582, 10, 15) << "5.10.1582 (jul.)" << "@#DJULIAN@ 5 OCT 1582";
+    QTest::newRow("previous Julian year") << QDate(2000, 1, 1) << "19.12.1999 (jul.)" << "@#DJULIAN@ 19 DEC 1999";
+    QTest::newRow("two passes") << QDate(1600, 2, 9) << "30.1.1600 (jul.)" << "@#DJULIAN@ 30 JAN 1600";
+    QTest::newRow("Julian leap day") << QDate(1700, 3, 11) << "29.2.1700 (jul.)" << "@#DJULIAN@ 29 FEB 1700";
+    QTest::newRow("after leap day") << QDate(1700, 3, 12) << "1.3.1700 (jul.)" << "@#DJULIAN@ 1 MAR 1700";
+    QTest::newRow("month 13") << QDate(1700, 1, 10) << "31.12.1699 (jul.)" << "@#DJULIAN@ 31 DEC 1699";
+    QTest::newRow("last day of a cycle") << QDate(1601, 1, 10) << "31.12.1600 (jul.)" << "@#DJULIAN@ 31 DEC 1600";
+    QTest::newRow("year below 1000") << QDate(800, 4, 9) << "5.4.800 (jul.)" << "@#DJULIAN@ 5 APR 800";
+    QTest::newRow("Julian Day 0") << QDate::fromJulianDay(0) << "1.1.-4712 (jul.)" << "@#DJULIAN@ 1 JAN -4712";
+}
+
+void TstKalender::julianischerText()
+{
+    QFETCH(QDate, tag);
+    QFETCH(QString, text);
+    QFETCH(QString, gedcom);
+    QCOMPARE(JulianischerKalender(tag, false), text);
+    QCOMPARE(JulianischerKalender(tag, true), gedcom);
+}
+
+void TstKalender::julianischAllerTage()
+{
+    // Walk every day from Julian Day 0 (1 January -4712, Julian) to the end
+    // of the Gregorian year 9999, counting the Julian date by hand.
+    int y = -4712, m = 1, d = 1;
+    const qint64 ende = jdGregorianisch(9999, 12, 31);
+    for (qint64 jd = 0; jd <= ende; ++jd) {
+        const QDate tag = QDate::fromJulianDay(jd);
+        const JulianischesDatum j = julianischesDatum(tag);
+        if (j.jTag != d || j.jMonat != m || j.jJahr != y)
+            QFAIL(qPrintable(QStringLiteral("JD %1: %2.%3.%4").arg(jd).arg(j.jTag).arg(j.jMonat).arg(j.jJahr)));
+        if (ausJulianischemDatum(y, m, d) != tag)
+            QFAIL(qPrintable(QStringLiteral("back from %1.%2.%3").arg(d).arg(m).arg(y)));
+        if (jd % 997 == 0)
+            QCOMPARE(JulianischerKalender(tag, false),
+                     QStringLiteral("%1.%2.%3 (jul.)").arg(d).arg(m).arg(y));
+        if (++d > monatslaenge(y, m, false)) {
+            d = 1;
+            if (++m > 12) {
+                m = 1;
+                ++y;
+            }
+        }
+    }
+}
+
+void TstKalender::gedcom_data()
+{
+    QTest::addColumn<QDate>("tag");
+    QTest::addColumn<QString>("gedcom");
+    QTest::newRow("2016") << QDate(2016, 3, 27) << "27 MAR 2016";
+    QTest::newRow("December") << QDate(2015, 12, 24) << "24 DEC 2015";
+    QTest::newRow("no padding") << QDate(800, 4, 9) << "9 APR 800";
+}
+
+void TstKalender::gedcom()
+{
+    QFETCH(QDate, tag);
+    QFETCH(QString, gedcom);
+    QCOMPARE(gedcomDatum(tag), gedcom);
+    const QStringList monate = {QStringLiteral("JAN"), QStringLiteral("FEB"), QStringLiteral("MAR"),
+                                QStringLiteral("APR"), QStringLiteral("MAY"), QStringLiteral("JUN"),
+                                QStringLiteral("JUL"), QStringLiteral("AUG"), QStringLiteral("SEP"),
+                                QStringLiteral("OCT"), QStringLiteral("NOV"), QStringLiteral("DEC")};
+    for (int m = 1; m <= 12; ++m)
+        QCOMPARE(gedcomMonat(m), monate.at(m - 1));
+    QCOMPARE(gedcomMonat(0), QString());
+    QCOMPARE(gedcomMonat(13), QString());
+}
+
+void TstKalender::ungueltigerTag()
+{
+    // The year 0 of an empty field has no QDate: no text rather than garbage.
+    QCOMPARE(JulianischerKalender(QDate(), false), QString());
+    QCOMPARE(JulianischerKalender(QDate(), true), QString());
+    QCOMPARE(gedcomDatum(QDate()), QString());
+}
+
+QTEST_APPLESS_MAIN(TstKalender)
+#include "tst_kalender.moc"
