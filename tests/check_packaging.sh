@@ -89,9 +89,10 @@ if [ "$has_cli" = 1 ]; then
   elif ! grep -qF "$version" <<<"$out"; then
     fail "feiertermin-cli --version nennt nicht $version: $out"
   fi
-  # Every long option that the tool's help names is described in its manual page.
+  # Every long option that the tool's help names is described in its manual
+  # page; --help-all is Qt's own (the help with Qt's options).
   help=$("$dest/usr/bin/feiertermin-cli" --help 2>&1) || true
-  for opt in $(grep -oE -- '--[a-z][a-z-]*' <<<"$help" | sort -u); do
+  for opt in $(grep -oE -- '--[a-z][a-z-]*' <<<"$help" | grep -vx -- '--help-all' | sort -u); do
     grep -qF -- "${opt//-/\\-}" "$src/data/feiertermin-cli.1" ||
       fail "feiertermin-cli --help nennt $opt, die Handbuchseite nicht"
   done
