@@ -6,5 +6,4 @@ add_test(NAME packaging
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/check_packaging.sh
           ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}
           $<TARGET_EXISTS:feiertermin-cli> ${PROJECT_VERSION})
-# cpack runs the build's preinstall step; another test must not build at the same time.
-set_tests_properties(packaging PROPERTIES RUN_SERIAL TRUE TIMEOUT 300)
+set_tests_properties(packaging PROPERTIES TIMEOUT 300)
