@@ -4,6 +4,7 @@
 # README and the AppStream metadata show it). Commit the picture afterwards.
 #
 #   bash scripts/screenshot.sh [JAHR SONNTAG [-j]]
+# shellcheck disable=SC1111 # the German quotation marks „…“ are text
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jahr=${1:-1789}
@@ -23,7 +24,7 @@ status=0
 env -u QT_QPA_PLATFORM xvfb-run --auto-servernum --server-args="-screen 0 1280x800x24" \
   ./build/tools/feiertermin-aufnahme "$bild" "$jahr" "$sonntag" "${kalender[@]}" || status=$?
 case $status in
-  0) echo "$bild: $jahr, „$sonntag“ umgewandelt." ;;
+  0) echo "$bild: $jahr, „${sonntag}“ umgewandelt." ;;
   3) echo "WARNUNG: $bild zeigt das Fenster ohne Umwandlung (siehe oben)." >&2 ;;
 esac
 exit "$status"

@@ -5,6 +5,7 @@
 #
 # check_packaging.sh SOURCE_DIR BUILD_DIR HAS_CLI VERSION
 #   HAS_CLI is 1 when the build has the target feiertermin-cli, else 0.
+# shellcheck disable=SC1111 # the German quotation marks „…“ are text
 set -euo pipefail
 
 src=$1
@@ -47,7 +48,7 @@ fi
 # The newest release named in the metadata is the version being built.
 newest=$(grep -o '<release version="[^"]*"' "$metainfo" | head -n 1 | cut -d'"' -f2)
 [ "$newest" = "$version" ] ||
-  fail "neueste Ausgabe in feiertermin.metainfo.xml.in ist „$newest“, gebaut wird $version"
+  fail "neueste Ausgabe in feiertermin.metainfo.xml.in ist „${newest}“, gebaut wird $version"
 
 echo "== manual pages"
 pages=("$src/data/feiertermin.1" "$src/data/feiertermin-cli.1")
