@@ -2,54 +2,19 @@
 // in both calendars against plain Julian-Day-number arithmetic written here,
 // independent of the library's own formulas.
 #include "kalender.h"
+#include "unabhaengig.h"
 
 #include <QtTest>
 
+using namespace unabhaengig;
+
 namespace {
 
-// Fliegel & Van Flandern (1968): Gregorian date to Julian Day number.
-qint64 jdGregorianisch(qint64 y, qint64 m, qint64 d)
-{
-    return (1461 * (y + 4800 + (m - 14) / 12)) / 4 + (367 * (m - 2 - 12 * ((m - 14) / 12))) / 12
-           - (3 * ((y + 4900 + (m - 14) / 12) / 100)) / 4 + d - 32075;
-}
-
-// Meeus, Astronomical Algorithms, ch. 7: Julian date to Julian Day number.
-qint64 jdJulianisch(qint64 y, qint64 m, qint64 d)
-{
-    return 367 * y - (7 * (y + 5001 + (m - 9) / 7)) / 4 + (275 * m) / 9 + d + 1729777;
-}
-
-bool schaltjahr(int y, bool gregorianisch)
-{
-    return gregorianisch ? (y % 4 == 0 && y % 100 != 0) || y % 400 == 0 : y % 4 == 0;
-}
-
-int monatslaenge(int y, int m, bool gregorianisch)
-{
-    static const int L[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return m == 2 && schaltjahr(y, gregorianisch) ? 29 : L[m - 1];
-}
-
-// Easter Sunday as a March-day number: Meeus/Jones/Butcher for the Gregorian,
-// Meeus's Julian algorithm for the Julian computus.
+// Easter Sunday as a March-day number.
 int osternMeeus(int y, bool julianisch)
 {
-    int monat = 0, tag = 0;
-    if (julianisch) {
-        const int a = y % 4, b = y % 7, c = y % 19;
-        const int d = (19 * c + 15) % 30, e = (2 * a + 4 * b - d + 34) % 7;
-        monat = (d + e + 114) / 31;
-        tag = (d + e + 114) % 31 + 1;
-    } else {
-        const int a = y % 19, b = y / 100, c = y % 100, d = b / 4, e = b % 4;
-        const int f = (b + 8) / 25, g = (b - f + 1) / 3;
-        const int h = (19 * a + b - d - g + 15) % 30, i = c / 4, k = c % 4;
-        const int l = (32 + 2 * e + 2 * i - h - k) % 7, m = (a + 11 * h + 22 * l) / 451;
-        monat = (h + l - 7 * m + 114) / 31;
-        tag = (h + l - 7 * m + 114) % 31 + 1;
-    }
-    return monat == 3 ? tag : 31 + tag;
+    const Datum o = ostern(y, julianisch);
+    return o.monat == 3 ? o.tag : 31 + o.tag;
 }
 
 } // namespace
@@ -151,7 +116,7 @@ void TstKalender::maerzTagAllerTage()
         const TagMonat tm = maerzTagZuDatum(n);
         QCOMPARE(tm.Tag, tag);
         QCOMPARE(tm.Mon, monat);
-        if (++tag > monatslaenge(2001, monat, true)) {
+        if (++tag > monatslaenge(2001, monat, false)) {
             tag = 1;
             ++monat;
         }
@@ -190,7 +155,7 @@ void TstKalender::wochentagAllerTage()
     for (const bool gregorianisch : {true, false}) {
         for (int y = 1; y <= 9999; ++y)
             for (int m = 1; m <= 12; ++m)
-                for (int d = 1, n = monatslaenge(y, m, gregorianisch); d <= n; ++d) {
+                for (int d = 1, n = monatslaenge(y, m, !gregorianisch); d <= n; ++d) {
                     const qint64 jd = gregorianisch ? jdGregorianisch(y, m, d) : jdJulianisch(y, m, d);
                     if (myWeekday(y, m, d, !gregorianisch) != int((jd + 1) % 7))
                         QFAIL(qPrintable(QStringLiteral("%1.%2.%3 %4").arg(d).arg(m).arg(y).arg(gregorianisch)));
@@ -234,12 +199,14 @@ void TstKalender::julianischAllerTage()
         const JulianischesDatum j = julianischesDatum(tag);
         if (j.jTag != d || j.jMonat != m || j.jJahr != y)
             QFAIL(qPrintable(QStringLiteral("JD %1: %2.%3.%4").arg(jd).arg(j.jTag).arg(j.jMonat).arg(j.jJahr)));
+        const Datum probe = datum(jd, true); // the test's own inverse, checked on the way
+        QVERIFY(probe.jahr == y && probe.monat == m && probe.tag == d);
         if (ausJulianischemDatum(y, m, d) != tag)
             QFAIL(qPrintable(QStringLiteral("back from %1.%2.%3").arg(d).arg(m).arg(y)));
         if (jd % 997 == 0)
             QCOMPARE(JulianischerKalender(tag, false),
                      QStringLiteral("%1.%2.%3 (jul.)").arg(d).arg(m).arg(y));
-        if (++d > monatslaenge(y, m, false)) {
+        if (++d > monatslaenge(y, m, true)) {
             d = 1;
             if (++m > 12) {
                 m = 1;

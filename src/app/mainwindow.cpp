@@ -2,7 +2,31 @@
 
 #include "ui_mainwindow.h"
 
+#include "kirchenjahr.h"
+
 #include <QApplication>
+#include <QClipboard>
+#include <QMessageBox>
+
+namespace {
+
+// The Sunday slots are found by object name: "so1" .. "so53".
+QRadioButton *sonntagsSlot(const QObject *fenster, int nummer)
+{
+    return fenster->findChild<QRadioButton *>(QLatin1String("so") + QString::number(nummer),
+                                               Qt::FindChildrenRecursively);
+}
+
+// Unchecking the checked button of an auto-exclusive group is ignored by the
+// toolkit, so exclusivity is lifted for the moment.
+void abwaehlen(QRadioButton *slot)
+{
+    slot->setAutoExclusive(false);
+    slot->setChecked(false);
+    slot->setAutoExclusive(true);
+}
+
+} // namespace
 
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent), ui(new Ui::MainWindow)
@@ -19,16 +43,99 @@ MainWindow::~MainWindow()
     delete ui;
 }
 
-void MainWindow::on_pushButton_clicked() {}
+void MainWindow::on_pushButton_clicked()
+{
+    const int Jahr = ui->lineEdit->text().toInt(); // empty or no number: 0
+    ui->so53->setVisible(true);
+    ui->gedcom->setText(QStringLiteral(" "));
+    ui->calendarWidget->setHidden(true);
+    // The two calendar buttons are exclusive: the leap-year rule follows the same choice.
+    const bool isJulianisch = ui->radioJul->isChecked();
+    const Jahresauswertung a = werteJahrAus(Jahr, isJulianisch);
+    ui->Schaltjahr->setText(a.schaltjahr);
+    if (a.kalenderZeigen) {
+        ui->calendarWidget->setVisible(true);
+        ui->calendarWidget->setSelectedDate(a.EasterDate);
+    }
+    ui->Ostern->setText(a.ostern);
+    ui->Ostern2->setText(a.ostern2);
 
-void MainWindow::on_pushButton_2_clicked() {}
+    const Sonntagsliste &liste = a.sonntage;
+    if (liste.anzahl == 52) { // no 53rd Sunday this year
+        ui->so53->setText(QStringLiteral(" "));
+        abwaehlen(ui->so53);
+        ui->so53->setHidden(true);
+    }
+    for (int ct = 1; ct <= liste.anzahl; ++ct) {
+        QRadioButton *test = sonntagsSlot(this, ct);
+        if (!test)
+            continue;
+        const Sonntag &sonntag = liste.eintraege[ct - 1];
+        test->setText(sonntag.name);
+        test->setToolTip(slotTooltip(sonntag.datum));
+        abwaehlen(test);
+    }
 
-void MainWindow::on_actionEinf_gen_triggered() {}
+    ui->label_2->setHidden(true);
+    ui->Ausgabe->setText(a.ausgabe);
+}
 
-void MainWindow::on_pushButton_3_clicked() {}
+void MainWindow::on_pushButton_2_clicked()
+{
+    const int Jahr = ui->lineEdit->text().toInt();
+    const bool isJulianisch = ui->radioJul->isChecked();
+    int Week = -1;
+    QString JDText;
+    QString JDKiSo;
+    if (Jahr > 0) {
+        for (int ct = 1; ct <= MaxSonntage; ++ct) {
+            const QRadioButton *test = sonntagsSlot(this, ct);
+            if (test && test->isChecked()) {
+                Week = ct;
+                JDText = test->text();
+                JDKiSo = test->toolTip();
+            }
+        }
+    }
+    if (Week <= 0)
+        return;
+    // The tool tip is read back tolerantly: at the ends of the range the
+    // toolkit writes years ("-0001", "10000") that its own parser refuses.
+    const QDate JDSonntag = leseSlotTooltip(JDKiSo);
+    if (!JDSonntag.isValid()) // a slot checked before any year was evaluated
+        return;
+    ui->calendarWidget->setSelectedDate(JDSonntag);
+    const Ergebnis e = sonntagsErgebnis(JDText, JDSonntag, isJulianisch);
+    ui->Ausgabe->setText(e.zeile);
+    ui->gedcom->setText(e.gedcom);
+}
 
-void MainWindow::on_actionKopieren_triggered() {}
+void MainWindow::on_actionEinf_gen_triggered()
+{
+    // The field's input mask and length apply to the pasted text.
+    ui->lineEdit->setText(QGuiApplication::clipboard()->text(QClipboard::Clipboard));
+}
 
-void MainWindow::on_action_ber_triggered() {}
+void MainWindow::on_pushButton_3_clicked()
+{
+    QGuiApplication::clipboard()->setText(ui->Ausgabe->text(), QClipboard::Clipboard);
+}
 
-void MainWindow::on_pushButton_4_clicked() {}
+void MainWindow::on_actionKopieren_triggered()
+{
+    QGuiApplication::clipboard()->setText(ui->Ausgabe->text(), QClipboard::Clipboard);
+}
+
+void MainWindow::on_action_ber_triggered()
+{
+    QMessageBox::about(this, tr("Feiertermin"),
+                       tr("Ein kleines Hilfsprogramm für Genealogen zum Übersetzen von "
+                          "Feierterminen in Kalenderdaten.\n\n"
+                          "Bitte prüfen Sie jedes Ergebnis am Kirchenbuch: Zählung und "
+                          "Kalenderwechsel waren von Ort zu Ort verschieden."));
+}
+
+void MainWindow::on_pushButton_4_clicked()
+{
+    QGuiApplication::clipboard()->setText(ui->gedcom->text(), QClipboard::Clipboard);
+}

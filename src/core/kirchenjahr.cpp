@@ -121,7 +121,29 @@ Sonntagsliste kirchenjahrSonntage(int Jahr, bool isJulianisch, bool isSchaltjahr
     return liste;
 }
 
-Jahresauswertung werteJahrAus(int Jahr, bool isJulianisch)
+int osterSonntag(int Jahr, bool isJulianisch, Osterrechnung regel)
+{
+    if (regel == Osterrechnung::Evangelisch && !isJulianisch) {
+        if (Jahr == 1724)
+            return 40; // 9 April instead of 16 April
+        if (Jahr == 1744)
+            return 29; // 29 March instead of 5 April
+    }
+    return berechneOstern(Jahr, isJulianisch);
+}
+
+QDate osterDatum(int Jahr, bool isJulianisch, Osterrechnung regel)
+{
+    const int OS = osterSonntag(Jahr, isJulianisch, regel);
+    if (isJulianisch) {
+        const TagMonat greg = maerzTagZuDatum(osterGregorianisch(Jahr, OS));
+        return QDate(Jahr, greg.Mon, greg.Tag);
+    }
+    const TagMonat tm = maerzTagZuDatum(OS);
+    return QDate(Jahr, tm.Mon, tm.Tag);
+}
+
+Jahresauswertung werteJahrAus(int Jahr, bool isJulianisch, Osterrechnung regel)
 {
     Jahresauswertung a;
     a.Jahr = Jahr;
@@ -131,7 +153,7 @@ Jahresauswertung werteJahrAus(int Jahr, bool isJulianisch)
                    % (a.isSchaltjahr ? QLatin1String(" ist ein Schaltjahr")
                                      : QLatin1String(" ist kein Schaltjahr"));
 
-    a.OS = berechneOstern(Jahr, isJulianisch);
+    a.OS = osterSonntag(Jahr, isJulianisch, regel);
     const TagMonat ostern = maerzTagZuDatum(a.OS);
     const QString Monat = ostern.Mon == 3 ? QStringLiteral("März") : QStringLiteral("April");
     a.ostern = QStringLiteral("Ostern ist am ") % QString::number(ostern.Tag) % QLatin1String(". ")

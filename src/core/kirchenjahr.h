@@ -47,7 +47,20 @@ struct Jahresauswertung {
     Sonntagsliste sonntage;
 };
 
-Jahresauswertung werteJahrAus(int Jahr, bool isJulianisch);
+// Easter rule: the calendar's own computus, or the Protestant estates' Easter
+// of 1700 to 1775, computed astronomically, which kept Easter a week before
+// the Gregorian date in 1724 and 1744. Evangelisch applies to the Gregorian
+// calendar only.
+enum class Osterrechnung { Kalender, Evangelisch };
+
+// Easter Sunday as a March-day number under the rule, 22..56.
+int osterSonntag(int Jahr, bool isJulianisch, Osterrechnung regel);
+
+// Easter Sunday as a day (Gregorian reckoning); invalid for the year 0.
+QDate osterDatum(int Jahr, bool isJulianisch, Osterrechnung regel = Osterrechnung::Kalender);
+
+Jahresauswertung werteJahrAus(int Jahr, bool isJulianisch,
+                              Osterrechnung regel = Osterrechnung::Kalender);
 
 enum class GedcomVersion { V551, V7 };
 

@@ -1,0 +1,39 @@
+#pragma once
+// The feast catalogue: the movable feasts counted from Easter, the Ember days,
+// and the fixed saints' and Marian feasts on their day of the chosen
+// calendar. One table of data; festDatum() is the one rule that reads it.
+
+#include <QDate>
+#include <QString>
+#include <QVector>
+
+#include "kirchenjahr.h"
+
+enum class FestArt {
+    Beweglich, // days from Easter Sunday
+    Fest,      // a fixed day of the month in the chosen calendar
+    Quatember, // a weekday strictly after an anchor (a Sunday from Easter, or a fixed day)
+};
+
+struct Fest {
+    QString name;              // German, as the program writes it
+    QVector<QString> varianten; // Latin forms, spellings and other names
+    FestArt art;
+    int versatz = 0;           // Beweglich: days from Easter; Quatember with monat 0: anchor's days from Easter
+    int monat = 0;             // Fest, Quatember with a fixed anchor: month of the day
+    int tag = 0;               // Fest, Quatember with a fixed anchor: day of the month
+    int wochentag = 0;         // Quatember: 3 Wednesday, 5 Friday, 6 Saturday
+    bool schaltjahrEinTagSpaeter = false; // Matthias: 25 February in leap years
+};
+
+// Every feast of the catalogue, in the order of the church year.
+const QVector<Fest> &festkalender();
+
+// The day of the feast in the year Jahr of the chosen calendar, in Gregorian
+// reckoning like every QDate of the program. Years 1 to 9999.
+QDate festDatum(const Fest &fest, int Jahr, bool isJulianisch,
+                Osterrechnung regel = Osterrechnung::Kalender);
+
+// Every feast of the catalogue that falls on the day, in catalogue order.
+QVector<const Fest *> festeAm(const QDate &tag, bool isJulianisch,
+                              Osterrechnung regel = Osterrechnung::Kalender);
