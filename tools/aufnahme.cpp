@@ -5,8 +5,9 @@
 //   feiertermin-aufnahme BILD.png JAHR SONNTAG [-j]
 //
 // Exit status 0 when the picture shows the converted Sunday, 3 when it was
-// saved although the window did not list that Sunday (a window whose handlers
-// do nothing yet), 1 when no picture could be saved, 2 for wrong arguments.
+// saved although the window listed no such Sunday after "Übernehmen" (a
+// misspelt name, or a window that evaluates nothing), 1 when no picture could
+// be saved, 2 for wrong arguments.
 
 #include "mainwindow.h"
 
