@@ -190,7 +190,7 @@ QString Sitzung::uebernehmen()
             melde(QStringLiteral("%1 Sonntage statt %2").arg(s.anzahl).arg(anzahl));
         for (int n = 1; n <= s.anzahl; ++n) {
             const QDate d = leseSlotTooltip(slotKnopf[n - 1]->toolTip());
-            if (d.toJulianDay() != erster + 7 * (n - 1) || !d.isValid())
+            if (!d.isValid() || d.toJulianDay() != erster + 7 * (n - 1))
                 melde(QStringLiteral("so%1 trägt \"%2\"").arg(n).arg(slotKnopf[n - 1]->toolTip()));
         }
     } else { // the year 0 has no days in the toolkit's calendar
@@ -205,7 +205,9 @@ QString Sitzung::uebernehmen()
         melde(QStringLiteral("Ausgabe \"%1\", GEDCOM \"%2\"").arg(ausgabe->text(), gedcom->text()));
     if (kalender->isHidden() == a.kalenderZeigen
         || (a.kalenderZeigen && kalender->selectedDate() != a.EasterDate))
-        melde(QStringLiteral("Kalender"));
+        melde(QStringLiteral("Kalender %1, gewählt %2")
+                  .arg(kalender->isHidden() ? QLatin1String("versteckt") : QLatin1String("sichtbar"),
+                       kalender->selectedDate().toString(Qt::ISODate)));
     return QStringLiteral("\"Übernehmen\" (%1, %2)")
         .arg(Jahr)
         .arg(julianisch ? QLatin1String("jul.") : QLatin1String("greg."));
@@ -325,7 +327,7 @@ void TstZufall::sitzung_data()
     QTest::addColumn<quint32>("startwert");
     QTest::addColumn<int>("schritte");
     for (const quint32 s : {1u, 7u, 1700u, 20160327u})
-        QTest::newRow(qPrintable(QStringLiteral("Startwert %1").arg(s))) << s << 3000;
+        QTest::newRow(qPrintable(QStringLiteral("Startwert %1").arg(s))) << s << 4000;
 }
 
 void TstZufall::sitzung()
