@@ -7,6 +7,8 @@ pakete=(cmake g++ make qtbase5-dev qtbase5-dev-tools
         # checks of the desktop entry, the AppStream metadata, the manual page
         # and the Debian package (dpkg-shlibdeps finds the package's dependencies)
         desktop-file-utils appstream groff-base man-db dpkg-dev file
+        # static checks, and clang with libFuzzer for the fuzz targets
+        clang clang-tidy cppcheck libclang-rt-14-dev
         "$@")
 fehlt=()
 for p in "${pakete[@]}"; do

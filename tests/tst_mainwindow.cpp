@@ -77,6 +77,7 @@ private slots:
     void kopieren();
     void einfuegen_data();
     void einfuegen();
+    void tippenNurZiffern();
     void ueber();
 };
 
@@ -332,6 +333,10 @@ void TstMainWindow::einfuegen_data()
     QTest::newRow("letters are refused") << "20a16" << "2016";
     QTest::newRow("no more than four digits") << "201612" << "2016";
     QTest::newRow("empty clipboard empties the field") << "" << "";
+    // The input mask alone would let these in, and the year would read as 0.
+    QTest::newRow("Arabic-Indic digits are refused") << "١٧٠٠" << "";
+    QTest::newRow("full-width digits are refused") << "１７００" << "";
+    QTest::newRow("superscripts are refused") << "1²7³00" << "1700";
 }
 
 void TstMainWindow::einfuegen()
@@ -344,6 +349,17 @@ void TstMainWindow::einfuegen()
     f.ausloesen("actionEinf_gen");
     QTEST(f.feld("lineEdit")->text(), "feld");
     QCOMPARE(f.label("Ostern")->text(), ostern); // pasting evaluates nothing
+}
+
+void TstMainWindow::tippenNurZiffern()
+{
+    // AltGr+2 on a German keyboard types "²", which the input mask takes for a digit.
+    Fenster f;
+    QLineEdit *jahr = f.feld("lineEdit");
+    for (const QString &taste : {QStringLiteral("1"), QStringLiteral("9"), QStringLiteral("²"),
+                                 QStringLiteral("\u0661"), QStringLiteral("7"), QStringLiteral("0")})
+        QTest::sendKeyEvent(QTest::Click, jahr, Qt::Key_unknown, taste, Qt::NoModifier);
+    QCOMPARE(jahr->text(), QStringLiteral("1970"));
 }
 
 void TstMainWindow::ueber()

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMessageBox>
+#include <QRegularExpressionValidator>
 
 namespace {
 
@@ -15,6 +16,15 @@ QRadioButton *sonntagsSlot(const QObject *fenster, int nummer)
 {
     return fenster->findChild<QRadioButton *>(QLatin1String("so") + QString::number(nummer),
                                                Qt::FindChildrenRecursively);
+}
+
+// The year field's input mask "9999" lets in any character that Qt counts
+// as a number: other scripts' digits, full-width digits, and the superscripts
+// that AltGr+2 and AltGr+3 type on a German keyboard. The year cannot be read
+// from them, so only 0 to 9 may stand in the field.
+bool istZiffer(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
 
 // Unchecking the checked button of an auto-exclusive group is ignored by the
@@ -32,6 +42,10 @@ MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent), ui(new Ui::MainWindow)
 {
     ui->setupUi(this); // also binds the on_… slots by object name
+    // Typed, dropped and Ctrl+V-pasted text: refused unless it is 0 to 9 (the
+    // blanks are the input mask's empty places).
+    ui->lineEdit->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[0-9 ]*")), ui->lineEdit));
     ui->lineEdit->setText(QString());
     ui->lineEdit->setFocus(Qt::OtherFocusReason);
     ui->lineEdit->selectAll();
@@ -112,8 +126,14 @@ void MainWindow::on_pushButton_2_clicked()
 
 void MainWindow::on_actionEinf_gen_triggered()
 {
-    // The field's input mask and length apply to the pasted text.
-    ui->lineEdit->setText(QGuiApplication::clipboard()->text(QClipboard::Clipboard));
+    // The field's input mask and length apply to the pasted text; setText
+    // passes no validator, so other digits than 0 to 9 are dropped here.
+    QString ziffern;
+    const QString text = QGuiApplication::clipboard()->text(QClipboard::Clipboard);
+    for (const QChar c : text)
+        if (istZiffer(c))
+            ziffern += c;
+    ui->lineEdit->setText(ziffern);
 }
 
 void MainWindow::on_pushButton_3_clicked()
