@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and testing need, where missing.
 set -euo pipefail
-pakete=(cmake g++ make qtbase5-dev qtbase5-dev-tools)
+pakete=(cmake g++ make qtbase5-dev qtbase5-dev-tools libcsv-dev)
 fehlt=()
 for p in "${pakete[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || fehlt+=("$p")
