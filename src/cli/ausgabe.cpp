@@ -12,7 +12,7 @@ void Ausgabe::schreibe()
     } else {
         m_out << text;
     }
-    text.clear();
+    text.resize(0); // keeps the reserved room
 }
 
 void jsonText(QString &ziel, const QString &s)

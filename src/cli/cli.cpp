@@ -467,6 +467,8 @@ int Lauf::stapel(const QStringList &dateien, QIODevice *eingabe)
         daten = eingabe->readAll();
     } else {
         QFile datei(name);
+        if (!datei.exists())
+            return aufruffehler(QStringLiteral("Die Datei ") % zitat(name) % QStringLiteral(" gibt es nicht."));
         if (!datei.open(QIODevice::ReadOnly))
             return aufruffehler(QStringLiteral("Die Datei ") % zitat(name) % QStringLiteral(" lässt sich nicht lesen: ")
                                 % datei.errorString() % QLatin1Char('.'));

@@ -8,51 +8,57 @@
 #include <csv.h>
 
 #include <cstring>
-#include <functional>
 #include <memory>
 #include <vector>
 
 namespace {
 
-// One record while it is read: its fields back to back in one buffer.
-struct Datensatz {
+// The whole list as read: every field's bytes back to back in one buffer,
+// so that no record needs a buffer of its own.
+struct Liste {
+    struct Satz {
+        int erstesFeld;
+        int anzahl;
+        int zeile; // the line of the file the record begins on
+    };
     QByteArray bytes;
     std::vector<std::pair<int, int>> felder; // offset and length in bytes
-    int zeile = 0;                           // the line of the file it begins on
+    std::vector<Satz> saetze;
+    int breite = 2; // fields of the widest record, at least JAHR and TERMIN
 
-    int anzahl() const { return int(felder.size()); }
-    const char *daten(int i) const { return bytes.constData() + felder[size_t(i)].first; }
-    int laenge(int i) const { return i < anzahl() ? felder[size_t(i)].second : 0; }
+    int zeile = 0;  // while reading: the line being read
+    int beginn = 0; // the line the current record began on, 0 before it has begun
 };
 
-struct Leser {
-    Datensatz satz;
-    int zeile = 0;  // the line being read
-    int beginn = 0; // the line the current record began on, 0 before it has begun
-    std::function<void(const Datensatz &)> fertig;
+// One record of the list.
+struct Datensatz {
+    const Liste *liste;
+    Liste::Satz satz;
+
+    int anzahl() const { return satz.anzahl; }
+    int zeile() const { return satz.zeile; }
+    const char *daten(int i) const
+    {
+        return i < satz.anzahl ? liste->bytes.constData() + liste->felder[size_t(satz.erstesFeld + i)].first : "";
+    }
+    int laenge(int i) const { return i < satz.anzahl ? liste->felder[size_t(satz.erstesFeld + i)].second : 0; }
 };
 
 void feldGelesen(void *s, size_t n, void *daten)
 {
-    Datensatz &d = static_cast<Leser *>(daten)->satz;
-    d.felder.emplace_back(d.bytes.size(), int(n));
-    d.bytes.append(static_cast<const char *>(s), int(n));
+    Liste &l = *static_cast<Liste *>(daten);
+    l.felder.emplace_back(l.bytes.size(), int(n));
+    l.bytes.append(static_cast<const char *>(s), int(n));
 }
 
 void satzGelesen(int, void *daten)
 {
-    Leser &l = *static_cast<Leser *>(daten);
-    l.satz.zeile = l.beginn ? l.beginn : l.zeile;
-    l.fertig(l.satz);
-    l.satz.bytes.resize(0); // keeps the reserved room
-    l.satz.felder.clear();
+    Liste &l = *static_cast<Liste *>(daten);
+    const int erstes = l.saetze.empty() ? 0 : l.saetze.back().erstesFeld + l.saetze.back().anzahl;
+    const int anzahl = int(l.felder.size()) - erstes;
+    l.saetze.push_back({erstes, anzahl, l.beginn ? l.beginn : l.zeile});
+    l.breite = std::max(l.breite, anzahl);
     l.beginn = 0;
-}
-
-// Only the space trims unquoted fields: a tab may be the separator.
-int istLeerzeichen(unsigned char c)
-{
-    return c == ' ';
 }
 
 bool nurLeer(const char *a, const char *e)
@@ -64,31 +70,33 @@ bool nurLeer(const char *a, const char *e)
 }
 
 // Reads the whole list with libcsv, line by line so that every record knows
-// the line it begins on. Returns 0, or the line of a quote that is never
+// the line it begins on. Spaces and tabs around unquoted fields go, except
+// the separator itself. Returns 0, or the line of a quote that is never
 // closed: libcsv would read the rest of the file into that one field.
-int lies(const QByteArray &daten, char trenner, Leser &leser)
+int lies(const QByteArray &daten, char trenner, Liste &liste)
 {
     csv_parser p;
     csv_init(&p, 0);
     csv_set_delim(&p, static_cast<unsigned char>(trenner));
-    csv_set_space_func(&p, istLeerzeichen);
-    leser.satz.bytes.reserve(256);
+    liste.bytes.reserve(daten.size());
+    liste.felder.reserve(size_t(daten.size() / 8));
+    liste.saetze.reserve(size_t(daten.size() / 24));
     const char *a = daten.constData();
     const char *const ende = a + daten.size();
     while (a < ende) {
         const void *nl = std::memchr(a, '\n', size_t(ende - a));
         const char *stop = nl ? static_cast<const char *>(nl) + 1 : ende;
-        ++leser.zeile;
-        if (leser.beginn == 0 && !nurLeer(a, stop))
-            leser.beginn = leser.zeile;
-        csv_parse(&p, a, size_t(stop - a), feldGelesen, satzGelesen, &leser);
+        ++liste.zeile;
+        if (liste.beginn == 0 && !nurLeer(a, stop))
+            liste.beginn = liste.zeile;
+        csv_parse(&p, a, size_t(stop - a), feldGelesen, satzGelesen, &liste);
         a = stop;
     }
     // The parser's own state: inside a quoted field that has not ended.
     const bool offen = p.quoted && p.pstate == 2;
-    const int offeneZeile = leser.beginn;
+    const int offeneZeile = liste.beginn;
     if (!offen)
-        csv_fini(&p, feldGelesen, satzGelesen, &leser);
+        csv_fini(&p, feldGelesen, satzGelesen, &liste);
     csv_free(&p);
     return offen ? offeneZeile : 0;
 }
@@ -207,10 +215,13 @@ struct Stapel {
     // One field of a text or TSV row, quoted (by libcsv) only where it must be.
     void feld(const QString &s)
     {
-        const QChar t = QLatin1Char(ausgabeTrenner());
-        const bool quoten = s.contains(t) || s.contains(QLatin1Char('"')) || s.contains(QLatin1Char('\n'))
-                            || s.contains(QLatin1Char('\r')) || s.startsWith(QLatin1Char(' '))
-                            || s.endsWith(QLatin1Char(' '));
+        const ushort t = ushort(ausgabeTrenner());
+        bool quoten = !s.isEmpty() && (s.at(0) == QLatin1Char(' ') || s.at(s.size() - 1) == QLatin1Char(' '));
+        for (const QChar c : s) {
+            const ushort u = c.unicode();
+            if (u == t || u == '"' || u == '\n' || u == '\r')
+                quoten = true;
+        }
         if (!quoten) {
             aus.text += s;
             return;
@@ -236,7 +247,7 @@ struct Stapel {
     {
         if (o.format == Format::Json) {
             aus.text += ersterDatensatz ? QLatin1String("[\n  {\"zeile\": ") : QLatin1String(",\n  {\"zeile\": ");
-            aus.text += QString::number(d.zeile);
+            aus.text += QString::number(d.zeile());
             aus.text += QLatin1String(", \"eingabe\": [");
             for (int i = 0; i < d.anzahl(); ++i) {
                 if (i > 0)
@@ -295,9 +306,17 @@ struct Stapel {
             fehler = QStringLiteral("Die Zeile ist leer; erwartet werden JAHR und TERMIN.");
         } else if (jahreszahl < 1 || jahreszahl > 9999) {
             const QString j = trimmed(d.daten(0), d.laenge(0));
-            fehler = j.isEmpty() ? QStringLiteral("Das Jahr fehlt.")
-                                 : QStringLiteral("Ungültiges Jahr „") % j
-                                       % QStringLiteral("“. Das Jahr muss zwischen 1 und 9999 liegen.");
+            bool ziffern = !j.isEmpty();
+            for (const QChar c : j)
+                ziffern = ziffern && c >= QLatin1Char('0') && c <= QLatin1Char('9');
+            if (j.isEmpty())
+                fehler = QStringLiteral("Das Jahr fehlt.");
+            else if (!ziffern)
+                fehler = QStringLiteral("Ungültiges Jahr „") % j
+                         % QStringLiteral("“; erwartet wird eine Zahl von 1 bis 9999.");
+            else
+                fehler = QStringLiteral("Ungültiges Jahr „") % j
+                         % QStringLiteral("“. Das Jahr muss zwischen 1 und 9999 liegen.");
         }
         if (fehler.isEmpty() && d.anzahl() > 2) {
             const QString k = trimmed(d.daten(2), d.laenge(2)).toLower();
@@ -331,12 +350,12 @@ struct Stapel {
                     gedcom += e.gedcom;
                 }
                 for (const QString &h : a.hinweise)
-                    meldung(d.zeile, QStringLiteral("Hinweis: ") + h);
+                    meldung(d.zeile(), QStringLiteral("Hinweis: ") + h);
             }
         }
         if (!fehler.isEmpty()) {
             ++fehlerhaft;
-            meldung(d.zeile, fehler);
+            meldung(d.zeile(), fehler);
         }
         zeileSchreiben(d, ergebnis, gedcom, fehler);
     }
@@ -352,20 +371,8 @@ int verarbeiteStapel(const QByteArray &eingabe, const StapelOptionen &optionen, 
     bool crlf = false;
     const char trenner = erkenneTrenner(daten, crlf);
 
-    // First pass: the widest row, whether the first row is a header, and
-    // whether the list can be read at all, before anything is written.
-    int breite = 2;
-    bool kopf = false, erster = true;
-    Leser pruefer;
-    pruefer.fertig = [&](const Datensatz &d) {
-        breite = std::max(breite, d.anzahl());
-        if (erster) {
-            const QString f = trimmed(d.daten(0), d.laenge(0)).toLower();
-            kopf = f == QLatin1String("jahr") || f == QLatin1String("year") || f == QLatin1String("anno");
-            erster = false;
-        }
-    };
-    if (const int zeile = lies(daten, trenner, pruefer)) {
+    Liste liste;
+    if (const int zeile = lies(daten, trenner, liste)) {
         err << "feiertermin-cli: Zeile " << zeile
             << QStringLiteral(": Das Anführungszeichen wird bis zum Ende der Liste nicht geschlossen.\n");
         return 1;
@@ -376,11 +383,14 @@ int verarbeiteStapel(const QByteArray &eingabe, const StapelOptionen &optionen, 
         Stapel s(optionen, out, err);
         s.trenner = trenner;
         s.zeilenende = QLatin1String(crlf ? "\r\n" : "\n");
-        s.breite = breite;
-        s.kopf = kopf;
-        Leser leser;
-        leser.fertig = [&s](const Datensatz &d) { s.verarbeite(d); };
-        lies(daten, trenner, leser);
+        s.breite = liste.breite;
+        if (!liste.saetze.empty()) {
+            const Datensatz erster{&liste, liste.saetze.front()};
+            const QString f = trimmed(erster.daten(0), erster.laenge(0)).toLower();
+            s.kopf = f == QLatin1String("jahr") || f == QLatin1String("year") || f == QLatin1String("anno");
+        }
+        for (const Liste::Satz &satz : liste.saetze)
+            s.verarbeite(Datensatz{&liste, satz});
         if (optionen.format == Format::Json)
             s.aus.text += s.ersterDatensatz ? QLatin1String("[]\n") : QLatin1String("\n]\n");
         zeilen = s.zeilen;

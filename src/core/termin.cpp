@@ -563,7 +563,7 @@ QVector<TerminTag> suche(const Sonntagsliste &liste, const QString &name)
 {
     QVector<TerminTag> tage;
     for (int k = 0; k < liste.anzahl; ++k)
-        if (liste.eintraege[size_t(k)].name == name)
+        if (liste.eintraege[size_t(k)].name.size() == name.size() && liste.eintraege[size_t(k)].name == name)
             tage.append({k + 1, liste.eintraege[size_t(k)].name, liste.eintraege[size_t(k)].datum});
     return tage;
 }
