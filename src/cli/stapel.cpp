@@ -217,10 +217,9 @@ struct Stapel {
     {
         const ushort t = ushort(ausgabeTrenner());
         bool quoten = !s.isEmpty() && (s.at(0) == QLatin1Char(' ') || s.at(s.size() - 1) == QLatin1Char(' '));
-        for (const QChar c : s) {
-            const ushort u = c.unicode();
-            if (u == t || u == '"' || u == '\n' || u == '\r')
-                quoten = true;
+        for (const QChar *c = s.constData(), *e = c + s.size(); c < e && !quoten; ++c) {
+            const ushort u = c->unicode();
+            quoten = u <= ';' && (u == t || u == '"' || u == '\n' || u == '\r');
         }
         if (!quoten) {
             aus.text += s;
@@ -319,10 +318,11 @@ struct Stapel {
                          % QStringLiteral("“. Das Jahr muss zwischen 1 und 9999 liegen.");
         }
         if (fehler.isEmpty() && d.anzahl() > 2) {
-            const QString k = trimmed(d.daten(2), d.laenge(2)).toLower();
-            if (k == QLatin1String("j") || k == QLatin1String("jul") || k == QLatin1String("julianisch"))
+            const QLatin1String k(d.daten(2), d.laenge(2)); // libcsv has trimmed it
+            auto ist = [&k](const char *wort) { return k.compare(QLatin1String(wort), Qt::CaseInsensitive) == 0; };
+            if (ist("j") || ist("jul") || ist("julianisch"))
                 julianisch = true;
-            else if (k == QLatin1String("g") || k == QLatin1String("greg") || k == QLatin1String("gregorianisch"))
+            else if (ist("g") || ist("greg") || ist("gregorianisch"))
                 julianisch = false;
             else if (!k.isEmpty())
                 fehler = QStringLiteral("Unbekannter Kalender „") % trimmed(d.daten(2), d.laenge(2))

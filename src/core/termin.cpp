@@ -558,14 +558,42 @@ QString ordnung(int n, const char *rest)
     return QString::number(n) % QLatin1String(". ") % QString::fromUtf8(rest);
 }
 
-// The slots of the list that carry the name, in calendar order.
-QVector<TerminTag> suche(const Sonntagsliste &liste, const QString &name)
+// The slots of the list that carry the name, in calendar order. Where the
+// Sunday's place follows from the count (vermutung, a slot number), that
+// slot is tried first; the name decides all the same.
+QVector<TerminTag> suche(const Sonntagsliste &liste, const QString &name, int vermutung)
 {
+    auto traegt = [&](int k) {
+        const QString &n = liste.eintraege[size_t(k)].name;
+        return n.size() == name.size() && n == name;
+    };
+    auto tag = [&](int k) {
+        return TerminTag{k + 1, liste.eintraege[size_t(k)].name, liste.eintraege[size_t(k)].datum};
+    };
     QVector<TerminTag> tage;
+    if (vermutung >= 1 && vermutung <= liste.anzahl && traegt(vermutung - 1)) {
+        tage.append(tag(vermutung - 1));
+        return tage;
+    }
     for (int k = 0; k < liste.anzahl; ++k)
-        if (liste.eintraege[size_t(k)].name.size() == name.size() && liste.eintraege[size_t(k)].name == name)
-            tage.append({k + 1, liste.eintraege[size_t(k)].name, liste.eintraege[size_t(k)].datum});
+        if (traegt(k))
+            tage.append(tag(k));
     return tage;
+}
+
+// "3. Sonntag n. Trinitatis" and the other numbered names, made once.
+enum class Reihe { Trinitatis, Epiphanias, Advent, Weihnachten };
+const QString &gezaehlt(Reihe reihe, int n)
+{
+    static const auto baue = [](const char *rest) {
+        QVector<QString> namen;
+        for (int i = 0; i <= MaxSonntage; ++i)
+            namen.append(ordnung(i, rest));
+        return namen;
+    };
+    static const QVector<QString> namen[] = {baue("Sonntag n. Trinitatis"), baue("Sonntag n. Epiphanias"),
+                                             baue("Advent"), baue("Sonntag nach Weihnachten")};
+    return namen[int(reihe)].at(std::min(n, int(MaxSonntage)));
 }
 
 } // namespace
@@ -630,19 +658,19 @@ TerminLesung leseTermin(const QString &text)
 TerminAufloesung loeseTerminAuf(const Termin &termin, const Jahresauswertung &jahr)
 {
     const Sonntagsliste &liste = jahr.sonntage;
-    const QString J = QString::number(jahr.Jahr);
+    auto J = [&jahr] { return QString::number(jahr.Jahr); };
     TerminAufloesung a;
 
     // One slot by its window name; the note tells the registers' count apart.
-    auto nimm = [&](const QString &name, const QString &hinweis = QString()) {
-        a.tage = suche(liste, name);
+    auto nimm = [&](const QString &name, int vermutung, const QString &hinweis = QString()) {
+        a.tage = suche(liste, name, vermutung);
         if (a.tage.isEmpty()) {
-            a.fehler = QStringLiteral("Das Jahr ") % J % QStringLiteral(" hat keinen Sonntag ") % zitat(name);
+            a.fehler = QStringLiteral("Das Jahr ") % J() % QStringLiteral(" hat keinen Sonntag ") % zitat(name);
             if (name == fest(Epiphanias))
                 a.fehler += QStringLiteral(": Der 6. Januar ist kein Sonntag.");
             else if (name == fest(WeihnachtsSonntag))
                 a.fehler += QStringLiteral(": Weder der 25. noch der 26. Dezember ist ein Sonntag.");
-            else if (name.startsWith(QLatin1String("2. Sonntag nach Weihnachten")))
+            else if (name == gezaehlt(Reihe::Weihnachten, 2))
                 a.fehler += QStringLiteral(": Der erste Sonntag des Jahres fällt nicht auf den 3. bis 5. Januar.");
             else
                 a.fehler += QLatin1Char('.');
@@ -651,28 +679,31 @@ TerminAufloesung loeseTerminAuf(const Termin &termin, const Jahresauswertung &ja
         if (!hinweis.isEmpty())
             a.hinweise.append(hinweis);
         if (a.tage.size() > 1)
-            a.hinweise.append(QStringLiteral("Das Jahr ") % J % QStringLiteral(" hat zwei Sonntage ") % zitat(name)
+            a.hinweise.append(QStringLiteral("Das Jahr ") % J() % QStringLiteral(" hat zwei Sonntage ") % zitat(name)
                               % QStringLiteral(", im Januar und im Dezember; beide werden ausgegeben."));
     };
     auto zuviele = [&](int hat, const char *wovon, const QString &letzter) {
-        a.fehler = QStringLiteral("Das Jahr ") % J % QStringLiteral(" hat nur ") % QString::number(hat)
+        a.fehler = QStringLiteral("Das Jahr ") % J() % QStringLiteral(" hat nur ") % QString::number(hat)
                    % QLatin1Char(' ') % QString::fromUtf8(wovon) % QStringLiteral(" (der ")
                    % QString::number(hat) % QStringLiteral(". ist ") % zitat(letzter) % QStringLiteral(").");
     };
     auto weitergezaehlt = [&](int n, const char *wovon, const QString &name) -> QString {
         return QStringLiteral("Der ") % QString::number(n) % QStringLiteral(". Sonntag ")
-               % QString::fromUtf8(wovon) % QStringLiteral(" heißt ") % J % QStringLiteral(" im Fenster ")
+               % QString::fromUtf8(wovon) % QStringLiteral(" heißt ") % J() % QStringLiteral(" im Fenster ")
                % zitat(name) % QStringLiteral("; die Kirchenbücher zählen bis ")
                % QString::fromUtf8(name == fest(LetzterNachEpiph) ? "Septuagesimae" : "zum 1. Advent")
                % QStringLiteral(" weiter.");
     };
+    // Slot numbers counted from Easter: Trinity is eight weeks later, the
+    // last Sunday after Epiphany ten weeks before.
+    const int ostern = liste.EasterIndex;
     // After Trinity, counted on through the last three Sundays of the church year.
     auto nachTrinitatis = [&](int n, int versatz, const char *wovon, const char *wovonPlural) {
         if (n <= liste.AnzTrin) {
-            nimm(ordnung(n, "Sonntag n. Trinitatis"));
+            nimm(gezaehlt(Reihe::Trinitatis, n), ostern + 8 + n);
         } else if (n <= liste.AnzTrin + 3) {
             const QString &name = fest(Drittletzter + n - liste.AnzTrin - 1);
-            nimm(name, weitergezaehlt(n + versatz, wovon, name));
+            nimm(name, ostern + 8 + n, weitergezaehlt(n + versatz, wovon, name));
         } else {
             zuviele(liste.AnzTrin + 3 + versatz, wovonPlural, fest(Drittletzter + 2));
         }
@@ -681,19 +712,19 @@ TerminAufloesung loeseTerminAuf(const Termin &termin, const Jahresauswertung &ja
     const int n = termin.nummer;
     switch (termin.art) {
     case TerminArt::Sonntag:
-        nimm(termin.name);
+        nimm(termin.name, 0);
         break;
     case TerminArt::NachWeihnachten:
         if (n > 2)
             a.fehler = QStringLiteral("Es gibt höchstens zwei Sonntage nach Weihnachten; dann folgt Epiphanias.");
         else
-            nimm(ordnung(n, "Sonntag nach Weihnachten"));
+            nimm(gezaehlt(Reihe::Weihnachten, n), 0); // the first may come twice
         break;
     case TerminArt::NachEpiphanias:
         if (n <= liste.AnzEpiph)
-            nimm(ordnung(n, "Sonntag n. Epiphanias"));
+            nimm(gezaehlt(Reihe::Epiphanias, n), ostern - 11 - liste.AnzEpiph + n);
         else if (n == liste.AnzEpiph + 1)
-            nimm(fest(LetzterNachEpiph), weitergezaehlt(n, "nach Epiphanias", fest(LetzterNachEpiph)));
+            nimm(fest(LetzterNachEpiph), ostern - 10, weitergezaehlt(n, "nach Epiphanias", fest(LetzterNachEpiph)));
         else
             zuviele(liste.AnzEpiph + 1, "Sonntage nach Epiphanias", fest(LetzterNachEpiph));
         break;
@@ -701,18 +732,18 @@ TerminAufloesung loeseTerminAuf(const Termin &termin, const Jahresauswertung &ja
         if (n > 6)
             a.fehler = QStringLiteral("Die Fastenzeit hat sechs Sonntage, von Invocavit bis Palmarum.");
         else
-            nimm(fest(Invocavit + n - 1));
+            nimm(fest(Invocavit + n - 1), ostern - 7 + n);
         break;
     case TerminArt::NachOstern:
         if (n > 6)
             a.fehler = QStringLiteral("Nach Ostern werden sechs Sonntage gezählt, von Quasimodogeniti bis Exaudi; "
                                       "dann folgt Pfingsten.");
         else
-            nimm(fest(Quasimodogeniti + n - 1));
+            nimm(fest(Quasimodogeniti + n - 1), ostern + n);
         break;
     case TerminArt::NachPfingsten:
         if (n == 1)
-            nimm(fest(Trinitatis));
+            nimm(fest(Trinitatis), ostern + 8);
         else
             nachTrinitatis(n - 1, 1, "nach Pfingsten", "Sonntage nach Pfingsten");
         break;
@@ -723,7 +754,7 @@ TerminAufloesung loeseTerminAuf(const Termin &termin, const Jahresauswertung &ja
         if (n > 4)
             a.fehler = QStringLiteral("Der Advent hat vier Sonntage.");
         else
-            nimm(ordnung(n, "Advent"));
+            nimm(gezaehlt(Reihe::Advent, n), ostern + 8 + liste.AnzTrin + 3 + n);
         break;
     }
     if (!a.ok())
