@@ -261,6 +261,7 @@ void TstCli::fehler_data()
     QTest::newRow("year not a number") << args("MDCC") << 2 << "Ungültiges Jahr „MDCC“";
     QTest::newRow("range backwards") << args("1799-1700") << 2 << "Ungültiger Jahresbereich „1799-1700“";
     QTest::newRow("range end too late") << args("9000-10000") << 2 << "„10000“. Das Jahr muss zwischen";
+    QTest::newRow("range with TERMIN") << args("1700-1799 Judica") << 2 << "Ein Jahresbereich geht nur ohne TERMIN";
     QTest::newRow("GEDCOM version") << args("--gedcom 6 1700") << 2 << "Unbekannte GEDCOM-Version „6“";
     QTest::newRow("unknown option") << args("--xml 1700") << 2 << "Unbekannte Option „--xml“";
     QTest::newRow("missing value") << args("1700 -f") << 2 << "fehlt der Wert";

@@ -263,6 +263,9 @@ int Lauf::start(const QStringList &arguments, QIODevice *eingabe)
         const int jahr = leseJahr(jahrText, fehler);
         return jahr == 0 ? aufruffehler(fehler) : jahre(jahr, jahr);
     }
+    if (jahrText.indexOf(QRegularExpression(QStringLiteral("[-\u2013]")), 1) > 0)
+        return aufruffehler(QStringLiteral("Ein Jahresbereich geht nur ohne TERMIN; einen Sonntag vieler "
+                                           "Jahre rechnet --stapel mit einer Liste um."));
     const int jahr = leseJahr(jahrText, fehler);
     if (jahr == 0)
         return aufruffehler(fehler);
