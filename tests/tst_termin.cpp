@@ -56,6 +56,9 @@ void TstTermin::registerschreibweisen_data()
     QTest::newRow("Latin I for J") << "Iudica" << 2015 << false << judica << "22.03.2015";
     QTest::newRow("k for c") << "Judika" << 2015 << false << judica << "22.03.2015";
     QTest::newRow("leading Dominica") << "Dominica Judica" << 2015 << false << judica << "22.03.2015";
+    QTest::newRow("trailing Sonntag") << "Judica-Sonntag" << 2015 << false << judica << "22.03.2015";
+    QTest::newRow("Sonntag that belongs to the name") << "Weißer Sonntag" << 2015 << false << "Quasimodogeniti"
+                                                      << "12.04.2015";
     QTest::newRow("Oculi") << "Oculi" << 2015 << false << "Okuli" << "08.03.2015";
     QTest::newRow("Invokavit") << "Invokavit" << 2015 << false << "Invocavit" << "22.02.2015";
     QTest::newRow("Lätare with umlaut") << "Lätare" << 2015 << false << "Laetare" << "15.03.2015";

@@ -623,10 +623,13 @@ TerminLesung leseTermin(const QString &text)
         return lesung;
     }
 
-    // A name, as it stands or after leading words ("Dominica Judica", "am Sonntag Lätare").
+    // A name, as it stands or without leading words ("Dominica Judica", "am
+    // Sonntag Lätare") and a trailing word for Sunday ("Judica-Sonntag").
     QStringList kern = w;
     for (;;) {
-        const auto treffer = t.namenIndex.constFind(kern.join(QString()));
+        auto treffer = t.namenIndex.constFind(kern.join(QString()));
+        if (treffer == t.namenIndex.cend() && kern.size() > 1 && t.sonntag.contains(kern.last()))
+            treffer = t.namenIndex.constFind(kern.mid(0, kern.size() - 1).join(QString()));
         if (treffer != t.namenIndex.cend()) {
             lesung.termin = t.namen.at(*treffer).termin;
             return lesung;
