@@ -59,6 +59,9 @@ void TstTermin::registerschreibweisen_data()
     QTest::newRow("trailing Sonntag") << "Judica-Sonntag" << 2015 << false << judica << "22.03.2015";
     QTest::newRow("Sonntag that belongs to the name") << "Weißer Sonntag" << 2015 << false << "Quasimodogeniti"
                                                       << "12.04.2015";
+    QTest::newRow("cut short") << "Dom. Sexag." << 2015 << false << "Sexagesimae/Exsurge" << "08.02.2015";
+    QTest::newRow("cut short, two words") << "Misericord. Dom." << 2015 << false << "Misericorias Domini"
+                                          << "19.04.2015";
     QTest::newRow("Oculi") << "Oculi" << 2015 << false << "Okuli" << "08.03.2015";
     QTest::newRow("Invokavit") << "Invokavit" << 2015 << false << "Invocavit" << "22.02.2015";
     QTest::newRow("Lätare with umlaut") << "Lätare" << 2015 << false << "Laetare" << "15.03.2015";
@@ -180,6 +183,7 @@ void TstTermin::fehler_data()
     QTest::newRow("huge count") << "99999999999. So. n. Trin." << 2015 << "hat nur 25";
     QTest::newRow("empty") << "  " << 2015 << "Es fehlt der Termin";
     QTest::newRow("after Advent is no count") << "1. Sonntag nach Advent" << 2015 << "Unbekannter Termin";
+    QTest::newRow("cut short to two Sundays") << "Ex." << 2015 << "Unbekannter Termin";
     QTest::newRow("nothing like a Sunday") << "xyz" << 2015 << "Unbekannter Termin „xyz“. Erwartet wird";
 }
 
@@ -202,7 +206,8 @@ void TstTermin::vorschlaege_data()
 
     QTest::newRow("one letter too many") << "Judicka" << "Judica";
     QTest::newRow("doubled letter") << "Okkuli" << "Okuli";
-    QTest::newRow("beginning of a name") << "Quasi" << "Quasimodogeniti";
+    QTest::newRow("letter left out") << "Quasimodogenti" << "Quasimodogeniti";
+    QTest::newRow("cut short to two Sundays, church-year order") << "Ex." << "Exsurge";
     QTest::newRow("misspelt anchor of a count") << "3. So. n. Trinitatus" << "3. Sonntag n. Trinitatis";
     QTest::newRow("misspelt Latin anchor") << "Dom. II p. Epiphanius" << "2. Sonntag n. Epiphanias";
 }

@@ -288,6 +288,7 @@ const char *const lateinischeEiner[] = {"prima", "secunda", "tertia", "quarta", 
 struct Tabellen {
     struct Name {
         QString schluessel; // folded, without spaces
+        QStringList woerter; // folded, word by word
         QString anzeige;    // as written in the tables
         Termin termin;
     };
@@ -307,7 +308,7 @@ struct Tabellen {
         if (namenIndex.contains(s))
             return;
         namenIndex.insert(s, namen.size());
-        namen.append({s, anzeige, t});
+        namen.append({s, woerter(falte(anzeige)), anzeige, t});
     }
 
     template <size_t N>
@@ -521,7 +522,7 @@ QStringList vorschlaege(const QStringList &w)
     for (int i = 0; i < t.namen.size(); ++i) {
         const Tabellen::Name &n = t.namen.at(i);
         int d = std::min(levenshtein(ganz, n.schluessel), levenshtein(kern, n.schluessel));
-        if (kern.size() >= 4 && n.schluessel.startsWith(kern))
+        if (kern.size() >= 2 && n.schluessel.startsWith(kern))
             d = std::min(d, 1);
         if (d <= grenze(kern))
             erwaege(d, i, terminText(n.termin), n.anzeige);
@@ -644,6 +645,35 @@ TerminLesung leseTermin(const QString &text)
             lesung.fehler = QStringLiteral("Ungültiger Termin ") % zitat(text.trimmed())
                             % QStringLiteral(": Die Sonntage werden ab 1 gezählt.");
         return lesung;
+    }
+
+    // A name cut short, word by word, as registers abbreviate ("Dom. Sexag.",
+    // "Misericord. Dom."), as long as only one Sunday fits.
+    kern = w;
+    for (;;) {
+        const Tabellen::Name *gefunden = nullptr;
+        bool eindeutig = kern.first().size() >= 3;
+        for (const Tabellen::Name &n : t.namen) {
+            if (!eindeutig)
+                break;
+            if (n.woerter.size() != kern.size())
+                continue;
+            bool passt = true;
+            for (int i = 0; passt && i < kern.size(); ++i)
+                passt = n.woerter.at(i).startsWith(kern.at(i));
+            if (!passt)
+                continue;
+            if (gefunden && terminText(gefunden->termin) != terminText(n.termin))
+                eindeutig = false;
+            gefunden = &n;
+        }
+        if (gefunden && eindeutig) {
+            lesung.termin = gefunden->termin;
+            return lesung;
+        }
+        if (kern.size() < 2 || !t.vor.contains(kern.first()))
+            break;
+        kern.removeFirst();
     }
 
     lesung.termin = Termin();
