@@ -39,9 +39,9 @@ struct Datensatz {
     int zeile() const { return satz.zeile; }
     const char *daten(int i) const
     {
-        return i < satz.anzahl ? liste->bytes.constData() + liste->felder[size_t(satz.erstesFeld + i)].first : "";
+        return i < satz.anzahl ? liste->bytes.constData() + liste->felder[size_t(satz.erstesFeld) + size_t(i)].first : "";
     }
-    int laenge(int i) const { return i < satz.anzahl ? liste->felder[size_t(satz.erstesFeld + i)].second : 0; }
+    int laenge(int i) const { return i < satz.anzahl ? liste->felder[size_t(satz.erstesFeld) + size_t(i)].second : 0; }
 };
 
 void feldGelesen(void *s, size_t n, void *daten)
@@ -146,7 +146,7 @@ QString dekodiere(const char *p, int n)
 {
     if (istAscii(p, n))
         return QString::fromLatin1(p, n);
-    const QString s = QString::fromUtf8(p, n);
+    QString s = QString::fromUtf8(p, n);
     if (s.contains(QChar::ReplacementCharacter) && !QByteArray::fromRawData(p, n).contains("\xEF\xBF\xBD"))
         return QString::fromLatin1(p, n);
     return s;
@@ -195,9 +195,9 @@ struct Stapel {
 
     const Jahresauswertung &jahr(int j, bool julianisch)
     {
-        std::unique_ptr<Jahresauswertung> &a = jahre[size_t(j * 2 + (julianisch ? 1 : 0))];
+        std::unique_ptr<Jahresauswertung> &a = jahre[size_t(j) * 2 + (julianisch ? 1 : 0)];
         if (!a)
-            a.reset(new Jahresauswertung(werteJahrAus(j, julianisch)));
+            a = std::make_unique<Jahresauswertung>(werteJahrAus(j, julianisch));
         return *a;
     }
 
@@ -215,7 +215,7 @@ struct Stapel {
     // One field of a text or TSV row, quoted (by libcsv) only where it must be.
     void feld(const QString &s)
     {
-        const ushort t = ushort(ausgabeTrenner());
+        const auto t = static_cast<ushort>(static_cast<unsigned char>(ausgabeTrenner()));
         bool quoten = !s.isEmpty() && (s.at(0) == QLatin1Char(' ') || s.at(s.size() - 1) == QLatin1Char(' '));
         for (const QChar *c = s.constData(), *e = c + s.size(); c < e && !quoten; ++c) {
             const ushort u = c->unicode();
@@ -363,16 +363,16 @@ struct Stapel {
 
 } // namespace
 
-int verarbeiteStapel(const QByteArray &eingabe, const StapelOptionen &optionen, QTextStream &out, QTextStream &err)
+int verarbeiteStapel(const QByteArray &daten, const StapelOptionen &optionen, QTextStream &out, QTextStream &err)
 {
-    QByteArray daten = eingabe;
-    if (daten.startsWith("\xEF\xBB\xBF"))
-        daten.remove(0, 3);
+    // Without the byte-order mark; a view into the caller's bytes.
+    const int bom = daten.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    const QByteArray text = QByteArray::fromRawData(daten.constData() + bom, daten.size() - bom);
     bool crlf = false;
-    const char trenner = erkenneTrenner(daten, crlf);
+    const char trenner = erkenneTrenner(text, crlf);
 
     Liste liste;
-    if (const int zeile = lies(daten, trenner, liste)) {
+    if (const int zeile = lies(text, trenner, liste)) {
         err << "feiertermin-cli: Zeile " << zeile
             << QStringLiteral(": Das Anführungszeichen wird bis zum Ende der Liste nicht geschlossen.\n");
         return 1;
