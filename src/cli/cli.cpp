@@ -38,9 +38,9 @@ Betriebsarten:
                     „Judica“, „Okuli“, „Quinquagesimae“, „Pfingsten“,
                     „3. Sonntag nach Trinitatis“, „3. So. n. Trin.“,
                     „Dom. III p. Trin.“, „Dominica 4 post Pentecosten“,
-                    „Dom. I Adventus“. Gezählt wird wie in den Kirchenbüchern:
-                    nach Epiphanias bis Septuagesimae, nach Trinitatis bis zum
-                    1. Advent.
+                    „Dom. I Adventus“, gekürzt „Dom. Sexag.“. Gezählt wird
+                    wie in den Kirchenbüchern: nach Epiphanias bis
+                    Septuagesimae, nach Trinitatis bis zum 1. Advent.
                       feiertermin-cli -j 1738 Judica
                       feiertermin-cli 1750 "Dom. XXV p. Trin."
   --datum T.M.JJJJ  welcher Sonntag oder Tag des Kirchenjahres ein Datum ist,
