@@ -3,7 +3,7 @@
 # Further packages given as arguments (what one script alone needs, such as
 # xvfb for the screenshot) are installed the same way.
 set -euo pipefail
-pakete=(cmake g++ make qtbase5-dev qtbase5-dev-tools
+pakete=(cmake g++ make qtbase5-dev qtbase5-dev-tools libcsv-dev
         # checks of the desktop entry, the AppStream metadata, the manual page
         # and the Debian package (dpkg-shlibdeps finds the package's dependencies)
         desktop-file-utils appstream groff-base man-db dpkg-dev file

@@ -97,16 +97,65 @@ JulianischesDatum julianischesDatum(const QDate &myDatum)
     return {jTag, jMonat, jJahr};
 }
 
+namespace {
+
+// Texts of a few numbers are built in a buffer on the stack: these functions
+// run once or twice for every Sunday of a million-row list, and
+// QString::number allocates a string for each number.
+struct Zeichen {
+    QChar text[40];
+    int n = 0;
+    void zahl(int wert)
+    {
+        if (wert < 0) {
+            text[n++] = QLatin1Char('-');
+            wert = -wert;
+        }
+        char umgekehrt[12];
+        int k = 0;
+        do {
+            umgekehrt[k++] = char('0' + wert % 10);
+            wert /= 10;
+        } while (wert > 0);
+        while (k > 0)
+            text[n++] = QLatin1Char(umgekehrt[--k]);
+    }
+    void zeichen(char c) { text[n++] = QLatin1Char(c); }
+    void wort(const char *w)
+    {
+        while (*w)
+            text[n++] = QLatin1Char(*w++);
+    }
+    QString fertig() const { return QString(text, n); }
+};
+
+const char *const Monatskuerzel[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
+                                     "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+
+} // namespace
+
 QString JulianischerKalender(const QDate &myDatum, bool myGedcom)
 {
     if (!myDatum.isValid())
         return QString();
     const JulianischesDatum j = julianischesDatum(myDatum);
-    if (myGedcom)
-        return QStringLiteral("@#DJULIAN@ ") % QString::number(j.jTag) % QLatin1Char(' ')
-               % gedcomMonat(j.jMonat) % QLatin1Char(' ') % QString::number(j.jJahr);
-    return QString::number(j.jTag) % QLatin1Char('.') % QString::number(j.jMonat)
-           % QLatin1Char('.') % QString::number(j.jJahr) % QStringLiteral(" (jul.)");
+    Zeichen z;
+    if (myGedcom) {
+        z.wort("@#DJULIAN@ ");
+        z.zahl(j.jTag);
+        z.zeichen(' ');
+        z.wort(Monatskuerzel[j.jMonat - 1]);
+        z.zeichen(' ');
+        z.zahl(j.jJahr);
+    } else {
+        z.zahl(j.jTag);
+        z.zeichen('.');
+        z.zahl(j.jMonat);
+        z.zeichen('.');
+        z.zahl(j.jJahr);
+        z.wort(" (jul.)");
+    }
+    return z.fertig();
 }
 
 QString gedcomMonat(int monat)
@@ -125,8 +174,15 @@ QString gedcomDatum(const QDate &datum)
 {
     if (!datum.isValid())
         return QString();
-    return QString::number(datum.day()) % QLatin1Char(' ') % gedcomMonat(datum.month())
-           % QLatin1Char(' ') % QString::number(datum.year());
+    int jahr = 0, monat = 0, tag = 0;
+    datum.getDate(&jahr, &monat, &tag);
+    Zeichen z;
+    z.zahl(tag);
+    z.zeichen(' ');
+    z.wort(Monatskuerzel[monat - 1]);
+    z.zeichen(' ');
+    z.zahl(jahr);
+    return z.fertig();
 }
 
 QDate ausJulianischemDatum(int jJahr, int jMonat, int jTag)

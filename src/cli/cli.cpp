@@ -1,0 +1,496 @@
+#include "cli.h"
+
+#include "ausgabe.h"
+#include "kirchenjahr.h"
+#include "stapel.h"
+#include "termin.h"
+
+#include <QCommandLineParser>
+#include <QFile>
+#include <QRegularExpression>
+#include <QStringBuilder>
+#include <QTextStream>
+
+#ifndef FEIERTERMIN_VERSION
+#define FEIERTERMIN_VERSION "0"
+#endif
+
+namespace {
+
+const char *const Hilfe = R"(Aufruf: feiertermin-cli [OPTIONEN] JAHR
+       feiertermin-cli [OPTIONEN] JAHR TERMIN
+       feiertermin-cli [OPTIONEN] --datum T.M.JJJJ
+       feiertermin-cli [OPTIONEN] --stapel [DATEI]
+
+Wandelt Sonntage des Kirchenjahres in Kalenderdaten und GEDCOM-Datumszeilen,
+im gregorianischen oder julianischen Kalender, mit denselben Texten wie das
+Fenster von feiertermin.
+
+Betriebsarten:
+  JAHR              Schaltjahr- und Osterzeilen des Jahres, dann jeder Sonntag
+                    mit Nummer, Namen und Datum. JAHR darf auch ein Bereich
+                    sein; TSV und JSON tragen zu jedem Sonntag die Ergebnis-
+                    und die GEDCOM-Zeile.
+                      feiertermin-cli 2016
+                      feiertermin-cli --format tsv 1700-1799
+  JAHR TERMIN       ein Sonntag des Jahres: Ergebniszeile und GEDCOM-Zeile.
+                    TERMIN ist der Name, wie ihn ein Kirchenbuch schreibt:
+                    „Judica“, „Okuli“, „Quinquagesimae“, „Pfingsten“,
+                    „3. Sonntag nach Trinitatis“, „3. So. n. Trin.“,
+                    „Dom. III p. Trin.“, „Dominica 4 post Pentecosten“,
+                    „Dom. I Adventus“, gekürzt „Dom. Sexag.“. Gezählt wird
+                    wie in den Kirchenbüchern: nach Epiphanias bis
+                    Septuagesimae, nach Trinitatis bis zum 1. Advent.
+                      feiertermin-cli -j 1738 Judica
+                      feiertermin-cli 1750 "Dom. XXV p. Trin."
+  --datum T.M.JJJJ  welcher Sonntag oder Tag des Kirchenjahres ein Datum ist,
+                    gelesen im gewählten Kalender; ein Wochentag heißt nach
+                    dem Sonntag davor („Mittwoch nach Judica/Passionssonntag“).
+                      feiertermin-cli -j --datum 26.3.1738
+  --stapel [DATEI]  eine ganze Liste, aus DATEI oder von der Standardeingabe:
+                    Zeilen aus JAHR, TERMIN und wahlweise dem Kalender
+                    (j/julianisch oder g/gregorianisch; sonst gilt -j),
+                    getrennt durch Tabulator, Semikolon oder Komma (aus der
+                    ersten Zeile erkannt), Anführungszeichen nach RFC 4180.
+                    Die Ausgabe behält jede Zeile mit ihren Spalten und hängt
+                    ergebnis, gedcom und fehler an; eine Kopfzeile, die mit
+                    „Jahr“ beginnt, bleibt Kopfzeile.
+                      feiertermin-cli --stapel taufen.csv > taufen-datiert.csv
+
+Optionen:
+  -j, --julianisch       julianischer Kalender (Vorgabe: gregorianisch)
+  -f, --format FORMAT    text, tsv oder json (Vorgabe: text; im Stapel
+                         behält text das Trennzeichen der Eingabe)
+      --gedcom VERSION   GEDCOM-Datum nach 5 (5.5.1, Vorgabe: „@#DJULIAN@
+                         31 MAR 1700“) oder 7 („JULIAN 31 MAR 1700“)
+  -h, --help             diese Hilfe
+  -v, --version          die Versionsnummer
+
+Jahre reichen von 1 bis 9999. Rückgabewert: 0 bei Erfolg, 1 wenn sich eine
+Umrechnung nicht machen lässt (unbekannter Termin, ein Sonntag, den das Jahr
+nicht hat, eine fehlerhafte Zeile im Stapel), 2 bei einem Aufruffehler.
+)";
+
+struct Optionen {
+    bool isJulianisch = false;
+    Format format = Format::Text;
+    GedcomVersion gedcom = GedcomVersion::V551;
+};
+
+QString zitat(const QString &text)
+{
+    return QStringLiteral("„") % text % QStringLiteral("“");
+}
+
+QString kalenderName(bool isJulianisch)
+{
+    return isJulianisch ? QStringLiteral("julianisch") : QStringLiteral("gregorianisch");
+}
+
+// A year in digits from 1 to 9999; 0 with the message otherwise.
+int leseJahr(const QString &text, QString &fehler)
+{
+    const QString t = text.trimmed();
+    bool zahl = !t.isEmpty() && t.size() <= 9;
+    for (const QChar c : t)
+        zahl = zahl && c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    if (!zahl) {
+        fehler = QStringLiteral("Ungültiges Jahr ") % zitat(t)
+                 % QStringLiteral("; erwartet wird eine Zahl von 1 bis 9999 oder ein Bereich wie 1700-1799.");
+        return 0;
+    }
+    const int jahr = t.toInt();
+    if (jahr < 1 || jahr > 9999) {
+        fehler = QStringLiteral("Ungültiges Jahr ") % zitat(t)
+                 % QStringLiteral(". Das Jahr muss zwischen 1 und 9999 liegen.");
+        return 0;
+    }
+    return jahr;
+}
+
+// The Sundays' numbers as text, made once.
+const QString &nummer(int n)
+{
+    static const QVector<QString> texte = [] {
+        QVector<QString> t;
+        for (int i = 0; i <= MaxSonntage; ++i)
+            t.append(QString::number(i));
+        return t;
+    }();
+    return texte.at(n);
+}
+
+class Lauf
+{
+public:
+    Lauf(QTextStream &out, QTextStream &err) : m_out(out), m_err(err) {}
+
+    int start(const QStringList &arguments, QIODevice *eingabe);
+
+private:
+    int aufruffehler(const QString &text)
+    {
+        m_err << "feiertermin-cli: " << text << '\n'
+              << QStringLiteral("Alle Betriebsarten mit Beispielen zeigt: feiertermin-cli --help\n");
+        return 2;
+    }
+    int umrechnungsfehler(const QString &text)
+    {
+        m_err << "feiertermin-cli: " << text << '\n';
+        return 1;
+    }
+    void hinweis(const QString &text) { m_err << "feiertermin-cli: Hinweis: " << text << '\n'; }
+
+    int jahre(int von, int bis);
+    int termin(int jahr, const QString &text);
+    int datum(const QString &text);
+    int stapel(const QStringList &dateien, QIODevice *eingabe);
+
+    void jahrText(QString &s, const Jahresauswertung &j);
+    void jahrTsv(QString &s, const Jahresauswertung &j, bool mitJahr);
+    void jahrJson(QString &s, const Jahresauswertung &j);
+    void sonntagJson(QString &s, int nr, const QString &name, const QDate &datum, const Ergebnis &e);
+
+    QTextStream &m_out;
+    QTextStream &m_err;
+    Optionen m_o;
+};
+
+int Lauf::start(const QStringList &arguments, QIODevice *eingabe)
+{
+    QCommandLineParser p;
+    p.setSingleDashWordOptionMode(QCommandLineParser::ParseAsCompactedShortOptions);
+    const QCommandLineOption julianisch({QStringLiteral("j"), QStringLiteral("julianisch")},
+                                        QStringLiteral("julianischer Kalender"));
+    const QCommandLineOption format({QStringLiteral("f"), QStringLiteral("format")},
+                                    QStringLiteral("Ausgabeformat"), QStringLiteral("FORMAT"));
+    const QCommandLineOption gedcom(QStringLiteral("gedcom"), QStringLiteral("GEDCOM-Version"),
+                                    QStringLiteral("VERSION"));
+    const QCommandLineOption datum(QStringLiteral("datum"), QStringLiteral("Datum benennen"),
+                                   QStringLiteral("T.M.JJJJ"));
+    const QCommandLineOption stapel(QStringLiteral("stapel"), QStringLiteral("Liste umrechnen"));
+    const QCommandLineOption hilfe({QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("hilfe")},
+                                   QStringLiteral("Hilfe"));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Version"));
+    p.addOptions({julianisch, format, gedcom, datum, stapel, hilfe, version});
+
+    if (!p.parse(QStringList(QStringLiteral("feiertermin-cli")) + arguments)) {
+        const QStringList unbekannt = p.unknownOptionNames();
+        if (!unbekannt.isEmpty()) {
+            const QString &name = unbekannt.first();
+            if (!name.isEmpty() && name.at(0).isDigit()) // "-5" is no option but a year below 1
+                return aufruffehler(QStringLiteral("Ungültiges Jahr „-") % name
+                                    % QStringLiteral("“. Das Jahr muss zwischen 1 und 9999 liegen."));
+            return aufruffehler(QStringLiteral("Unbekannte Option ")
+                                % zitat((name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name)
+                                % QLatin1Char('.'));
+        }
+        // Qt's message names the option: "Missing value after '--format'."
+        const QString text = p.errorText();
+        const int a = text.indexOf(QLatin1Char('\'')), b = text.lastIndexOf(QLatin1Char('\''));
+        const QString name = a >= 0 && b > a ? text.mid(a + 1, b - a - 1) : text;
+        return aufruffehler(QStringLiteral("Zur Option ") % zitat(name) % QStringLiteral(" fehlt der Wert."));
+    }
+    if (p.isSet(hilfe)) {
+        m_out << QString::fromUtf8(Hilfe);
+        return 0;
+    }
+    if (p.isSet(version)) {
+        m_out << "feiertermin-cli " << FEIERTERMIN_VERSION << '\n';
+        return 0;
+    }
+
+    m_o.isJulianisch = p.isSet(julianisch);
+    if (p.isSet(format)) {
+        const QString f = p.value(format).trimmed().toLower();
+        if (f == QLatin1String("text"))
+            m_o.format = Format::Text;
+        else if (f == QLatin1String("tsv"))
+            m_o.format = Format::Tsv;
+        else if (f == QLatin1String("json"))
+            m_o.format = Format::Json;
+        else
+            return aufruffehler(QStringLiteral("Unbekanntes Format ") % zitat(p.value(format))
+                                % QStringLiteral("; erlaubt sind text, tsv und json."));
+    }
+    if (p.isSet(gedcom)) {
+        const QString g = p.value(gedcom).trimmed();
+        if (g == QLatin1String("5") || g == QLatin1String("5.5.1") || g == QLatin1String("551"))
+            m_o.gedcom = GedcomVersion::V551;
+        else if (g == QLatin1String("7") || g == QLatin1String("7.0"))
+            m_o.gedcom = GedcomVersion::V7;
+        else
+            return aufruffehler(QStringLiteral("Unbekannte GEDCOM-Version ") % zitat(p.value(gedcom))
+                                % QStringLiteral("; erlaubt sind 5 (für 5.5.1) und 7."));
+    }
+
+    const QStringList argumente = p.positionalArguments();
+    if (p.isSet(datum) && p.isSet(stapel))
+        return aufruffehler(QStringLiteral("--datum und --stapel schließen einander aus."));
+    if (p.isSet(datum)) {
+        if (!argumente.isEmpty())
+            return aufruffehler(QStringLiteral("Zu --datum gehört kein weiteres Argument (")
+                                % zitat(argumente.join(QLatin1Char(' '))) % QStringLiteral(")."));
+        return this->datum(p.value(datum));
+    }
+    if (p.isSet(stapel)) {
+        if (argumente.size() > 1)
+            return aufruffehler(QStringLiteral("--stapel liest eine Datei oder die Standardeingabe, "
+                                               "nicht mehrere Dateien."));
+        return this->stapel(argumente, eingabe);
+    }
+    if (argumente.isEmpty())
+        return aufruffehler(QStringLiteral("Es fehlt das JAHR, etwa: feiertermin-cli 2016"));
+
+    QString fehler;
+    const QString &jahrText = argumente.first();
+    if (argumente.size() == 1) {
+        // A range "1700-1799" (also with an en dash).
+        const int strich = jahrText.indexOf(QRegularExpression(QStringLiteral("[-\u2013]")), 1);
+        if (strich > 0) {
+            const int von = leseJahr(jahrText.left(strich), fehler);
+            if (von == 0)
+                return aufruffehler(fehler);
+            const int bis = leseJahr(jahrText.mid(strich + 1), fehler);
+            if (bis == 0)
+                return aufruffehler(fehler);
+            if (bis < von)
+                return aufruffehler(QStringLiteral("Ungültiger Jahresbereich ") % zitat(jahrText)
+                                    % QStringLiteral(": Das erste Jahr muss vor dem zweiten liegen."));
+            return jahre(von, bis);
+        }
+        const int jahr = leseJahr(jahrText, fehler);
+        return jahr == 0 ? aufruffehler(fehler) : jahre(jahr, jahr);
+    }
+    if (jahrText.indexOf(QRegularExpression(QStringLiteral("[-\u2013]")), 1) > 0)
+        return aufruffehler(QStringLiteral("Ein Jahresbereich geht nur ohne TERMIN; einen Sonntag vieler "
+                                           "Jahre rechnet --stapel mit einer Liste um."));
+    const int jahr = leseJahr(jahrText, fehler);
+    if (jahr == 0)
+        return aufruffehler(fehler);
+    // TERMIN may arrive in several words when the shell's quotes were left out.
+    return termin(jahr, argumente.mid(1).join(QLatin1Char(' ')));
+}
+
+void Lauf::jahrText(QString &s, const Jahresauswertung &j)
+{
+    s += j.schaltjahr % QLatin1Char('\n') % j.ostern % QLatin1Char('\n');
+    if (j.isJulianisch)
+        s += j.ostern2 % QLatin1Char('\n');
+    s += j.ausgabe % QLatin1String("\n\n");
+    const Sonntagsliste &l = j.sonntage;
+    for (int k = 0; k < l.anzahl; ++k) {
+        const Sonntag &so = l.eintraege[size_t(k)];
+        s += nummer(k + 1).rightJustified(2) % QLatin1String("  ") % so.name.leftJustified(36)
+             % slotTooltip(so.datum) % QLatin1Char('\n');
+    }
+}
+
+void Lauf::jahrTsv(QString &s, const Jahresauswertung &j, bool mitJahr)
+{
+    const QString jahr = QString::number(j.Jahr);
+    const Sonntagsliste &l = j.sonntage;
+    for (int k = 0; k < l.anzahl; ++k) {
+        const Sonntag &so = l.eintraege[size_t(k)];
+        const Ergebnis e = sonntagsErgebnis(so.name, so.datum, j.isJulianisch, m_o.gedcom);
+        if (mitJahr)
+            s += jahr % QLatin1Char('\t');
+        s += nummer(k + 1) % QLatin1Char('\t') % so.name % QLatin1Char('\t') % slotTooltip(so.datum)
+             % QLatin1Char('\t') % e.zeile % QLatin1Char('\t') % e.gedcom % QLatin1Char('\n');
+    }
+}
+
+void Lauf::sonntagJson(QString &s, int nr, const QString &name, const QDate &datum, const Ergebnis &e)
+{
+    s += QLatin1String("{\"nr\": ") % QString::number(nr) % QLatin1String(", \"name\": ");
+    jsonText(s, name);
+    s += QLatin1String(", \"datum\": ");
+    jsonText(s, slotTooltip(datum));
+    s += QLatin1String(", \"ergebnis\": ");
+    jsonText(s, e.zeile);
+    s += QLatin1String(", \"gedcom\": ");
+    jsonText(s, e.gedcom);
+    s += QLatin1Char('}');
+}
+
+void Lauf::jahrJson(QString &s, const Jahresauswertung &j)
+{
+    s += QLatin1String("{\n  \"jahr\": ") % QString::number(j.Jahr) % QLatin1String(",\n  \"kalender\": \"")
+         % kalenderName(j.isJulianisch) % QLatin1String("\",\n  \"schaltjahr\": ")
+         % QLatin1String(j.isSchaltjahr ? "true" : "false") % QLatin1String(",\n  \"schaltjahrzeile\": ");
+    jsonText(s, j.schaltjahr);
+    s += QLatin1String(",\n  \"osterzeile\": ");
+    jsonText(s, j.ostern);
+    s += QLatin1String(",\n  \"osterzeile2\": ");
+    jsonText(s, j.ostern2);
+    s += QLatin1String(",\n  \"ausgabe\": ");
+    jsonText(s, j.ausgabe);
+    s += QLatin1String(",\n  \"sonntage\": [\n");
+    const Sonntagsliste &l = j.sonntage;
+    for (int k = 0; k < l.anzahl; ++k) {
+        const Sonntag &so = l.eintraege[size_t(k)];
+        s += QLatin1String("    ");
+        sonntagJson(s, k + 1, so.name, so.datum, sonntagsErgebnis(so.name, so.datum, j.isJulianisch, m_o.gedcom));
+        s += QLatin1String(k + 1 < l.anzahl ? ",\n" : "\n");
+    }
+    s += QLatin1String("  ]\n}");
+}
+
+int Lauf::jahre(int von, int bis)
+{
+    Ausgabe a(m_out);
+    if (m_o.format == Format::Tsv)
+        a.text += QLatin1String(von == bis ? "nr\tname\tdatum\tergebnis\tgedcom\n"
+                                           : "jahr\tnr\tname\tdatum\tergebnis\tgedcom\n");
+    if (m_o.format == Format::Json && von != bis)
+        a.text += QLatin1String("[\n");
+    for (int jahr = von; jahr <= bis; ++jahr) {
+        const Jahresauswertung j = werteJahrAus(jahr, m_o.isJulianisch);
+        switch (m_o.format) {
+        case Format::Text:
+            if (jahr > von)
+                a.text += QLatin1Char('\n');
+            jahrText(a.text, j);
+            break;
+        case Format::Tsv:
+            jahrTsv(a.text, j, von != bis);
+            break;
+        case Format::Json:
+            jahrJson(a.text, j);
+            a.text += QLatin1String(jahr < bis ? ",\n" : "\n");
+            break;
+        }
+        a.weiter();
+    }
+    if (m_o.format == Format::Json && von != bis)
+        a.text += QLatin1String("]\n");
+    return 0;
+}
+
+int Lauf::termin(int jahr, const QString &text)
+{
+    const Jahresauswertung j = werteJahrAus(jahr, m_o.isJulianisch);
+    const TerminAufloesung t = findeTermin(text, j);
+    if (!t.ok())
+        return umrechnungsfehler(t.fehler);
+    for (const QString &h : t.hinweise)
+        hinweis(h);
+
+    Ausgabe a(m_out);
+    if (m_o.format == Format::Tsv)
+        a.text += QLatin1String("nr\tname\tdatum\tergebnis\tgedcom\n");
+    if (m_o.format == Format::Json) {
+        a.text += QLatin1String("{\n  \"jahr\": ") % QString::number(jahr) % QLatin1String(",\n  \"kalender\": \"")
+                  % kalenderName(m_o.isJulianisch) % QLatin1String("\",\n  \"termin\": ");
+        jsonText(a.text, text.trimmed());
+        a.text += QLatin1String(",\n  \"treffer\": [\n");
+    }
+    for (int i = 0; i < t.tage.size(); ++i) {
+        const TerminTag &tag = t.tage.at(i);
+        const Ergebnis e = sonntagsErgebnis(tag.name, tag.datum, m_o.isJulianisch, m_o.gedcom);
+        switch (m_o.format) {
+        case Format::Text:
+            a.text += e.zeile % QLatin1Char('\n') % e.gedcom % QLatin1Char('\n');
+            break;
+        case Format::Tsv:
+            a.text += nummer(tag.slot) % QLatin1Char('\t') % tag.name % QLatin1Char('\t') % slotTooltip(tag.datum)
+                      % QLatin1Char('\t') % e.zeile % QLatin1Char('\t') % e.gedcom % QLatin1Char('\n');
+            break;
+        case Format::Json:
+            a.text += QLatin1String("    ");
+            sonntagJson(a.text, tag.slot, tag.name, tag.datum, e);
+            a.text += QLatin1String(i + 1 < t.tage.size() ? ",\n" : "\n");
+            break;
+        }
+    }
+    if (m_o.format == Format::Json) {
+        a.text += QLatin1String("  ],\n  \"hinweise\": [");
+        for (int i = 0; i < t.hinweise.size(); ++i) {
+            a.text += QLatin1String(i ? ", " : "");
+            jsonText(a.text, t.hinweise.at(i));
+        }
+        a.text += QLatin1String("]\n}\n");
+    }
+    return 0;
+}
+
+int Lauf::datum(const QString &text)
+{
+    const DatumLesung d = leseDatum(text, m_o.isJulianisch);
+    if (!d.ok())
+        return aufruffehler(d.fehler);
+    const Tagesname n = benenneTag(d.datum, m_o.isJulianisch);
+    if (!n.ok())
+        return umrechnungsfehler(n.fehler);
+    const Ergebnis e = sonntagsErgebnis(n.name, d.datum, m_o.isJulianisch, m_o.gedcom);
+
+    Ausgabe a(m_out);
+    switch (m_o.format) {
+    case Format::Text:
+        a.text += e.zeile % QLatin1Char('\n') % e.gedcom % QLatin1Char('\n');
+        break;
+    case Format::Tsv:
+        a.text += QLatin1String("name\tdatum\tergebnis\tgedcom\n") % n.name % QLatin1Char('\t')
+                  % slotTooltip(d.datum) % QLatin1Char('\t') % e.zeile % QLatin1Char('\t') % e.gedcom
+                  % QLatin1Char('\n');
+        break;
+    case Format::Json:
+        a.text += QLatin1String("{\n  \"datum\": ");
+        jsonText(a.text, text.trimmed());
+        a.text += QLatin1String(",\n  \"kalender\": \"") % kalenderName(m_o.isJulianisch)
+                  % QLatin1String("\",\n  \"wochentag\": ");
+        jsonText(a.text, wochentagName(n.wochentag));
+        a.text += QLatin1String(",\n  \"name\": ");
+        jsonText(a.text, n.name);
+        a.text += QLatin1String(",\n  \"sonntag\": ");
+        sonntagJson(a.text, n.sonntag.slot, n.sonntag.name, n.sonntag.datum,
+                    sonntagsErgebnis(n.sonntag.name, n.sonntag.datum, m_o.isJulianisch, m_o.gedcom));
+        a.text += QLatin1String(",\n  \"ergebnis\": ");
+        jsonText(a.text, e.zeile);
+        a.text += QLatin1String(",\n  \"gedcom\": ");
+        jsonText(a.text, e.gedcom);
+        a.text += QLatin1String("\n}\n");
+        break;
+    }
+    return 0;
+}
+
+int Lauf::stapel(const QStringList &dateien, QIODevice *eingabe)
+{
+    QByteArray daten;
+    const QString name = dateien.isEmpty() ? QStringLiteral("-") : dateien.first();
+    if (name == QLatin1String("-")) {
+        QFile standard;
+        if (!eingabe) {
+            if (!standard.open(stdin, QIODevice::ReadOnly))
+                return aufruffehler(QStringLiteral("Die Standardeingabe lässt sich nicht lesen."));
+            eingabe = &standard;
+        }
+        daten = eingabe->readAll();
+    } else {
+        QFile datei(name);
+        if (!datei.exists())
+            return aufruffehler(QStringLiteral("Die Datei ") % zitat(name) % QStringLiteral(" gibt es nicht."));
+        if (!datei.open(QIODevice::ReadOnly))
+            return aufruffehler(QStringLiteral("Die Datei ") % zitat(name) % QStringLiteral(" lässt sich nicht lesen: ")
+                                % datei.errorString() % QLatin1Char('.'));
+        daten = datei.readAll();
+    }
+    StapelOptionen s;
+    s.isJulianisch = m_o.isJulianisch;
+    s.gedcom = m_o.gedcom;
+    s.format = m_o.format;
+    return verarbeiteStapel(daten, s, m_out, m_err);
+}
+
+} // namespace
+
+int runCli(const QStringList &arguments, QTextStream &out, QTextStream &err, QIODevice *eingabe)
+{
+    Lauf lauf(out, err);
+    const int status = lauf.start(arguments, eingabe);
+    out.flush();
+    err.flush();
+    return status;
+}

@@ -1,0 +1,113 @@
+#pragma once
+// Reading a Sunday of the church year as church registers write it, and
+// naming a day of the church year.
+//
+// Reading happens in two steps, so that other kinds of dates can join later
+// without touching the year arithmetic:
+//   1. leseTermin turns the text into a Termin, which does not depend on the
+//      year: a Sunday with a fixed name, or a Sunday counted from an anchor
+//      (after Epiphany, after Trinity, in Advent, ...).
+//   2. loeseTerminAuf finds that Termin among the Sundays of one evaluated
+//      year and returns the day(s) with the window's names, a note where the
+//      registers' count differs from the window's, or a precise error.
+// Feast days and weekday expressions ("Montag nach Judica") extend step 1 by
+// new kinds of Termin (a feast of a catalogue, a weekday offset from an
+// anchor) and step 2 by their rules; a TerminTag already carries any day,
+// not only a Sunday slot.
+//
+// Nothing here throws; every failure is a German message meant for the user.
+
+#include "kirchenjahr.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+enum class TerminArt {
+    Sonntag,         // a Sunday with a fixed name; Termin::name is the window's name
+    NachWeihnachten, // the n-th Sunday after Christmas, 1 or 2
+    NachEpiphanias,  // the n-th Sunday after Epiphany, counted on to Septuagesimae
+    Fastenzeit,      // the n-th Sunday of Lent: 1 Invocavit .. 6 Palmarum
+    NachOstern,      // the n-th Sunday after Easter: 1 Quasimodogeniti .. 6 Exaudi
+    NachPfingsten,   // the n-th Sunday after Pentecost: 1 is Trinitatis
+    NachTrinitatis,  // the n-th Sunday after Trinity, counted on to Advent
+    Advent,          // the n-th Sunday of Advent, 1..4
+};
+
+struct Termin {
+    TerminArt art = TerminArt::Sonntag;
+    int nummer = 0; // the count of the counted kinds, at least 1
+    QString name;   // TerminArt::Sonntag: the window's name ("Judica/Passionssonntag")
+};
+
+// The Termin written out the way the window names it, or, for counts the
+// window does not use, in plain German ("4. Sonntag nach Pfingsten").
+QString terminText(const Termin &termin);
+
+struct TerminLesung {
+    Termin termin;
+    QString fehler;          // empty when the text was understood; else the
+                             // whole message, suggestions included
+    QStringList vorschlaege; // the closest known names, best first
+    bool ok() const { return fehler.isEmpty(); }
+};
+
+// Reads TERMIN as a register writes it: the window's names and each half of a
+// double name, the usual spellings and Latin forms, numbered Sundays with
+// Arabic, Roman or spelled-out numbers and the common abbreviations
+// ("3. So. n. Trin.", "Dom. III p. Trin.", "Dominica tertia post
+// Pentecosten", "Dom. I Adventus"). Case, accents, spacing and punctuation
+// do not matter.
+TerminLesung leseTermin(const QString &text);
+
+struct TerminTag {
+    int slot = 0;  // the Sunday's slot number 1..53 in the year's list
+    QString name;  // the window's name of the Sunday
+    QDate datum;   // Gregorian reckoning, as the slot's tool tip
+};
+
+struct TerminAufloesung {
+    QVector<TerminTag> tage; // in calendar order; two for a name the year has twice
+    QStringList hinweise;    // notes for the user, e.g. on the registers' continued count
+    QString fehler;          // empty on success; then tage is not empty
+    bool ok() const { return fehler.isEmpty(); }
+};
+
+// Finds the Termin among the Sundays of the evaluated year.
+TerminAufloesung loeseTerminAuf(const Termin &termin, const Jahresauswertung &jahr);
+
+// Both steps; a text that cannot be read gives its reading error.
+TerminAufloesung findeTermin(const QString &text, const Jahresauswertung &jahr);
+
+// --- Naming a day -----------------------------------------------------------
+
+struct DatumLesung {
+    QDate datum;    // the day in Gregorian reckoning
+    QString fehler; // empty when the text is a day of the chosen calendar
+    bool ok() const { return fehler.isEmpty(); }
+};
+
+// Reads "T.M.JJJJ" (also "TT.MM.JJJJ" and "JJJJ-MM-TT") as a date of the
+// Julian or the Gregorian calendar, years 1 to 9999.
+DatumLesung leseDatum(const QString &text, bool isJulianisch);
+
+struct Tagesname {
+    QString name;      // "Judica/Passionssonntag", "Mittwoch nach Judica/Passionssonntag"
+    int wochentag = 0; // 0 Sunday, 1 Monday .. 6 Saturday
+    int jahr = 0;      // the year, in the chosen calendar, whose list holds the Sunday
+    TerminTag sonntag; // the day itself when a Sunday, else the Sunday before it
+    QString fehler;    // empty on success
+    bool ok() const { return fehler.isEmpty(); }
+};
+
+// Names a day by the church year of the chosen calendar: a Sunday by its
+// window name, another day as the weekday after the Sunday before it.
+Tagesname benenneTag(const QDate &tag, bool isJulianisch);
+
+// The same with the year already evaluated; an error when the Sunday on or
+// before the day is not one of that year's Sundays.
+Tagesname benenneTag(const QDate &tag, const Jahresauswertung &jahr);
+
+// "Sonntag", "Montag" .. "Samstag" for weekday numbers 0..6.
+QString wochentagName(int wochentag);

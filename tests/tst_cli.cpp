@@ -1,0 +1,522 @@
+// feiertermin-cli: every mode and format through runCli, the errors with their
+// exit status and an empty standard output, the batch mode with the quirks of
+// real spreadsheet exports, and a few runs of the real binary.
+#include "cli.h"
+#include "kirchenjahr.h"
+
+#include <QBuffer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+struct Lauf {
+    int status = -1;
+    QString out;
+    QString err;
+    QStringList zeilen() const { return out.split(QLatin1Char('\n')); }
+};
+
+Lauf starte(const QStringList &argumente, const QByteArray &eingabe = QByteArray())
+{
+    Lauf l;
+    QTextStream out(&l.out), err(&l.err);
+    QBuffer puffer;
+    puffer.setData(eingabe);
+    puffer.open(QIODevice::ReadOnly);
+    l.status = runCli(argumente, out, err, &puffer);
+    return l;
+}
+
+QStringList args(const char *text)
+{
+    return QString::fromUtf8(text).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+} // namespace
+
+class TstCli : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void jahrAlsText();
+    void jahrAlsTsv_data();
+    void jahrAlsTsv();
+    void jahresbereich();
+    void jahrAlsJson();
+    void gedcom7();
+    void termin();
+    void terminTsvUndJson();
+    void datum();
+    void fehler_data();
+    void fehler();
+    void hilfeUndVersion();
+
+    void stapelMitKopfBomCrlfUndFehlern();
+    void stapelTrennzeichen_data();
+    void stapelTrennzeichen();
+    void stapelKalenderspalte();
+    void stapelAlsJson();
+    void stapelOffenesAnfuehrungszeichen();
+    void stapelBehaeltJedeZeile();
+    void stapelAusDatei();
+
+    void programm();
+    void programmStapelVonStandardeingabe();
+};
+
+void TstCli::jahrAlsText()
+{
+    const Lauf g = starte(args("2016"));
+    QCOMPARE(g.status, 0);
+    QVERIFY(g.err.isEmpty());
+    const QStringList z = g.zeilen();
+    QCOMPARE(z.mid(0, 4), QStringList({QStringLiteral("2016 ist ein Schaltjahr"),
+                                       QStringLiteral("Ostern ist am 27. März 2016"),
+                                       QStringLiteral("Ostern 27.03.2016"), QString()}));
+    QCOMPARE(z.size(), 4 + 52 + 1); // 52 Sundays and the final newline
+    QCOMPARE(z.at(3 + 13), QStringLiteral("13  Ostern/Paschatos                    27.03.2016"));
+    QCOMPARE(z.at(3 + 1), QStringLiteral(" 1  2. Sonntag nach Weihnachten         03.01.2016"));
+
+    const Lauf j = starte(args("-j 1700"));
+    QCOMPARE(j.zeilen().mid(0, 5), QStringList({QStringLiteral("1700 ist ein Schaltjahr"),
+                                                QStringLiteral("Ostern ist am 31. März 1700 (julianisch)"),
+                                                QStringLiteral("das entspricht 11.4.1700 (gregorianisch)"),
+                                                QStringLiteral("Ostern 31.3.1700 (jul.)"), QString()}));
+    QCOMPARE(j.zeilen().at(5), QStringLiteral(" 1  1. Sonntag n. Epiphanias            17.01.1700"));
+}
+
+void TstCli::jahrAlsTsv_data()
+{
+    QTest::addColumn<int>("jahr");
+    QTest::addColumn<bool>("julianisch");
+    QTest::newRow("2016 Gregorian") << 2016 << false;
+    QTest::newRow("2017 Gregorian, 53 Sundays") << 2017 << false;
+    QTest::newRow("1700 Julian") << 1700 << true;
+    QTest::newRow("1 Julian") << 1 << true;
+    QTest::newRow("9999 Gregorian") << 9999 << false;
+    QTest::newRow("9999 Julian") << 9999 << true;
+}
+
+// Each row carries the slot as "Übernehmen" labels it and the lines that
+// "auswählen" writes for it.
+void TstCli::jahrAlsTsv()
+{
+    QFETCH(int, jahr);
+    QFETCH(bool, julianisch);
+    QStringList a{QStringLiteral("--format=tsv"), QString::number(jahr)};
+    if (julianisch)
+        a.prepend(QStringLiteral("-j"));
+    const Lauf l = starte(a);
+    QCOMPARE(l.status, 0);
+    const QStringList z = l.zeilen();
+    QCOMPARE(z.first(), QStringLiteral("nr\tname\tdatum\tergebnis\tgedcom"));
+    const Jahresauswertung w = werteJahrAus(jahr, julianisch);
+    QCOMPARE(z.size(), 1 + w.sonntage.anzahl + 1);
+    for (int k = 0; k < w.sonntage.anzahl; ++k) {
+        const Sonntag &s = w.sonntage.eintraege[size_t(k)];
+        const Ergebnis e = sonntagsErgebnis(s.name, s.datum, julianisch);
+        QCOMPARE(z.at(1 + k), QStringList({QString::number(k + 1), s.name, slotTooltip(s.datum), e.zeile, e.gedcom})
+                                  .join(QLatin1Char('\t')));
+    }
+    if (jahr == 1700)
+        QCOMPARE(z.at(13), QStringLiteral("13\tOstern/Paschatos\t11.04.1700\t"
+                                          "Ostern/Paschatos: 31.3.1700 (jul.) - 11.4.1700 (greg.)\t@#DJULIAN@ 31 MAR 1700"));
+}
+
+void TstCli::jahresbereich()
+{
+    const Lauf tsv = starte(args("-f tsv 1700-1799"));
+    QCOMPARE(tsv.status, 0);
+    const QStringList z = tsv.zeilen();
+    QCOMPARE(z.first(), QStringLiteral("jahr\tnr\tname\tdatum\tergebnis\tgedcom"));
+    int erwartet = 0;
+    for (int j = 1700; j <= 1799; ++j)
+        erwartet += werteJahrAus(j, false).sonntage.anzahl;
+    QCOMPARE(z.size(), 1 + erwartet + 1);
+    QVERIFY(z.at(1).startsWith(QStringLiteral("1700\t1\t")));
+    QVERIFY(z.at(erwartet).startsWith(QStringLiteral("1799\t")));
+
+    const Lauf text = starte(args("2015-2016"));
+    QCOMPARE(text.out.count(QStringLiteral("Schaltjahr\n")), 2);
+    QVERIFY(text.out.contains(QStringLiteral("27.12.2015\n\n2016 ist ein Schaltjahr\n")));
+
+    const Lauf json = starte(args("-j -f json 1700–1709")); // with an en dash
+    QCOMPARE(json.status, 0);
+    QJsonParseError fehler;
+    const QJsonDocument d = QJsonDocument::fromJson(json.out.toUtf8(), &fehler);
+    QCOMPARE(fehler.error, QJsonParseError::NoError);
+    QCOMPARE(d.array().size(), 10);
+    QCOMPARE(d.array().at(9).toObject().value(QStringLiteral("jahr")).toInt(), 1709);
+}
+
+void TstCli::jahrAlsJson()
+{
+    const Lauf l = starte(args("--julianisch --format json 1700"));
+    QCOMPARE(l.status, 0);
+    QJsonParseError fehler;
+    const QJsonObject o = QJsonDocument::fromJson(l.out.toUtf8(), &fehler).object();
+    QCOMPARE(fehler.error, QJsonParseError::NoError);
+    QCOMPARE(o.value(QStringLiteral("jahr")).toInt(), 1700);
+    QCOMPARE(o.value(QStringLiteral("kalender")).toString(), QStringLiteral("julianisch"));
+    QCOMPARE(o.value(QStringLiteral("schaltjahr")).toBool(), true);
+    QCOMPARE(o.value(QStringLiteral("osterzeile")).toString(), QStringLiteral("Ostern ist am 31. März 1700 (julianisch)"));
+    QCOMPARE(o.value(QStringLiteral("osterzeile2")).toString(), QStringLiteral("das entspricht 11.4.1700 (gregorianisch)"));
+    QCOMPARE(o.value(QStringLiteral("ausgabe")).toString(), QStringLiteral("Ostern 31.3.1700 (jul.)"));
+    const QJsonArray s = o.value(QStringLiteral("sonntage")).toArray();
+    QCOMPARE(s.size(), 52);
+    const QJsonObject ostern = s.at(12).toObject();
+    QCOMPARE(ostern.value(QStringLiteral("nr")).toInt(), 13);
+    QCOMPARE(ostern.value(QStringLiteral("name")).toString(), QStringLiteral("Ostern/Paschatos"));
+    QCOMPARE(ostern.value(QStringLiteral("datum")).toString(), QStringLiteral("11.04.1700"));
+    QCOMPARE(ostern.value(QStringLiteral("ergebnis")).toString(),
+             QStringLiteral("Ostern/Paschatos: 31.3.1700 (jul.) - 11.4.1700 (greg.)"));
+    QCOMPARE(ostern.value(QStringLiteral("gedcom")).toString(), QStringLiteral("@#DJULIAN@ 31 MAR 1700"));
+}
+
+void TstCli::gedcom7()
+{
+    QCOMPARE(starte(args("-j --gedcom 7 1700 Ostern")).zeilen().at(1), QStringLiteral("JULIAN 31 MAR 1700"));
+    QCOMPARE(starte(args("--gedcom=7 2016 Ostern")).zeilen().at(1), QStringLiteral("27 MAR 2016"));
+    QCOMPARE(starte(args("-j --gedcom 5 1700 Ostern")).zeilen().at(1), QStringLiteral("@#DJULIAN@ 31 MAR 1700"));
+}
+
+void TstCli::termin()
+{
+    const Lauf j = starte(args("-j 1738 Judica"));
+    QCOMPARE(j.status, 0);
+    QCOMPARE(j.out, QStringLiteral("Judica/Passionssonntag: 19.3.1738 (jul.) - 30.3.1738 (greg.)\n"
+                                   "@#DJULIAN@ 19 MAR 1738\n"));
+    QVERIFY(j.err.isEmpty());
+
+    // The shell's quotes left out: the words are TERMIN together.
+    const Lauf w = starte(args("2015 Dom. III p. Trin."));
+    QCOMPARE(w.out, QStringLiteral("3. Sonntag n. Trinitatis: 21.6.2015\n21 JUN 2015\n"));
+
+    const Lauf zwei = starte({QStringLiteral("2017"), QStringLiteral("1. Sonntag nach Weihnachten")});
+    QCOMPARE(zwei.status, 0);
+    QCOMPARE(zwei.out, QStringLiteral("1. Sonntag nach Weihnachten: 1.1.2017\n1 JAN 2017\n"
+                                      "1. Sonntag nach Weihnachten: 31.12.2017\n31 DEC 2017\n"));
+    QVERIFY(zwei.err.contains(QStringLiteral("Hinweis")));
+
+    const Lauf weiter = starte({QStringLiteral("2015"), QStringLiteral("Dom. XXV p. Trin.")});
+    QCOMPARE(weiter.out, QStringLiteral("Totensonntag/Ewigkeitssonntag: 22.11.2015\n22 NOV 2015\n"));
+    QVERIFY(weiter.err.contains(QStringLiteral("Hinweis: Der 25. Sonntag nach Trinitatis")));
+}
+
+void TstCli::terminTsvUndJson()
+{
+    const Lauf tsv = starte({QStringLiteral("-ftsv"), QStringLiteral("2017"), QStringLiteral("1. So. n. Weihn.")});
+    QCOMPARE(tsv.zeilen(), QStringList({QStringLiteral("nr\tname\tdatum\tergebnis\tgedcom"),
+                                        QStringLiteral("1\t1. Sonntag nach Weihnachten\t01.01.2017\t"
+                                                       "1. Sonntag nach Weihnachten: 1.1.2017\t1 JAN 2017"),
+                                        QStringLiteral("53\t1. Sonntag nach Weihnachten\t31.12.2017\t"
+                                                       "1. Sonntag nach Weihnachten: 31.12.2017\t31 DEC 2017"),
+                                        QString()}));
+
+    const Lauf json = starte({QStringLiteral("-f"), QStringLiteral("json"), QStringLiteral("2015"),
+                              QStringLiteral("3. So. n. Epiph.")});
+    const QJsonObject o = QJsonDocument::fromJson(json.out.toUtf8()).object();
+    QCOMPARE(o.value(QStringLiteral("termin")).toString(), QStringLiteral("3. So. n. Epiph."));
+    QCOMPARE(o.value(QStringLiteral("treffer")).toArray().size(), 1);
+    QCOMPARE(o.value(QStringLiteral("treffer")).toArray().at(0).toObject().value(QStringLiteral("name")).toString(),
+             QStringLiteral("Letzter So. n. Epiph."));
+    QCOMPARE(o.value(QStringLiteral("hinweise")).toArray().size(), 1);
+}
+
+void TstCli::datum()
+{
+    const Lauf mittwoch = starte(args("-j --datum 22.3.1738"));
+    QCOMPARE(mittwoch.status, 0);
+    QCOMPARE(mittwoch.out, QStringLiteral("Mittwoch nach Judica/Passionssonntag: 22.3.1738 (jul.) - 2.4.1738 (greg.)\n"
+                                          "@#DJULIAN@ 22 MAR 1738\n"));
+
+    QCOMPARE(starte(args("--datum 27.03.2016")).out, QStringLiteral("Ostern/Paschatos: 27.3.2016\n27 MAR 2016\n"));
+    QCOMPARE(starte(args("--datum=2016-03-27")).out, QStringLiteral("Ostern/Paschatos: 27.3.2016\n27 MAR 2016\n"));
+
+    const QJsonObject o = QJsonDocument::fromJson(starte(args("-f json -j --datum 22.3.1738")).out.toUtf8()).object();
+    QCOMPARE(o.value(QStringLiteral("wochentag")).toString(), QStringLiteral("Mittwoch"));
+    QCOMPARE(o.value(QStringLiteral("sonntag")).toObject().value(QStringLiteral("name")).toString(),
+             QStringLiteral("Judica/Passionssonntag"));
+    QCOMPARE(o.value(QStringLiteral("gedcom")).toString(), QStringLiteral("@#DJULIAN@ 22 MAR 1738"));
+}
+
+void TstCli::fehler_data()
+{
+    QTest::addColumn<QStringList>("argumente");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("meldung");
+
+    QTest::newRow("unknown format") << args("-f xml 2016") << 2
+                                    << "Unbekanntes Format „xml“; erlaubt sind text, tsv und json.";
+    QTest::newRow("year 0") << args("0") << 2 << "Das Jahr muss zwischen 1 und 9999 liegen.";
+    QTest::newRow("year 10000") << args("10000 Judica") << 2 << "„10000“. Das Jahr muss zwischen 1 und 9999 liegen.";
+    QTest::newRow("negative year") << args("-5") << 2 << "Das Jahr muss zwischen 1 und 9999 liegen.";
+    QTest::newRow("year not a number") << args("MDCC") << 2 << "Ungültiges Jahr „MDCC“";
+    QTest::newRow("range backwards") << args("1799-1700") << 2 << "Ungültiger Jahresbereich „1799-1700“";
+    QTest::newRow("range end too late") << args("9000-10000") << 2 << "„10000“. Das Jahr muss zwischen";
+    QTest::newRow("range with TERMIN") << args("1700-1799 Judica") << 2 << "Ein Jahresbereich geht nur ohne TERMIN";
+    QTest::newRow("GEDCOM version") << args("--gedcom 6 1700") << 2 << "Unbekannte GEDCOM-Version „6“";
+    QTest::newRow("unknown option") << args("--xml 1700") << 2 << "Unbekannte Option „--xml“";
+    QTest::newRow("missing value") << args("1700 -f") << 2 << "fehlt der Wert";
+    QTest::newRow("no year") << QStringList() << 2 << "Es fehlt das JAHR";
+    QTest::newRow("datum with a year") << args("--datum 1.1.1700 1700") << 2 << "Zu --datum gehört kein";
+    QTest::newRow("datum and stapel") << args("--datum 1.1.1700 --stapel") << 2 << "schließen einander aus";
+    QTest::newRow("no such day") << args("--datum 29.2.1700") << 2 << "gibt es im gregorianischen Kalender nicht";
+    QTest::newRow("two batch files") << args("--stapel a.csv b.csv") << 2 << "nicht mehrere Dateien";
+    QTest::newRow("batch file missing") << args("--stapel /gibt/es/nicht.csv") << 2 << "gibt es nicht";
+    QTest::newRow("unknown name") << args("2015 Judicka") << 1 << "Unbekannter Termin „Judicka“. Meinten Sie „Judica“?";
+    QTest::newRow("Sunday the year lacks") << args("2015 4. So. n. Epiph.") << 1
+                                           << "Das Jahr 2015 hat nur 3 Sonntage nach Epiphanias";
+    QTest::newRow("before the first Sunday of the year 1") << args("--datum 1.1.1") << 1 << "vor dem Jahr 1";
+}
+
+void TstCli::fehler()
+{
+    QFETCH(QStringList, argumente);
+    QFETCH(int, status);
+    QFETCH(QString, meldung);
+
+    const Lauf l = starte(argumente);
+    QCOMPARE(l.status, status);
+    QVERIFY2(l.out.isEmpty(), qPrintable(l.out));
+    QVERIFY2(l.err.contains(meldung), qPrintable(l.err));
+    QVERIFY(l.err.startsWith(QStringLiteral("feiertermin-cli: ")));
+    QCOMPARE(l.err.contains(QStringLiteral("--help")), status == 2); // usage errors point to the help
+}
+
+void TstCli::hilfeUndVersion()
+{
+    const Lauf h = starte(args("--help"));
+    QCOMPARE(h.status, 0);
+    QVERIFY(h.err.isEmpty());
+    // Every mode with an example, every option.
+    for (const char *teil : {"feiertermin-cli 2016", "feiertermin-cli --format tsv 1700-1799",
+                             "feiertermin-cli -j 1738 Judica", "feiertermin-cli -j --datum 26.3.1738",
+                             "feiertermin-cli --stapel taufen.csv", "-j, --julianisch", "-f, --format FORMAT",
+                             "--gedcom VERSION", "-h, --help", "-v, --version"})
+        QVERIFY2(h.out.contains(QString::fromUtf8(teil)), teil);
+    QCOMPARE(starte(args("-h")).out, h.out);
+
+    const Lauf v = starte(args("--version"));
+    QCOMPARE(v.status, 0);
+    QVERIFY(QRegularExpression(QStringLiteral("^feiertermin-cli \\d+\\.\\d+\\.\\d+\n$")).match(v.out).hasMatch());
+}
+
+// What a spreadsheet on Windows exports: byte-order mark, CRLF, semicolons,
+// a header, quotes around fields with the separator, a quote or a line break.
+void TstCli::stapelMitKopfBomCrlfUndFehlern()
+{
+    const QByteArray eingabe = "\xEF\xBB\xBF"
+                               "Jahr;Termin;Kalender\r\n"
+                               "1738;Judica;j\r\n"
+                               "2015;\"Dom. \"\"III\"\" p. Trin.\"\r\n"
+                               "2015;Judicka\r\n"
+                               "2015;\"Okuli;Laetare\"\r\n"
+                               "2015;\"zwei\r\nZeilen\"\r\n"
+                               "2017;1. So. n. Weihn.\r\n"
+                               "MDCC;Judica\r\n"
+                               "2015;Okuli;x\r\n"
+                               ";;\r\n"
+                               "2015;Dom. XXV p. Trin.\r\n";
+    const Lauf l = starte(args("--stapel"), eingabe);
+    QCOMPARE(l.status, 1);
+    // Every row, the header too, in order; fields are quoted where they must be.
+    QCOMPARE(l.out, QString::fromUtf8(
+        "Jahr;Termin;Kalender;ergebnis;gedcom;fehler\r\n"
+        "1738;Judica;j;Judica/Passionssonntag: 19.3.1738 (jul.) - 30.3.1738 (greg.);@#DJULIAN@ 19 MAR 1738;\r\n"
+        "2015;\"Dom. \"\"III\"\" p. Trin.\";;3. Sonntag n. Trinitatis: 21.6.2015;21 JUN 2015;\r\n"
+        "2015;Judicka;;;;Unbekannter Termin „Judicka“. Meinten Sie „Judica“?\r\n"
+        "2015;\"Okuli;Laetare\";;;;\"Unbekannter Termin „Okuli;Laetare“. Erwartet wird der Name eines "
+        "Sonntags wie „Judica“, „Trinitatis“ oder „3. Sonntag nach Trinitatis“.\"\r\n"
+        "2015;\"zwei\r\nZeilen\";;;;\"Unbekannter Termin „zwei\r\nZeilen“. Erwartet wird der Name eines "
+        "Sonntags wie „Judica“, „Trinitatis“ oder „3. Sonntag nach Trinitatis“.\"\r\n"
+        "2017;1. So. n. Weihn.;;1. Sonntag nach Weihnachten: 1.1.2017 | 1. Sonntag nach Weihnachten: 31.12.2017;"
+        "1 JAN 2017 | 31 DEC 2017;\r\n"
+        "MDCC;Judica;;;;\"Ungültiges Jahr „MDCC“; erwartet wird eine Zahl von 1 bis 9999.\"\r\n"
+        "2015;Okuli;x;;;\"Unbekannter Kalender „x“; erlaubt sind j, julianisch, g und gregorianisch.\"\r\n"
+        ";;;;;\"Die Zeile ist leer; erwartet werden JAHR und TERMIN.\"\r\n"
+        "2015;Dom. XXV p. Trin.;;Totensonntag/Ewigkeitssonntag: 22.11.2015;22 NOV 2015;\r\n"));
+
+    // stderr names the file's lines: the quoted line break makes line 6 two lines long.
+    for (const char *teil : {"Zeile 4: Unbekannter Termin", "Zeile 5: Unbekannter Termin", "Zeile 6: Unbekannter Termin",
+                             "Zeile 8: Hinweis", "Zeile 9: Ungültiges Jahr", "Zeile 10: Unbekannter Kalender",
+                             "Zeile 11: Die Zeile ist leer", "Zeile 12: Hinweis",
+                             "6 von 10 Zeilen ließen sich nicht umrechnen."})
+        QVERIFY2(l.err.contains(QString::fromUtf8(teil)), teil);
+}
+
+void TstCli::stapelTrennzeichen_data()
+{
+    QTest::addColumn<QByteArray>("eingabe");
+    QTest::addColumn<QStringList>("optionen");
+    QTest::addColumn<QString>("ausgabe");
+    QTest::addColumn<int>("status");
+    QTest::newRow("tab") << QByteArray("2015\tOkuli\n") << QStringList()
+                         << "2015\tOkuli\tOkuli: 8.3.2015\t8 MAR 2015\t\n" << 0;
+    QTest::newRow("comma") << QByteArray("2015,Okuli\n") << QStringList()
+                           << "2015,Okuli,Okuli: 8.3.2015,8 MAR 2015,\n" << 0;
+    QTest::newRow("comma, the separator quoted") << QByteArray("2015,\"Okuli, Oculi\"\n") << QStringList()
+                                                 << "2015,\"Okuli, Oculi\",,,\"Unbekannter Termin „Okuli, Oculi“. "
+                                                    "Erwartet wird der Name eines Sonntags wie „Judica“, „Trinitatis“ "
+                                                    "oder „3. Sonntag nach Trinitatis“.\"\n" << 1;
+    QTest::newRow("the first row decides") << QByteArray("2015;Okuli\n2016,Okuli\n") << QStringList()
+                                           << "2015;Okuli;Okuli: 8.3.2015;8 MAR 2015;\n"
+                                              "2016,Okuli;;;;\"Ungültiges Jahr „2016,Okuli“; erwartet wird eine Zahl von 1 bis 9999.\"\n"
+                                           << 1;
+    QTest::newRow("tsv output from semicolons") << QByteArray("2015;Okuli\n") << QStringList{QStringLiteral("-ftsv")}
+                                                << "2015\tOkuli\tOkuli: 8.3.2015\t8 MAR 2015\t\n" << 0;
+    QTest::newRow("no line end at the end") << QByteArray("2015;Okuli") << QStringList()
+                                            << "2015;Okuli;Okuli: 8.3.2015;8 MAR 2015;\n" << 0;
+    QTest::newRow("spaces around fields") << QByteArray(" 2015 ; Okuli \n") << QStringList()
+                                          << "2015;Okuli;Okuli: 8.3.2015;8 MAR 2015;\n" << 0;
+    QTest::newRow("Latin-1 umlaut") << QByteArray("2015;L\xe4tare\n") << QStringList()
+                                    << QString::fromUtf8("2015;Lätare;Laetare: 15.3.2015;15 MAR 2015;\n") << 0;
+    QTest::newRow("empty input") << QByteArray() << QStringList() << "" << 0;
+}
+
+void TstCli::stapelTrennzeichen()
+{
+    QFETCH(QByteArray, eingabe);
+    QFETCH(QStringList, optionen);
+    QFETCH(QString, ausgabe);
+    QFETCH(int, status);
+
+    const Lauf l = starte(QStringList{QStringLiteral("--stapel")} + optionen, eingabe);
+    QCOMPARE(l.out, ausgabe);
+    QCOMPARE(l.status, status);
+}
+
+void TstCli::stapelKalenderspalte()
+{
+    const QByteArray eingabe = "1700;Ostern;j\n1700;Ostern;gregorianisch\n1700;Ostern\n1700;Ostern;J\n";
+    const Lauf l = starte(args("-j --gedcom 7 --stapel"), eingabe);
+    QCOMPARE(l.status, 0);
+    QCOMPARE(l.zeilen(), QStringList({QStringLiteral("1700;Ostern;j;Ostern/Paschatos: 31.3.1700 (jul.) - 11.4.1700 (greg.);JULIAN 31 MAR 1700;"),
+                                      QStringLiteral("1700;Ostern;gregorianisch;Ostern/Paschatos: 11.4.1700;11 APR 1700;"),
+                                      QStringLiteral("1700;Ostern;;Ostern/Paschatos: 31.3.1700 (jul.) - 11.4.1700 (greg.);JULIAN 31 MAR 1700;"),
+                                      QStringLiteral("1700;Ostern;J;Ostern/Paschatos: 31.3.1700 (jul.) - 11.4.1700 (greg.);JULIAN 31 MAR 1700;"),
+                                      QString()}));
+}
+
+void TstCli::stapelAlsJson()
+{
+    const Lauf l = starte(args("--stapel --format json"), "Jahr,Termin\n2015,Okuli\n2015,Okkuli\n");
+    QCOMPARE(l.status, 1);
+    QJsonParseError fehler;
+    const QJsonArray a = QJsonDocument::fromJson(l.out.toUtf8(), &fehler).array();
+    QCOMPARE(fehler.error, QJsonParseError::NoError);
+    QCOMPARE(a.size(), 2); // the header is no row
+    QCOMPARE(a.at(0).toObject().value(QStringLiteral("zeile")).toInt(), 2);
+    QCOMPARE(a.at(0).toObject().value(QStringLiteral("eingabe")).toArray().at(1).toString(), QStringLiteral("Okuli"));
+    QCOMPARE(a.at(0).toObject().value(QStringLiteral("gedcom")).toString(), QStringLiteral("8 MAR 2015"));
+    QCOMPARE(a.at(1).toObject().value(QStringLiteral("ergebnis")).toString(), QString());
+    QVERIFY(a.at(1).toObject().value(QStringLiteral("fehler")).toString().contains(QStringLiteral("Meinten Sie „Okuli“")));
+}
+
+void TstCli::stapelOffenesAnfuehrungszeichen()
+{
+    // libcsv would read everything after the open quote as one field, and
+    // the rows after it would be lost: the list is refused as a whole.
+    const Lauf l = starte(args("--stapel"), "2015;Okuli\n2015;\"Judica\n2016;Okuli\n");
+    QCOMPARE(l.status, 1);
+    QVERIFY(l.out.isEmpty());
+    QVERIFY2(l.err.contains(QStringLiteral("Zeile 2: Das Anführungszeichen wird bis zum Ende der Liste nicht geschlossen.")),
+             qPrintable(l.err));
+}
+
+void TstCli::stapelBehaeltJedeZeile()
+{
+    // Every Sunday of two years in both calendars, every tenth row spoilt.
+    QByteArray eingabe;
+    int n = 0, verdorben = 0;
+    for (const bool julianisch : {false, true})
+        for (const int jahr : {1700, 2017}) {
+            const Sonntagsliste l = werteJahrAus(jahr, julianisch).sonntage;
+            for (int k = 0; k < l.anzahl; ++k, ++n) {
+                const bool schlecht = n % 10 == 3;
+                verdorben += schlecht;
+                eingabe += QByteArray::number(jahr) + ";\"" + l.eintraege[size_t(k)].name.toUtf8()
+                           + (schlecht ? "x" : "") + "\";" + (julianisch ? "j" : "g") + "\n";
+            }
+        }
+    const Lauf l = starte(args("--stapel"), eingabe);
+    QCOMPARE(l.status, 1);
+    const QStringList ein = QString::fromUtf8(eingabe).split(QLatin1Char('\n'));
+    const QStringList aus = l.zeilen();
+    QCOMPARE(aus.size(), ein.size());
+    for (int i = 0; i + 1 < ein.size(); ++i) {
+        const QString eingabeSpalten = ein.at(i).section(QLatin1Char(';'), 0, 2).remove(QLatin1Char('"'));
+        QVERIFY2(QString(aus.at(i)).remove(QLatin1Char('"')).startsWith(eingabeSpalten + QLatin1Char(';')),
+                 qPrintable(aus.at(i)));
+        QCOMPARE(aus.at(i).endsWith(QLatin1Char(';')), i % 10 != 3); // fehler is empty
+    }
+    QVERIFY(l.err.contains(QStringLiteral("%1 von %2 Zeilen").arg(verdorben).arg(n)));
+}
+
+// Easter 1750 fell on 29 March: 23 numbered Sundays after Trinity, so the
+// 25th is the second before Advent.
+void TstCli::stapelAusDatei()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile f(dir.filePath(QStringLiteral("taufen.tsv")));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("jahr\ttermin\n1750\tDom. XXV p. Trin.\n");
+    f.close();
+    const Lauf l = starte({QStringLiteral("--stapel"), f.fileName()});
+    QCOMPARE(l.status, 0);
+    QCOMPARE(l.out, QStringLiteral("jahr\ttermin\tergebnis\tgedcom\tfehler\n"
+                                   "1750\tDom. XXV p. Trin.\tVorletzter So. i. KJ/Volkstrauertag: 15.11.1750\t15 NOV 1750\t\n"));
+}
+
+void TstCli::programm()
+{
+    QProcess p;
+    p.start(QStringLiteral(FEIERTERMIN_CLI), {QStringLiteral("-j"), QStringLiteral("1738"), QStringLiteral("Lätare")});
+    QVERIFY(p.waitForFinished(30000));
+    QCOMPARE(p.exitCode(), 0);
+    QCOMPARE(p.readAllStandardOutput(),
+             QByteArray("Laetare: 12.3.1738 (jul.) - 23.3.1738 (greg.)\n@#DJULIAN@ 12 MAR 1738\n"));
+
+    // A locale without UTF-8 changes nothing: arguments and output stay UTF-8.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    env.insert(QStringLiteral("LANG"), QStringLiteral("C"));
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(FEIERTERMIN_CLI), {QStringLiteral("-f"), QStringLiteral("xml"), QStringLiteral("2016")});
+    QVERIFY(p.waitForFinished(30000));
+    QCOMPARE(p.exitCode(), 2);
+    QVERIFY(p.readAllStandardOutput().isEmpty());
+    QVERIFY(p.readAllStandardError().contains(QStringLiteral("„xml“").toUtf8()));
+
+    p.start(QStringLiteral(FEIERTERMIN_CLI), {QStringLiteral("1738"), QStringLiteral("Lätare")});
+    QVERIFY(p.waitForFinished(30000));
+    QCOMPARE(p.exitCode(), 0);
+    QVERIFY(p.readAllStandardOutput().startsWith("Laetare: 16.3.1738\n")); // Gregorian Easter 6 April 1738
+}
+
+void TstCli::programmStapelVonStandardeingabe()
+{
+    QProcess p;
+    p.start(QStringLiteral(FEIERTERMIN_CLI), {QStringLiteral("--stapel")});
+    QVERIFY(p.waitForStarted(30000));
+    p.write("1700\tOstern\tj\n1700\tOkkuli\tj\n");
+    p.closeWriteChannel();
+    QVERIFY(p.waitForFinished(30000));
+    QCOMPARE(p.exitCode(), 1);
+    QCOMPARE(p.readAllStandardOutput(),
+             QStringLiteral("1700\tOstern\tj\tOstern/Paschatos: 31.3.1700 (jul.) - 11.4.1700 (greg.)\t@#DJULIAN@ 31 MAR 1700\t\n"
+                            "1700\tOkkuli\tj\t\t\tUnbekannter Termin „Okkuli“. Meinten Sie „Okuli“?\n")
+                 .toUtf8());
+    QVERIFY(p.readAllStandardError().contains("Zeile 2: Unbekannter Termin"));
+}
+
+QTEST_GUILESS_MAIN(TstCli)
+#include "tst_cli.moc"
