@@ -1,5 +1,7 @@
 #include "kalender.h"
 
+#include "textpuffer.h"
+
 #include <QStringBuilder>
 
 bool pruefeSchaltjahr(int Jahr, bool isGregorianisch)
@@ -99,36 +101,6 @@ JulianischesDatum julianischesDatum(const QDate &myDatum)
 
 namespace {
 
-// Texts of a few numbers are built in a buffer on the stack: these functions
-// run once or twice for every Sunday of a million-row list, and
-// QString::number allocates a string for each number.
-struct Zeichen {
-    QChar text[40];
-    int n = 0;
-    void zahl(int wert)
-    {
-        if (wert < 0) {
-            text[n++] = QLatin1Char('-');
-            wert = -wert;
-        }
-        char umgekehrt[12];
-        int k = 0;
-        do {
-            umgekehrt[k++] = char('0' + wert % 10);
-            wert /= 10;
-        } while (wert > 0);
-        while (k > 0)
-            text[n++] = QLatin1Char(umgekehrt[--k]);
-    }
-    void zeichen(char c) { text[n++] = QLatin1Char(c); }
-    void wort(const char *w)
-    {
-        while (*w)
-            text[n++] = QLatin1Char(*w++);
-    }
-    QString fertig() const { return QString(text, n); }
-};
-
 const char *const Monatskuerzel[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
                                      "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
 
@@ -139,7 +111,7 @@ QString JulianischerKalender(const QDate &myDatum, bool myGedcom)
     if (!myDatum.isValid())
         return QString();
     const JulianischesDatum j = julianischesDatum(myDatum);
-    Zeichen z;
+    Textpuffer z;
     if (myGedcom) {
         z.wort("@#DJULIAN@ ");
         z.zahl(j.jTag);
@@ -176,7 +148,7 @@ QString gedcomDatum(const QDate &datum)
         return QString();
     int jahr = 0, monat = 0, tag = 0;
     datum.getDate(&jahr, &monat, &tag);
-    Zeichen z;
+    Textpuffer z;
     z.zahl(tag);
     z.zeichen(' ');
     z.wort(Monatskuerzel[monat - 1]);

@@ -1,6 +1,7 @@
 #include "kirchenjahr.h"
 
 #include "kalender.h"
+#include "textpuffer.h"
 
 #include <QStringBuilder>
 #include <QVector>
@@ -30,28 +31,13 @@ QString datumText(const QDate &datum, bool zweistellig)
         return QString();
     int jahr = 0, monat = 0, tag = 0;
     datum.getDate(&jahr, &monat, &tag);
-    QChar text[24];
-    int n = 0;
-    auto ziffern = [&](int wert, int mindestens) { // wert >= 0
-        char umgekehrt[12];
-        int k = 0;
-        do {
-            umgekehrt[k++] = char('0' + wert % 10);
-            wert /= 10;
-        } while (wert > 0);
-        while (k < mindestens)
-            umgekehrt[k++] = '0';
-        while (k > 0)
-            text[n++] = QLatin1Char(umgekehrt[--k]);
-    };
-    ziffern(tag, zweistellig ? 2 : 1);
-    text[n++] = QLatin1Char('.');
-    ziffern(monat, zweistellig ? 2 : 1);
-    text[n++] = QLatin1Char('.');
-    if (jahr < 0)
-        text[n++] = QLatin1Char('-');
-    ziffern(jahr < 0 ? -jahr : jahr, 4);
-    return QString(text, n);
+    Textpuffer z;
+    z.zahl(tag, zweistellig ? 2 : 1);
+    z.zeichen('.');
+    z.zahl(monat, zweistellig ? 2 : 1);
+    z.zeichen('.');
+    z.zahl(jahr, 4);
+    return z.fertig();
 }
 
 } // namespace
