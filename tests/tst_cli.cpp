@@ -333,10 +333,10 @@ void TstCli::stapelMitKopfBomCrlfUndFehlern()
         "1738;Judica;j;Judica/Passionssonntag: 19.3.1738 (jul.) - 30.3.1738 (greg.);@#DJULIAN@ 19 MAR 1738;\r\n"
         "2015;\"Dom. \"\"III\"\" p. Trin.\";;3. Sonntag n. Trinitatis: 21.6.2015;21 JUN 2015;\r\n"
         "2015;Judicka;;;;Unbekannter Termin „Judicka“. Meinten Sie „Judica“?\r\n"
-        "2015;\"Okuli;Laetare\";;;;\"Unbekannter Termin „Okuli;Laetare“. Erwartet wird der Name eines "
-        "Sonntags wie „Judica“, „Trinitatis“ oder „3. Sonntag nach Trinitatis“.\"\r\n"
-        "2015;\"zwei\r\nZeilen\";;;;\"Unbekannter Termin „zwei\r\nZeilen“. Erwartet wird der Name eines "
-        "Sonntags wie „Judica“, „Trinitatis“ oder „3. Sonntag nach Trinitatis“.\"\r\n"
+        "2015;\"Okuli;Laetare\";;;;\"Unbekannter Termin „Okuli;Laetare“. Erwartet wird ein Sonntag wie "
+        "„Judica“ oder „3. Sonntag nach Trinitatis“, ein Fest wie „Michaelis“ oder ein Tag wie „Montag nach Judica“.\"\r\n"
+        "2015;\"zwei\r\nZeilen\";;;;\"Unbekannter Termin „zwei\r\nZeilen“. Erwartet wird ein Sonntag wie "
+        "„Judica“ oder „3. Sonntag nach Trinitatis“, ein Fest wie „Michaelis“ oder ein Tag wie „Montag nach Judica“.\"\r\n"
         "2017;1. So. n. Weihn.;;1. Sonntag nach Weihnachten: 1.1.2017 | 1. Sonntag nach Weihnachten: 31.12.2017;"
         "1 JAN 2017 | 31 DEC 2017;\r\n"
         "MDCC;Judica;;;;\"Ungültiges Jahr „MDCC“; erwartet wird eine Zahl von 1 bis 9999.\"\r\n"
@@ -364,8 +364,8 @@ void TstCli::stapelTrennzeichen_data()
                            << "2015,Okuli,Okuli: 8.3.2015,8 MAR 2015,\n" << 0;
     QTest::newRow("comma, the separator quoted") << QByteArray("2015,\"Okuli, Oculi\"\n") << QStringList()
                                                  << "2015,\"Okuli, Oculi\",,,\"Unbekannter Termin „Okuli, Oculi“. "
-                                                    "Erwartet wird der Name eines Sonntags wie „Judica“, „Trinitatis“ "
-                                                    "oder „3. Sonntag nach Trinitatis“.\"\n" << 1;
+                                                    "Erwartet wird ein Sonntag wie „Judica“ oder „3. Sonntag nach "
+                                                    "Trinitatis“, ein Fest wie „Michaelis“ oder ein Tag wie „Montag nach Judica“.\"\n" << 1;
     QTest::newRow("the first row decides") << QByteArray("2015;Okuli\n2016,Okuli\n") << QStringList()
                                            << "2015;Okuli;Okuli: 8.3.2015;8 MAR 2015;\n"
                                               "2016,Okuli;;;;\"Ungültiges Jahr „2016,Okuli“; erwartet wird eine Zahl von 1 bis 9999.\"\n"
