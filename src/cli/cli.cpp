@@ -23,9 +23,9 @@ const char *const Hilfe = R"(Aufruf: feiertermin-cli [OPTIONEN] JAHR
        feiertermin-cli [OPTIONEN] --datum T.M.JJJJ
        feiertermin-cli [OPTIONEN] --stapel [DATEI]
 
-Wandelt Sonntage des Kirchenjahres in Kalenderdaten und GEDCOM-Datumszeilen,
-im gregorianischen oder julianischen Kalender, mit denselben Texten wie das
-Fenster von feiertermin.
+Wandelt Sonntage, Feste und andere Tage des Kirchenjahres in Kalenderdaten
+und GEDCOM-Datumszeilen, im gregorianischen oder julianischen Kalender, mit
+denselben Texten wie das Fenster von feiertermin.
 
 Betriebsarten:
   JAHR              Schaltjahr- und Osterzeilen des Jahres, dann jeder Sonntag
@@ -34,19 +34,16 @@ Betriebsarten:
                     und die GEDCOM-Zeile.
                       feiertermin-cli 2016
                       feiertermin-cli --format tsv 1700-1799
-  JAHR TERMIN       ein Sonntag des Jahres: Ergebniszeile und GEDCOM-Zeile.
-                    TERMIN ist der Name, wie ihn ein Kirchenbuch schreibt:
-                    „Judica“, „Okuli“, „Quinquagesimae“, „Pfingsten“,
-                    „3. Sonntag nach Trinitatis“, „3. So. n. Trin.“,
-                    „Dom. III p. Trin.“, „Dominica 4 post Pentecosten“,
-                    „Dom. I Adventus“, gekürzt „Dom. Sexag.“. Gezählt wird
-                    wie in den Kirchenbüchern: nach Epiphanias bis
-                    Septuagesimae, nach Trinitatis bis zum 1. Advent.
+  JAHR TERMIN       ein Sonntag, Fest oder Tag des Jahres: Ergebniszeile und
+                    GEDCOM-Zeile. TERMIN wie im Kirchenbuch, siehe unten.
                       feiertermin-cli -j 1738 Judica
                       feiertermin-cli 1750 "Dom. XXV p. Trin."
+                      feiertermin-cli -j 1738 "fer. II p. Judica"
   --datum T.M.JJJJ  welcher Sonntag oder Tag des Kirchenjahres ein Datum ist,
                     gelesen im gewählten Kalender; ein Wochentag heißt nach
                     dem Sonntag davor („Mittwoch nach Judica/Passionssonntag“).
+                    Fällt ein Fest auf den Tag, nennt es eine dritte Zeile
+                    („Fest: Mariä Verkündigung“).
                       feiertermin-cli -j --datum 26.3.1738
   --stapel [DATEI]  eine ganze Liste, aus DATEI oder von der Standardeingabe:
                     Zeilen aus JAHR, TERMIN und wahlweise dem Kalender
@@ -58,12 +55,60 @@ Betriebsarten:
                     „Jahr“ beginnt, bleibt Kopfzeile.
                       feiertermin-cli --stapel taufen.csv > taufen-datiert.csv
 
+TERMIN (Groß- und Kleinschreibung, Umlaute und Satzzeichen zählen nicht):
+  Sonntage          die Namen des Fensters und jede Hälfte eines Doppelnamens,
+                    die üblichen Schreibweisen und lateinischen Formen:
+                    „Judica“, „Okuli“, „Quinquagesimae“, „Pfingsten“; gezählte
+                    Sonntage mit arabischen oder römischen Zahlen: „3. Sonntag
+                    nach Trinitatis“, „3. So. n. Trin.“, „Dom. III p. Trin.“,
+                    „Dominica 4 post Pentecosten“, „Dom. I Adventus“, gekürzt
+                    „Dom. Sexag.“. Gezählt wird wie in den Kirchenbüchern: nach
+                    Epiphanias bis Septuagesimae, nach Trinitatis bis zum
+                    1. Advent.
+  Feste             deutsch oder lateinisch: „Michaelis“, „Martini“, „Johannis
+                    Baptistae“, „am Tag Johannis des Täufers“, „in festo
+                    Michaelis“, „Purificatio Mariae“, „Karfreitag“, „Christi
+                    Himmelfahrt“, „Quatembermittwoch nach Pfingsten“. Matthias
+                    ist in Schaltjahren der 25. Februar.
+  Tage davon aus    ein Wochentag nach oder vor einem Sonntag oder Fest, streng
+                    gezählt (der Montag nach einem Fest an einem Montag ist
+                    eine Woche später): „Montag nach Judica“, „Sonnabend vor
+                    Michaelis“, „fer. II p. Judica“, „feria quarta post
+                    Invocavit“, „sabbato ante Palmarum“; der Tag danach oder
+                    davor: „in crastino Martini“, „Tag vor Neujahr“; der
+                    Vorabend: „in vigilia Pentecostes“, „Vorabend von
+                    Michaelis“; die Oktav, sieben Tage danach:
+                    „in octava Epiphaniae“, „Oktav von Johannis“. Die
+                    Ergebniszeile nennt den Tag etwa „Montag nach
+                    Judica/Passionssonntag“.
+  Sonntag oder Fest „Epiphanias“ und „Weihnachten“ allein sind der Sonntag des
+                    Fensters, in einem Jahr ohne ihn das Fest (6. Januar,
+                    25. Dezember) mit einem Hinweis; mit „nach“, „vor“ und den
+                    anderen Wörtern oben immer das Fest. „Ostern“ und
+                    „Pfingsten“ sind die Sonntage.
+
 Optionen:
   -j, --julianisch       julianischer Kalender (Vorgabe: gregorianisch)
   -f, --format FORMAT    text, tsv oder json (Vorgabe: text; im Stapel
                          behält text das Trennzeichen der Eingabe)
       --gedcom VERSION   GEDCOM-Datum nach 5 (5.5.1, Vorgabe: „@#DJULIAN@
                          31 MAR 1700“) oder 7 („JULIAN 31 MAR 1700“)
+      --evangelisch      Ostern der evangelischen Stände von 1700 bis 1775:
+                         1724 am 9. April, 1744 am 29. März, je eine Woche vor
+                         dem gregorianischen Ostern; jeder Sonntag und jedes
+                         bewegliche Fest dieser Jahre rückt mit. Nur im
+                         gregorianischen Kalender. TSV und JSON sagen in der
+                         Spalte osterrechnung, welches Ostern galt.
+                           feiertermin-cli --evangelisch 1724 Karfreitag
+      --wortlaut         der Wortlaut des TERMINs und das Jahr im GEDCOM-Datum
+                         (zu JAHR TERMIN und --stapel): nach GEDCOM 5.5.1
+                         „INT @#DJULIAN@ 19 MAR 1738 (Judica 1738)“, runde
+                         Klammern im Wortlaut werden eckig. GEDCOM 7 kennt kein
+                         INT; der Wortlaut gehört in PHRASE unter DATE: als
+                         Text die Zeilen „2 DATE JULIAN 19 MAR 1738“ und
+                         „3 PHRASE Judica 1738“, in TSV, JSON und im Stapel
+                         eine Spalte phrase.
+                           feiertermin-cli -j --wortlaut 1738 Judica
   -h, --help             diese Hilfe
   -v, --version          die Versionsnummer
 
