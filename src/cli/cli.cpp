@@ -397,7 +397,7 @@ void Lauf::jahrJson(QString &s, const Jahresauswertung &j)
     s += QLatin1String("{\n  \"jahr\": ") % QString::number(j.Jahr) % QLatin1String(",\n  \"kalender\": \"")
          % kalenderName(j.isJulianisch) % QLatin1String("\",\n  ");
     if (m_o.evangelisch)
-        s += QLatin1String("\"osterrechnung\": \"") % osterrechnungName(j) % QLatin1String("\",\n  ");
+        s += QLatin1String(R"("osterrechnung": ")") % osterrechnungName(j) % QLatin1String("\",\n  ");
     s += QLatin1String("\"schaltjahr\": ")
          % QLatin1String(j.isSchaltjahr ? "true" : "false") % QLatin1String(",\n  \"schaltjahrzeile\": ");
     jsonText(s, j.schaltjahr);
@@ -482,7 +482,7 @@ int Lauf::termin(int jahr, const QString &text)
         a.text += QLatin1String("{\n  \"jahr\": ") % QString::number(jahr) % QLatin1String(",\n  \"kalender\": \"")
                   % kalenderName(m_o.isJulianisch) % QLatin1String("\",\n  ");
         if (m_o.evangelisch)
-            a.text += QLatin1String("\"osterrechnung\": \"") % osterrechnungName(j) % QLatin1String("\",\n  ");
+            a.text += QLatin1String(R"("osterrechnung": ")") % osterrechnungName(j) % QLatin1String("\",\n  ");
         a.text += QLatin1String("\"termin\": ");
         jsonText(a.text, text.trimmed());
         a.text += QLatin1String(",\n  \"treffer\": [\n");
