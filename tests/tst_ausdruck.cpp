@@ -183,6 +183,10 @@ void TstAusdruck::sonntagOderFest_data()
     QTest::newRow("Christtag, always the feast") << "Christtag" << 2021 << false << "Christtag" << "25.12.2021" << false;
     QTest::newRow("in vigilia Nativitatis Domini") << "in vigilia Nativitatis Domini" << 1738 << true
                                                    << "Vorabend von Christtag" << "24.12.1738" << false;
+    // The Sunday after a feast that also counts Sundays is the first counted
+    // one: 24 December 1738 is a Wednesday, the Sunday after it the window's last.
+    QTest::newRow("die Solis post Nativitatis Domini") << "die Solis post Nativitatis Domini" << 1738 << false
+                                                       << "1. Sonntag nach Weihnachten" << "28.12.1738" << false;
     QTest::newRow("Ostern is the Sunday") << "Ostern" << 1738 << true << "Ostern/Paschatos" << "2.4.1738" << false;
 }
 

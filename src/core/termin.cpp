@@ -881,6 +881,12 @@ Lesart leseAusdruck(const QStringList &w, const QString &text, TerminLesung &les
         anker.art = TerminArt::Fest;
         anker.name.clear();
     }
+    // The Sunday after an anchor that also counts Sundays ("die Solis post
+    // Nativitatis Domini") is the first counted Sunday, as "Sonntag nach
+    // Weihnachten" is: both read the same.
+    if (bezug == Bezug::WochentagNach && wochentag == 0
+        && leseGezaehlt(woerter(falte(QStringLiteral("Sonntag nach ") + terminText(anker))), lesung.termin) < 0)
+        return Lesart::Gelesen;
     anker.bezug = bezug;
     anker.wochentag = wochentag;
     lesung.termin = anker;
