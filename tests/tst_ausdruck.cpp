@@ -92,6 +92,9 @@ void TstAusdruck::registerausdruecke_data()
                                            << "26.5.1738" << "22.5.1738";
     QTest::newRow("Dienstag nach Ostern") << "Dienstag nach Ostern" << 1738 << "Dienstag nach Ostern/Paschatos"
                                           << "8.4.1738" << "4.4.1738";
+    QTest::newRow("fer. II Paschae, in the week of a Sunday") << "fer. II Paschae" << 1738
+                                                             << "Montag nach Ostern/Paschatos" << "7.4.1738"
+                                                             << "3.4.1738";
     QTest::newRow("in octava Paschae, a Sunday") << "in octava Paschae" << 1738 << "Oktav von Ostern/Paschatos"
                                                  << "13.4.1738" << "9.4.1738";
     QTest::newRow("in octava Epiphaniae") << "in octava Epiphaniae" << 1738 << "Oktav von Epiphanias" << "13.1.1738"
@@ -227,6 +230,7 @@ void TstAusdruck::fehler_data()
                                     << "Vorabend von Michaelis";
     QTest::newRow("anchor counted from 0") << "fer. II p. Dom. 0 p. Trin." << 2016 << "ab 1 gezählt" << "";
     QTest::newRow("no anchor") << "Montag nach" << 2016 << "Unbekannter Termin „Montag nach“. Erwartet wird" << "";
+    QTest::newRow("feria before a feast needs post") << "fer. II Michaelis" << 2016 << "Unbekannter Termin" << "";
     QTest::newRow("feria I is no weekday") << "feria prima post Judica" << 2016 << "Unbekannter Termin" << "";
 }
 

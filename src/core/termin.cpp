@@ -757,8 +757,10 @@ bool leseKuerzung(const QStringList &w, Termin &termin)
 // The relation at the start of a day counted from an anchor: "Montag nach",
 // "fer. II p.", "sabbato ante", "in crastino", "Tag vor", "in vigilia",
 // "Vorabend von", "in octava". Returns the index of the anchor's first word,
-// or -1 when the words do not begin so.
-int leseBezug(const QStringList &w, Bezug &bezug, int &wochentag)
+// or -1 when the words do not begin so. "feria" with its number may stand
+// right before a Sunday, the weekday of that Sunday's week ("fer. II
+// Paschae"); then nurSonntag is set.
+int leseBezug(const QStringList &w, Bezug &bezug, int &wochentag, bool &nurSonntag)
 {
     const Tabellen &t = tabellen();
     auto ist = [&w](const QSet<QString> &menge, int k) { return k < w.size() && menge.contains(w.at(k)); };
@@ -768,6 +770,7 @@ int leseBezug(const QStringList &w, Bezug &bezug, int &wochentag)
     if (i >= w.size())
         return -1;
     wochentag = 0;
+    nurSonntag = false;
     if (ist(t.oktav, i)) {
         bezug = Bezug::Oktav;
         ++i;
@@ -788,12 +791,14 @@ int leseBezug(const QStringList &w, Bezug &bezug, int &wochentag)
         i += 2;
     } else {
         int tag = -1;
+        bool feria = false;
         if (ist(t.feria, i) && i + 1 < w.size()) { // feria secunda = Monday .. sexta = Friday
             int k = i + 1;
             const int n = leseZahl(w, k);
             if (n >= 2 && n <= 6) {
                 tag = n - 1;
                 i = k;
+                feria = true;
             }
         }
         if (tag < 0) {
@@ -809,9 +814,12 @@ int leseBezug(const QStringList &w, Bezug &bezug, int &wochentag)
             bezug = Bezug::WochentagNach;
         else if (ist(t.vorRichtung, i))
             bezug = Bezug::WochentagVor;
+        else if (feria && i < w.size())
+            nurSonntag = true;
         else
             return -1;
-        ++i;
+        bezug = nurSonntag ? Bezug::WochentagNach : bezug;
+        i += nurSonntag ? 0 : 1;
         wochentag = tag;
     }
     while (ist(t.bezugFuell, i))
@@ -856,12 +864,16 @@ Lesart leseAusdruck(const QStringList &w, const QString &text, TerminLesung &les
 {
     Bezug bezug = Bezug::Selbst;
     int wochentag = 0;
-    const int i = leseBezug(w, bezug, wochentag);
+    bool nurSonntag = false;
+    const int i = leseBezug(w, bezug, wochentag, nurSonntag);
     if (i < 0)
         return Lesart::Keine;
     const QStringList ankerWoerter = w.mid(i);
     Termin anker;
-    if (!leseName(ankerWoerter, anker) && !leseKuerzung(ankerWoerter, anker)) {
+    const bool gelesen = leseName(ankerWoerter, anker) || leseKuerzung(ankerWoerter, anker);
+    if (nurSonntag && (!gelesen || anker.art == TerminArt::Fest || anker.fest >= 0))
+        return Lesart::Keine; // "feria II" before anything but a Sunday is no relation
+    if (!gelesen) {
         const QString davor = bezugText(bezug, wochentag);
         for (const QString &v : vorschlaege(ankerWoerter))
             lesung.vorschlaege.append(davor % QLatin1Char(' ') % v);
