@@ -810,16 +810,18 @@ int leseBezug(const QStringList &w, Bezug &bezug, int &wochentag, bool &nurSonnt
         }
         while (ist(t.ausdruckFuell, i))
             ++i;
-        if (ist(t.nach, i))
+        if (ist(t.nach, i)) {
             bezug = Bezug::WochentagNach;
-        else if (ist(t.vorRichtung, i))
+            ++i;
+        } else if (ist(t.vorRichtung, i)) {
             bezug = Bezug::WochentagVor;
-        else if (feria && i < w.size())
+            ++i;
+        } else if (feria && i < w.size()) {
+            bezug = Bezug::WochentagNach;
             nurSonntag = true;
-        else
+        } else {
             return -1;
-        bezug = nurSonntag ? Bezug::WochentagNach : bezug;
-        i += nurSonntag ? 0 : 1;
+        }
         wochentag = tag;
     }
     while (ist(t.bezugFuell, i))
