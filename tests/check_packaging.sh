@@ -97,6 +97,36 @@ if [ "$has_cli" = 1 ]; then
     grep -qF -- "${opt//-/\\-}" "$src/data/feiertermin-cli.1" ||
       fail "feiertermin-cli --help nennt $opt, die Handbuchseite nicht"
   done
+  # Every example of its manual page prints what the page shows: a line
+  # "$ \fBcommand\fP" in .EX/.EE, then its standard output and error up to
+  # the next command or .EE (a command shown without output is only run).
+  beispiele="$tmp/beispiele"
+  mkdir -p "$beispiele/lauf"
+  awk -v dir="$beispiele" '
+    function klar(z) {
+      gsub(/\\f[BIPR]/, "", z); gsub(/\\-/, "-", z); gsub(/\\\[aq\]/, "\047", z)
+      gsub(/\\\[Bq\]/, "„", z); gsub(/\\\[lq\]/, "“", z); gsub(/\\&/, "", z); gsub(/\\e/, "\\", z)
+      return z
+    }
+    $0 == ".EX" { drin = 1; next }
+    $0 == ".EE" { drin = 0; next }
+    drin && /^\$ \\fB.*\\fP$/ {
+      datei = sprintf("%s/%03d", dir, ++n)  # in order: an example may use the file of the one before
+      print klar(substr($0, 3)) > (datei ".befehl"); printf "" > (datei ".erwartet"); next
+    }
+    drin && n { print klar($0) > (datei ".erwartet") }
+  ' "$src/data/feiertermin-cli.1"
+  anzahl=0
+  for befehl in "$beispiele"/*.befehl; do
+    [ -e "$befehl" ] || continue
+    anzahl=$((anzahl + 1))
+    erwartet="${befehl%.befehl}.erwartet"
+    erhalten=$(cd "$beispiele/lauf" && PATH="$dest/usr/bin:$PATH" LC_ALL=C.UTF-8 bash "$befehl" 2>&1) || true
+    if [ -s "$erwartet" ] && [ "$erhalten" != "$(cat "$erwartet")" ]; then
+      fail "das Beispiel „$(cat "$befehl")“ der Handbuchseite gibt aus:"$'\n'"$erhalten"$'\n'"statt:"$'\n'"$(cat "$erwartet")"
+    fi
+  done
+  [ "$anzahl" -gt 0 ] || fail "in feiertermin-cli.1 sind keine Beispiele zu finden"
 else
   echo "SKIP: kein Ziel feiertermin-cli in diesem Build; seine Installation und --version werden nicht geprüft"
 fi

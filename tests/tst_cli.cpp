@@ -54,6 +54,13 @@ private slots:
     void termin();
     void terminTsvUndJson();
     void datum();
+    void ausdruecke();
+    void datumMitFesten();
+    void evangelisch_data();
+    void evangelisch();
+    void evangelischTsvUndJson();
+    void wortlaut();
+    void stapelMitAusdrueckenUndWortlaut();
     void fehler_data();
     void fehler();
     void hilfeUndVersion();
@@ -247,6 +254,181 @@ void TstCli::datum()
     QCOMPARE(o.value(QStringLiteral("gedcom")).toString(), QStringLiteral("@#DJULIAN@ 22 MAR 1738"));
 }
 
+// Days that are no Sunday: the result and GEDCOM lines carry the expression's
+// name; TSV leaves the slot number empty, JSON writes null.
+void TstCli::ausdruecke()
+{
+    const Lauf j = starte({QStringLiteral("-j"), QStringLiteral("1738"), QStringLiteral("fer. II p. Judica")});
+    QCOMPARE(j.status, 0);
+    QCOMPARE(j.out, QStringLiteral("Montag nach Judica/Passionssonntag: 20.3.1738 (jul.) - 31.3.1738 (greg.)\n"
+                                   "@#DJULIAN@ 20 MAR 1738\n"));
+
+    const Lauf tsv = starte({QStringLiteral("-ftsv"), QStringLiteral("1738"), QStringLiteral("in octava Paschae")});
+    QCOMPARE(tsv.zeilen().at(1), QStringLiteral("15\tOktav von Ostern/Paschatos\t13.04.1738\t"
+                                                "Oktav von Ostern/Paschatos: 13.4.1738\t13 APR 1738"));
+    const Lauf tsv2 = starte({QStringLiteral("-ftsv"), QStringLiteral("1738"), QStringLiteral("Michaelis")});
+    QCOMPARE(tsv2.zeilen().at(1), QStringLiteral("\tMichaelis\t29.09.1738\tMichaelis: 29.9.1738\t29 SEP 1738"));
+
+    const QJsonObject o = QJsonDocument::fromJson(
+        starte({QStringLiteral("-fjson"), QStringLiteral("1738"), QStringLiteral("Michaelis")}).out.toUtf8()).object();
+    const QJsonObject treffer = o.value(QStringLiteral("treffer")).toArray().at(0).toObject();
+    QVERIFY(treffer.value(QStringLiteral("nr")).isNull());
+    QCOMPARE(treffer.value(QStringLiteral("name")).toString(), QStringLiteral("Michaelis"));
+
+    // 1738 has no Sunday on 6 January: the feast, with a note.
+    const Lauf epiph = starte(args("1738 Epiphanias"));
+    QCOMPARE(epiph.status, 0);
+    QCOMPARE(epiph.out, QStringLiteral("Epiphanias: 6.1.1738\n6 JAN 1738\n"));
+    QVERIFY(epiph.err.contains(QStringLiteral("Hinweis: Das Jahr 1738 hat keinen Sonntag „Epiphanias“")));
+}
+
+void TstCli::datumMitFesten()
+{
+    // 25 March 2016 is Good Friday and Lady Day.
+    const Lauf t = starte(args("--datum 25.3.2016"));
+    QCOMPARE(t.status, 0);
+    QCOMPARE(t.out, QStringLiteral("Freitag nach Palmarum: 25.3.2016\n25 MAR 2016\n"
+                                   "Feste: Mariä Verkündigung, Karfreitag\n"));
+    // Julian 29 September 1738 is a Friday.
+    QCOMPARE(starte(args("-j --datum 29.9.1738")).zeilen().at(2), QStringLiteral("Fest: Michaelis"));
+    QCOMPARE(starte(args("--datum 30.9.1738")).zeilen().size(), 3); // no feast: two lines
+
+    const Lauf tsv = starte(args("-f tsv --datum 25.3.2016"));
+    QCOMPARE(tsv.zeilen().at(0), QStringLiteral("name\tdatum\tergebnis\tgedcom\tfeste"));
+    QCOMPARE(tsv.zeilen().at(1), QStringLiteral("Freitag nach Palmarum\t25.03.2016\tFreitag nach Palmarum: 25.3.2016\t"
+                                                "25 MAR 2016\tMariä Verkündigung, Karfreitag"));
+    const QJsonObject o = QJsonDocument::fromJson(starte(args("-f json --datum 25.3.2016")).out.toUtf8()).object();
+    QCOMPARE(o.value(QStringLiteral("feste")).toArray(),
+             QJsonArray({QStringLiteral("Mariä Verkündigung"), QStringLiteral("Karfreitag")}));
+    QVERIFY(QJsonDocument::fromJson(starte(args("-f json --datum 30.9.1738")).out.toUtf8())
+                .object().value(QStringLiteral("feste")).toArray().isEmpty());
+}
+
+void TstCli::evangelisch_data()
+{
+    QTest::addColumn<QStringList>("argumente");
+    QTest::addColumn<QString>("ausgabe");
+    QTest::addColumn<bool>("hinweis");
+    QTest::newRow("Easter 1724") << args("1724 Ostern") << "Ostern/Paschatos: 16.4.1724\n16 APR 1724\n" << false;
+    QTest::newRow("Protestant Easter 1724") << args("--evangelisch 1724 Ostern")
+                                            << "Ostern/Paschatos: 9.4.1724\n9 APR 1724\n" << true;
+    QTest::newRow("Good Friday 1744") << args("1744 Karfreitag") << "Karfreitag: 3.4.1744\n3 APR 1744\n" << false;
+    QTest::newRow("Protestant Good Friday 1744") << args("--evangelisch 1744 Karfreitag")
+                                                 << "Karfreitag: 27.3.1744\n27 MAR 1744\n" << true;
+    QTest::newRow("Protestant Trinity 1744") << args("--evangelisch 1744 Trinitatis")
+                                             << "Trinitatis: 24.5.1744\n24 MAY 1744\n" << true;
+    QTest::newRow("1745 unchanged") << args("--evangelisch 1745 Ostern")
+                                    << "Ostern/Paschatos: 18.4.1745\n18 APR 1745\n" << false;
+    QTest::newRow("a fixed feast stays") << args("--evangelisch 1724 Michaelis")
+                                         << "Michaelis: 29.9.1724\n29 SEP 1724\n" << true;
+    QTest::newRow("named by the Protestant Easter") << args("--evangelisch --datum 7.4.1724")
+                                                    << "Freitag nach Palmarum: 7.4.1724\n7 APR 1724\nFest: Karfreitag\n"
+                                                    << true;
+    QTest::newRow("named by the Gregorian Easter") << args("--datum 7.4.1724")
+                                                   << "Freitag nach Judica/Passionssonntag: 7.4.1724\n7 APR 1724\n" << false;
+}
+
+void TstCli::evangelisch()
+{
+    QFETCH(QStringList, argumente);
+    QFETCH(bool, hinweis);
+    const Lauf l = starte(argumente);
+    QCOMPARE(l.status, 0);
+    QTEST(l.out, "ausgabe");
+    QCOMPARE(l.err.contains(QStringLiteral("Hinweis: Ostern 17")), hinweis);
+}
+
+void TstCli::evangelischTsvUndJson()
+{
+    const Lauf jahr = starte(args("--evangelisch -f tsv 1724"));
+    QCOMPARE(jahr.zeilen().at(0), QStringLiteral("nr\tname\tdatum\tergebnis\tgedcom\tosterrechnung"));
+    QVERIFY(jahr.out.contains(QStringLiteral("\nOstern/Paschatos\t09.04.1724\t").mid(1)));
+    for (int i = 1; i + 1 < jahr.zeilen().size(); ++i)
+        QVERIFY(jahr.zeilen().at(i).endsWith(QStringLiteral("\tevangelisch")));
+    QVERIFY(jahr.err.contains(QStringLiteral("Hinweis: Ostern 1724 nach der Rechnung der evangelischen Stände: "
+                                             "9.4.1724, eine Woche vor dem gregorianischen Ostern am 16.4.1724.")));
+    // Without the option nothing changes.
+    QCOMPARE(starte(args("-f tsv 1724")).zeilen().at(0), QStringLiteral("nr\tname\tdatum\tergebnis\tgedcom"));
+
+    const QJsonArray bereich = QJsonDocument::fromJson(starte(args("--evangelisch -f json 1743-1744")).out.toUtf8()).array();
+    QCOMPARE(bereich.size(), 2);
+    QCOMPARE(bereich.at(1).toObject().value(QStringLiteral("osterrechnung")).toString(), QStringLiteral("evangelisch"));
+    QCOMPARE(bereich.at(1).toObject().value(QStringLiteral("osterzeile")).toString(),
+             QStringLiteral("Ostern ist am 29. März 1744"));
+    const QJsonObject termin = QJsonDocument::fromJson(starte(args("--evangelisch -f json 1744 Ostern")).out.toUtf8()).object();
+    QCOMPARE(termin.value(QStringLiteral("osterrechnung")).toString(), QStringLiteral("evangelisch"));
+    QVERIFY(!QJsonDocument::fromJson(starte(args("-f json 1744 Ostern")).out.toUtf8())
+                 .object().contains(QStringLiteral("osterrechnung")));
+    const Lauf tsv = starte(args("--evangelisch -f tsv 1744 Ostern"));
+    QCOMPARE(tsv.zeilen().at(1), QStringLiteral("13\tOstern/Paschatos\t29.03.1744\tOstern/Paschatos: 29.3.1744\t"
+                                                "29 MAR 1744\tevangelisch"));
+}
+
+// The register's words in the GEDCOM date: 5.5.1's interpreted form, and
+// GEDCOM 7's PHRASE under the event's DATE.
+void TstCli::wortlaut()
+{
+    const Lauf j = starte({QStringLiteral("-j"), QStringLiteral("--wortlaut"), QStringLiteral("1738"),
+                           QStringLiteral("Judica")});
+    QCOMPARE(j.status, 0);
+    QCOMPARE(j.out, QStringLiteral("Judica/Passionssonntag: 19.3.1738 (jul.) - 30.3.1738 (greg.)\n"
+                                   "INT @#DJULIAN@ 19 MAR 1738 (Judica 1738)\n"));
+    const Lauf g = starte({QStringLiteral("--wortlaut"), QStringLiteral("1738"),
+                           QStringLiteral("in festo (S.) Michaelis")});
+    QCOMPARE(g.zeilen().at(1), QStringLiteral("INT 29 SEP 1738 (in festo [S.] Michaelis 1738)"));
+
+    const Lauf v7 = starte({QStringLiteral("-j"), QStringLiteral("--gedcom=7"), QStringLiteral("--wortlaut"),
+                            QStringLiteral("1738"), QStringLiteral("fer. II p. Judica")});
+    QCOMPARE(v7.out, QStringLiteral("Montag nach Judica/Passionssonntag: 20.3.1738 (jul.) - 31.3.1738 (greg.)\n"
+                                    "2 DATE JULIAN 20 MAR 1738\n3 PHRASE fer. II p. Judica 1738\n"));
+    const Lauf tsv = starte({QStringLiteral("-j"), QStringLiteral("--gedcom=7"), QStringLiteral("--wortlaut"),
+                             QStringLiteral("-ftsv"), QStringLiteral("1738"), QStringLiteral("Judica")});
+    QCOMPARE(tsv.zeilen().mid(0, 2),
+             QStringList({QStringLiteral("nr\tname\tdatum\tergebnis\tgedcom\tphrase"),
+                          QStringLiteral("12\tJudica/Passionssonntag\t30.03.1738\tJudica/Passionssonntag: 19.3.1738 "
+                                         "(jul.) - 30.3.1738 (greg.)\tJULIAN 19 MAR 1738\tJudica 1738")}));
+    const QJsonObject o = QJsonDocument::fromJson(starte({QStringLiteral("--gedcom=7"), QStringLiteral("--wortlaut"),
+                                                          QStringLiteral("-fjson"), QStringLiteral("1738"),
+                                                          QStringLiteral("Judica")}).out.toUtf8()).object();
+    const QJsonObject treffer = o.value(QStringLiteral("treffer")).toArray().at(0).toObject();
+    QCOMPARE(treffer.value(QStringLiteral("gedcom")).toString(), QStringLiteral("23 MAR 1738"));
+    QCOMPARE(treffer.value(QStringLiteral("phrase")).toString(), QStringLiteral("Judica 1738"));
+}
+
+void TstCli::stapelMitAusdrueckenUndWortlaut()
+{
+    const QByteArray eingabe = "Jahr;Termin;Kalender\n"
+                               "1724;Karfreitag;g\n"
+                               "1724;Karfreitag;j\n"
+                               "1738;fer. II p. Judica;j\n"
+                               "1738;\"in festo (S.) Michaelis\"\n"
+                               "1738;Montag nach Judicka\n";
+    const Lauf l = starte(args("--stapel --wortlaut"), eingabe);
+    QCOMPARE(l.status, 1);
+    QCOMPARE(l.out, QString::fromUtf8(
+        "Jahr;Termin;Kalender;ergebnis;gedcom;fehler\n"
+        "1724;Karfreitag;g;Karfreitag: 14.4.1724;INT 14 APR 1724 (Karfreitag 1724);\n"
+        "1724;Karfreitag;j;Karfreitag: 3.4.1724 (jul.) - 14.4.1724 (greg.);INT @#DJULIAN@ 3 APR 1724 (Karfreitag 1724);\n"
+        "1738;fer. II p. Judica;j;Montag nach Judica/Passionssonntag: 20.3.1738 (jul.) - 31.3.1738 (greg.);"
+        "INT @#DJULIAN@ 20 MAR 1738 (fer. II p. Judica 1738);\n"
+        "1738;in festo (S.) Michaelis;;Michaelis: 29.9.1738;INT 29 SEP 1738 (in festo [S.] Michaelis 1738);\n"
+        "1738;Montag nach Judicka;;;;Unbekannter Termin „Montag nach Judicka“: Auf „Montag nach“ folgt kein "
+        "bekannter Sonntag und kein bekanntes Fest. Meinten Sie „Montag nach Judica“?\n"));
+
+    // GEDCOM 7 and the Protestant Easter: the columns phrase and osterrechnung.
+    const Lauf v7 = starte(args("--stapel --wortlaut --gedcom 7 --evangelisch -f tsv"), eingabe);
+    const QStringList z = v7.zeilen();
+    QCOMPARE(z.at(0), QStringLiteral("Jahr\tTermin\tKalender\tergebnis\tgedcom\tphrase\tosterrechnung\tfehler"));
+    QCOMPARE(z.at(1), QStringLiteral("1724\tKarfreitag\tg\tKarfreitag: 7.4.1724\t7 APR 1724\tKarfreitag 1724\t"
+                                     "evangelisch\t"));
+    QCOMPARE(z.at(2), QStringLiteral("1724\tKarfreitag\tj\tKarfreitag: 3.4.1724 (jul.) - 14.4.1724 (greg.)\t"
+                                     "JULIAN 3 APR 1724\tKarfreitag 1724\tjulianisch\t"));
+    const QJsonArray json = QJsonDocument::fromJson(
+        starte(args("--stapel --evangelisch -f json"), eingabe).out.toUtf8()).array();
+    QCOMPARE(json.at(0).toObject().value(QStringLiteral("osterrechnung")).toString(), QStringLiteral("evangelisch"));
+    QCOMPARE(json.at(0).toObject().value(QStringLiteral("gedcom")).toString(), QStringLiteral("7 APR 1724"));
+}
+
 void TstCli::fehler_data()
 {
     QTest::addColumn<QStringList>("argumente");
@@ -275,6 +457,12 @@ void TstCli::fehler_data()
     QTest::newRow("Sunday the year lacks") << args("2015 4. So. n. Epiph.") << 1
                                            << "Das Jahr 2015 hat nur 3 Sonntage nach Epiphanias";
     QTest::newRow("before the first Sunday of the year 1") << args("--datum 1.1.1") << 1 << "vor dem Jahr 1";
+    QTest::newRow("Protestant Easter and the Julian calendar") << args("-j --evangelisch 1724") << 2
+                                                               << "--evangelisch und -j schließen einander aus";
+    QTest::newRow("wording without TERMIN") << args("--wortlaut 1724") << 2 << "gehört zu JAHR TERMIN oder --stapel";
+    QTest::newRow("wording of a date") << args("--wortlaut --datum 1.1.1724") << 2 << "gehört zu JAHR TERMIN";
+    QTest::newRow("unknown anchor") << QStringList{QStringLiteral("1738"), QStringLiteral("fer. II p. Judicka")} << 1
+                                    << "Meinten Sie „Montag nach Judica“?";
 }
 
 void TstCli::fehler()
@@ -300,7 +488,8 @@ void TstCli::hilfeUndVersion()
     for (const char *teil : {"feiertermin-cli 2016", "feiertermin-cli --format tsv 1700-1799",
                              "feiertermin-cli -j 1738 Judica", "feiertermin-cli -j --datum 26.3.1738",
                              "feiertermin-cli --stapel taufen.csv", "-j, --julianisch", "-f, --format FORMAT",
-                             "--gedcom VERSION", "-h, --help", "-v, --version"})
+                             "--gedcom VERSION", "--evangelisch", "--wortlaut", "Montag nach Judica",
+                             "in octava Epiphaniae", "-h, --help", "-v, --version"})
         QVERIFY2(h.out.contains(QString::fromUtf8(teil)), teil);
     QCOMPARE(starte(args("-h")).out, h.out);
 
@@ -333,10 +522,10 @@ void TstCli::stapelMitKopfBomCrlfUndFehlern()
         "1738;Judica;j;Judica/Passionssonntag: 19.3.1738 (jul.) - 30.3.1738 (greg.);@#DJULIAN@ 19 MAR 1738;\r\n"
         "2015;\"Dom. \"\"III\"\" p. Trin.\";;3. Sonntag n. Trinitatis: 21.6.2015;21 JUN 2015;\r\n"
         "2015;Judicka;;;;Unbekannter Termin „Judicka“. Meinten Sie „Judica“?\r\n"
-        "2015;\"Okuli;Laetare\";;;;\"Unbekannter Termin „Okuli;Laetare“. Erwartet wird der Name eines "
-        "Sonntags wie „Judica“, „Trinitatis“ oder „3. Sonntag nach Trinitatis“.\"\r\n"
-        "2015;\"zwei\r\nZeilen\";;;;\"Unbekannter Termin „zwei\r\nZeilen“. Erwartet wird der Name eines "
-        "Sonntags wie „Judica“, „Trinitatis“ oder „3. Sonntag nach Trinitatis“.\"\r\n"
+        "2015;\"Okuli;Laetare\";;;;\"Unbekannter Termin „Okuli;Laetare“. Erwartet wird ein Sonntag wie "
+        "„Judica“ oder „3. Sonntag nach Trinitatis“, ein Fest wie „Michaelis“ oder ein Tag wie „Montag nach Judica“.\"\r\n"
+        "2015;\"zwei\r\nZeilen\";;;;\"Unbekannter Termin „zwei\r\nZeilen“. Erwartet wird ein Sonntag wie "
+        "„Judica“ oder „3. Sonntag nach Trinitatis“, ein Fest wie „Michaelis“ oder ein Tag wie „Montag nach Judica“.\"\r\n"
         "2017;1. So. n. Weihn.;;1. Sonntag nach Weihnachten: 1.1.2017 | 1. Sonntag nach Weihnachten: 31.12.2017;"
         "1 JAN 2017 | 31 DEC 2017;\r\n"
         "MDCC;Judica;;;;\"Ungültiges Jahr „MDCC“; erwartet wird eine Zahl von 1 bis 9999.\"\r\n"
@@ -364,8 +553,8 @@ void TstCli::stapelTrennzeichen_data()
                            << "2015,Okuli,Okuli: 8.3.2015,8 MAR 2015,\n" << 0;
     QTest::newRow("comma, the separator quoted") << QByteArray("2015,\"Okuli, Oculi\"\n") << QStringList()
                                                  << "2015,\"Okuli, Oculi\",,,\"Unbekannter Termin „Okuli, Oculi“. "
-                                                    "Erwartet wird der Name eines Sonntags wie „Judica“, „Trinitatis“ "
-                                                    "oder „3. Sonntag nach Trinitatis“.\"\n" << 1;
+                                                    "Erwartet wird ein Sonntag wie „Judica“ oder „3. Sonntag nach "
+                                                    "Trinitatis“, ein Fest wie „Michaelis“ oder ein Tag wie „Montag nach Judica“.\"\n" << 1;
     QTest::newRow("the first row decides") << QByteArray("2015;Okuli\n2016,Okuli\n") << QStringList()
                                            << "2015;Okuli;Okuli: 8.3.2015;8 MAR 2015;\n"
                                               "2016,Okuli;;;;\"Ungültiges Jahr „2016,Okuli“; erwartet wird eine Zahl von 1 bis 9999.\"\n"

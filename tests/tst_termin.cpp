@@ -173,8 +173,6 @@ void TstTermin::fehler_data()
                                              << "Das Jahr 2015 hat nur 25 Sonntage nach Trinitatis";
     QTest::newRow("27th after Pentecost 2015") << "Dom. XXVII p. Pent." << 2015
                                                << "Das Jahr 2015 hat nur 26 Sonntage nach Pfingsten";
-    QTest::newRow("no Sunday on 6 January") << "Epiphanias" << 2015 << "hat keinen Sonntag „Epiphanias“";
-    QTest::newRow("no Christmas Sunday") << "Weihnachten" << 2015 << "hat keinen Sonntag „Weihnachten“";
     QTest::newRow("2016 has no 1st after Christmas") << "1. Sonntag nach Weihnachten" << 2016
                                                      << "hat keinen Sonntag „1. Sonntag nach Weihnachten“";
     QTest::newRow("fifth Advent") << "5. Advent" << 2015 << "vier Sonntage";

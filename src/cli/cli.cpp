@@ -1,6 +1,7 @@
 #include "cli.h"
 
 #include "ausgabe.h"
+#include "feste.h"
 #include "kirchenjahr.h"
 #include "stapel.h"
 #include "termin.h"
@@ -22,9 +23,9 @@ const char *const Hilfe = R"(Aufruf: feiertermin-cli [OPTIONEN] JAHR
        feiertermin-cli [OPTIONEN] --datum T.M.JJJJ
        feiertermin-cli [OPTIONEN] --stapel [DATEI]
 
-Wandelt Sonntage des Kirchenjahres in Kalenderdaten und GEDCOM-Datumszeilen,
-im gregorianischen oder julianischen Kalender, mit denselben Texten wie das
-Fenster von feiertermin.
+Wandelt Sonntage, Feste und andere Tage des Kirchenjahres in Kalenderdaten
+und GEDCOM-Datumszeilen, im gregorianischen oder julianischen Kalender, mit
+denselben Texten wie das Fenster von feiertermin.
 
 Betriebsarten:
   JAHR              Schaltjahr- und Osterzeilen des Jahres, dann jeder Sonntag
@@ -33,19 +34,16 @@ Betriebsarten:
                     und die GEDCOM-Zeile.
                       feiertermin-cli 2016
                       feiertermin-cli --format tsv 1700-1799
-  JAHR TERMIN       ein Sonntag des Jahres: Ergebniszeile und GEDCOM-Zeile.
-                    TERMIN ist der Name, wie ihn ein Kirchenbuch schreibt:
-                    „Judica“, „Okuli“, „Quinquagesimae“, „Pfingsten“,
-                    „3. Sonntag nach Trinitatis“, „3. So. n. Trin.“,
-                    „Dom. III p. Trin.“, „Dominica 4 post Pentecosten“,
-                    „Dom. I Adventus“, gekürzt „Dom. Sexag.“. Gezählt wird
-                    wie in den Kirchenbüchern: nach Epiphanias bis
-                    Septuagesimae, nach Trinitatis bis zum 1. Advent.
+  JAHR TERMIN       ein Sonntag, Fest oder Tag des Jahres: Ergebniszeile und
+                    GEDCOM-Zeile. TERMIN wie im Kirchenbuch, siehe unten.
                       feiertermin-cli -j 1738 Judica
                       feiertermin-cli 1750 "Dom. XXV p. Trin."
+                      feiertermin-cli -j 1738 "fer. II p. Judica"
   --datum T.M.JJJJ  welcher Sonntag oder Tag des Kirchenjahres ein Datum ist,
                     gelesen im gewählten Kalender; ein Wochentag heißt nach
                     dem Sonntag davor („Mittwoch nach Judica/Passionssonntag“).
+                    Fällt ein Fest auf den Tag, nennt es eine dritte Zeile
+                    („Fest: Mariä Verkündigung“).
                       feiertermin-cli -j --datum 26.3.1738
   --stapel [DATEI]  eine ganze Liste, aus DATEI oder von der Standardeingabe:
                     Zeilen aus JAHR, TERMIN und wahlweise dem Kalender
@@ -57,12 +55,60 @@ Betriebsarten:
                     „Jahr“ beginnt, bleibt Kopfzeile.
                       feiertermin-cli --stapel taufen.csv > taufen-datiert.csv
 
+TERMIN (Groß- und Kleinschreibung, Umlaute und Satzzeichen zählen nicht):
+  Sonntage          die Namen des Fensters und jede Hälfte eines Doppelnamens,
+                    die üblichen Schreibweisen und lateinischen Formen:
+                    „Judica“, „Okuli“, „Quinquagesimae“, „Pfingsten“; gezählte
+                    Sonntage mit arabischen oder römischen Zahlen: „3. Sonntag
+                    nach Trinitatis“, „3. So. n. Trin.“, „Dom. III p. Trin.“,
+                    „Dominica 4 post Pentecosten“, „Dom. I Adventus“, gekürzt
+                    „Dom. Sexag.“. Gezählt wird wie in den Kirchenbüchern: nach
+                    Epiphanias bis Septuagesimae, nach Trinitatis bis zum
+                    1. Advent.
+  Feste             deutsch oder lateinisch: „Michaelis“, „Martini“, „Johannis
+                    Baptistae“, „am Tag Johannis des Täufers“, „in festo
+                    Michaelis“, „Purificatio Mariae“, „Karfreitag“, „Christi
+                    Himmelfahrt“, „Quatembermittwoch nach Pfingsten“. Matthias
+                    ist in Schaltjahren der 25. Februar.
+  Tage davon aus    ein Wochentag nach oder vor einem Sonntag oder Fest, streng
+                    gezählt (der Montag nach einem Fest an einem Montag ist
+                    eine Woche später): „Montag nach Judica“, „Sonnabend vor
+                    Michaelis“, „fer. II p. Judica“, „feria quarta post
+                    Invocavit“, „sabbato ante Palmarum“; der Tag danach oder
+                    davor: „in crastino Martini“, „Tag vor Neujahr“; der
+                    Vorabend: „in vigilia Pentecostes“, „Vorabend von
+                    Michaelis“; die Oktav, sieben Tage danach:
+                    „in octava Epiphaniae“, „Oktav von Johannis“. Die
+                    Ergebniszeile nennt den Tag etwa „Montag nach
+                    Judica/Passionssonntag“.
+  Sonntag oder Fest „Epiphanias“ und „Weihnachten“ allein sind der Sonntag des
+                    Fensters, in einem Jahr ohne ihn das Fest (6. Januar,
+                    25. Dezember) mit einem Hinweis; mit „nach“, „vor“ und den
+                    anderen Wörtern oben immer das Fest. „Ostern“ und
+                    „Pfingsten“ sind die Sonntage.
+
 Optionen:
   -j, --julianisch       julianischer Kalender (Vorgabe: gregorianisch)
   -f, --format FORMAT    text, tsv oder json (Vorgabe: text; im Stapel
                          behält text das Trennzeichen der Eingabe)
       --gedcom VERSION   GEDCOM-Datum nach 5 (5.5.1, Vorgabe: „@#DJULIAN@
                          31 MAR 1700“) oder 7 („JULIAN 31 MAR 1700“)
+      --evangelisch      Ostern der evangelischen Stände von 1700 bis 1775:
+                         1724 am 9. April, 1744 am 29. März, je eine Woche vor
+                         dem gregorianischen Ostern; jeder Sonntag und jedes
+                         bewegliche Fest dieser Jahre rückt mit. Nur im
+                         gregorianischen Kalender. TSV und JSON sagen in der
+                         Spalte osterrechnung, welches Ostern galt.
+                           feiertermin-cli --evangelisch 1724 Karfreitag
+      --wortlaut         der Wortlaut des TERMINs und das Jahr im GEDCOM-Datum
+                         (zu JAHR TERMIN und --stapel): nach GEDCOM 5.5.1
+                         „INT @#DJULIAN@ 19 MAR 1738 (Judica 1738)“, runde
+                         Klammern im Wortlaut werden eckig. GEDCOM 7 kennt kein
+                         INT; der Wortlaut gehört in PHRASE unter DATE: als
+                         Text die Zeilen „2 DATE JULIAN 19 MAR 1738“ und
+                         „3 PHRASE Judica 1738“, in TSV, JSON und im Stapel
+                         eine Spalte phrase.
+                           feiertermin-cli -j --wortlaut 1738 Judica
   -h, --help             diese Hilfe
   -v, --version          die Versionsnummer
 
@@ -75,6 +121,9 @@ struct Optionen {
     bool isJulianisch = false;
     Format format = Format::Text;
     GedcomVersion gedcom = GedcomVersion::V551;
+    bool evangelisch = false; // the Protestant Easter of 1724 and 1744
+    bool wortlaut = false;    // the register's words travel with the GEDCOM date
+    Osterrechnung regel() const { return evangelisch ? Osterrechnung::Evangelisch : Osterrechnung::Kalender; }
 };
 
 QString zitat(const QString &text)
@@ -85,6 +134,12 @@ QString zitat(const QString &text)
 QString kalenderName(bool isJulianisch)
 {
     return isJulianisch ? QStringLiteral("julianisch") : QStringLiteral("gregorianisch");
+}
+
+// The rule that gave the year its Easter, for the column osterrechnung.
+QString osterrechnungName(const Jahresauswertung &j)
+{
+    return j.osterrechnung == Osterrechnung::Evangelisch ? QStringLiteral("evangelisch") : kalenderName(j.isJulianisch);
 }
 
 // A year in digits from 1 to 9999; 0 with the message otherwise.
@@ -140,6 +195,13 @@ private:
         return 1;
     }
     void hinweis(const QString &text) { m_err << "feiertermin-cli: Hinweis: " << text << '\n'; }
+    void osterHinweis(int jahr);
+    // The GEDCOM column: with --wortlaut under 5.5.1 the interpreted date.
+    QString gedcomFeld(const QString &gedcom, const QString &phrase) const
+    {
+        return m_o.wortlaut && m_o.gedcom == GedcomVersion::V551 ? interpretiertesDatum(gedcom, phrase) : gedcom;
+    }
+    bool mitPhrase() const { return m_o.wortlaut && m_o.gedcom == GedcomVersion::V7; }
 
     int jahre(int von, int bis);
     int termin(int jahr, const QString &text);
@@ -169,11 +231,13 @@ int Lauf::start(const QStringList &arguments, QIODevice *eingabe)
     const QCommandLineOption datum(QStringLiteral("datum"), QStringLiteral("Datum benennen"),
                                    QStringLiteral("T.M.JJJJ"));
     const QCommandLineOption stapel(QStringLiteral("stapel"), QStringLiteral("Liste umrechnen"));
+    const QCommandLineOption evangelisch(QStringLiteral("evangelisch"), QStringLiteral("evangelisches Ostern"));
+    const QCommandLineOption wortlaut(QStringLiteral("wortlaut"), QStringLiteral("Wortlaut im GEDCOM-Datum"));
     const QCommandLineOption hilfe({QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("hilfe")},
                                    QStringLiteral("Hilfe"));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Version"));
-    p.addOptions({julianisch, format, gedcom, datum, stapel, hilfe, version});
+    p.addOptions({julianisch, format, gedcom, datum, stapel, evangelisch, wortlaut, hilfe, version});
 
     if (!p.parse(QStringList(QStringLiteral("feiertermin-cli")) + arguments)) {
         const QStringList unbekannt = p.unknownOptionNames();
@@ -225,9 +289,18 @@ int Lauf::start(const QStringList &arguments, QIODevice *eingabe)
                                 % QStringLiteral("; erlaubt sind 5 (für 5.5.1) und 7."));
     }
 
+    m_o.evangelisch = p.isSet(evangelisch);
+    if (m_o.evangelisch && m_o.isJulianisch)
+        return aufruffehler(QStringLiteral("--evangelisch und -j schließen einander aus: Das evangelische Ostern "
+                                           "von 1724 und 1744 ist ein Datum des gregorianischen Kalenders."));
+    m_o.wortlaut = p.isSet(wortlaut);
+
     const QStringList argumente = p.positionalArguments();
     if (p.isSet(datum) && p.isSet(stapel))
         return aufruffehler(QStringLiteral("--datum und --stapel schließen einander aus."));
+    if (m_o.wortlaut && (p.isSet(datum) || (!p.isSet(stapel) && argumente.size() < 2)))
+        return aufruffehler(QStringLiteral("--wortlaut übernimmt den Wortlaut eines TERMINs ins GEDCOM-Datum und "
+                                           "gehört zu JAHR TERMIN oder --stapel."));
     if (p.isSet(datum)) {
         if (!argumente.isEmpty())
             return aufruffehler(QStringLiteral("Zu --datum gehört kein weiteres Argument (")
@@ -297,13 +370,18 @@ void Lauf::jahrTsv(QString &s, const Jahresauswertung &j, bool mitJahr)
         if (mitJahr)
             s += jahr % QLatin1Char('\t');
         s += nummer(k + 1) % QLatin1Char('\t') % so.name % QLatin1Char('\t') % slotTooltip(so.datum)
-             % QLatin1Char('\t') % e.zeile % QLatin1Char('\t') % e.gedcom % QLatin1Char('\n');
+             % QLatin1Char('\t') % e.zeile % QLatin1Char('\t') % e.gedcom;
+        if (m_o.evangelisch)
+            s += QLatin1Char('\t') % osterrechnungName(j);
+        s += QLatin1Char('\n');
     }
 }
 
 void Lauf::sonntagJson(QString &s, int nr, const QString &name, const QDate &datum, const Ergebnis &e)
 {
-    s += QLatin1String("{\"nr\": ") % QString::number(nr) % QLatin1String(", \"name\": ");
+    // nr: the Sunday slot; null for a day that is none of the year's Sundays
+    s += QLatin1String("{\"nr\": ") % (nr ? QString::number(nr) : QStringLiteral("null"))
+         % QLatin1String(", \"name\": ");
     jsonText(s, name);
     s += QLatin1String(", \"datum\": ");
     jsonText(s, slotTooltip(datum));
@@ -317,7 +395,10 @@ void Lauf::sonntagJson(QString &s, int nr, const QString &name, const QDate &dat
 void Lauf::jahrJson(QString &s, const Jahresauswertung &j)
 {
     s += QLatin1String("{\n  \"jahr\": ") % QString::number(j.Jahr) % QLatin1String(",\n  \"kalender\": \"")
-         % kalenderName(j.isJulianisch) % QLatin1String("\",\n  \"schaltjahr\": ")
+         % kalenderName(j.isJulianisch) % QLatin1String("\",\n  ");
+    if (m_o.evangelisch)
+        s += QLatin1String(R"("osterrechnung": ")") % osterrechnungName(j) % QLatin1String("\",\n  ");
+    s += QLatin1String("\"schaltjahr\": ")
          % QLatin1String(j.isSchaltjahr ? "true" : "false") % QLatin1String(",\n  \"schaltjahrzeile\": ");
     jsonText(s, j.schaltjahr);
     s += QLatin1String(",\n  \"osterzeile\": ");
@@ -341,12 +422,13 @@ int Lauf::jahre(int von, int bis)
 {
     Ausgabe a(m_out);
     if (m_o.format == Format::Tsv)
-        a.text += QLatin1String(von == bis ? "nr\tname\tdatum\tergebnis\tgedcom\n"
-                                           : "jahr\tnr\tname\tdatum\tergebnis\tgedcom\n");
+        a.text += QLatin1String(von == bis ? "nr\tname\tdatum\tergebnis\tgedcom" : "jahr\tnr\tname\tdatum\tergebnis\tgedcom")
+                  % QLatin1String(m_o.evangelisch ? "\tosterrechnung\n" : "\n");
     if (m_o.format == Format::Json && von != bis)
         a.text += QLatin1String("[\n");
     for (int jahr = von; jahr <= bis; ++jahr) {
-        const Jahresauswertung j = werteJahrAus(jahr, m_o.isJulianisch);
+        const Jahresauswertung j = werteJahrAus(jahr, m_o.isJulianisch, m_o.regel());
+        osterHinweis(jahr);
         switch (m_o.format) {
         case Format::Text:
             if (jahr > von)
@@ -368,38 +450,74 @@ int Lauf::jahre(int von, int bis)
     return 0;
 }
 
+void Lauf::osterHinweis(int jahr)
+{
+    if (!m_o.evangelisch)
+        return;
+    const QDate evangelisch = osterDatum(jahr, false, Osterrechnung::Evangelisch);
+    const QDate gregorianisch = osterDatum(jahr, false);
+    if (evangelisch != gregorianisch)
+        hinweis(QStringLiteral("Ostern ") % QString::number(jahr)
+                % QStringLiteral(" nach der Rechnung der evangelischen Stände: ") % evangelisch.toString(QStringLiteral("d.M.yyyy"))
+                % QStringLiteral(", eine Woche vor dem gregorianischen Ostern am ")
+                % gregorianisch.toString(QStringLiteral("d.M.yyyy")) % QLatin1Char('.'));
+}
+
 int Lauf::termin(int jahr, const QString &text)
 {
-    const Jahresauswertung j = werteJahrAus(jahr, m_o.isJulianisch);
+    const Jahresauswertung j = werteJahrAus(jahr, m_o.isJulianisch, m_o.regel());
     const TerminAufloesung t = findeTermin(text, j);
     if (!t.ok())
         return umrechnungsfehler(t.fehler);
+    osterHinweis(jahr);
     for (const QString &h : t.hinweise)
         hinweis(h);
+    const QString phrase = m_o.wortlaut ? datumsphrase(text, jahr, m_o.gedcom) : QString();
 
     Ausgabe a(m_out);
     if (m_o.format == Format::Tsv)
-        a.text += QLatin1String("nr\tname\tdatum\tergebnis\tgedcom\n");
+        a.text += QLatin1String("nr\tname\tdatum\tergebnis\tgedcom") % QLatin1String(mitPhrase() ? "\tphrase" : "")
+                  % QLatin1String(m_o.evangelisch ? "\tosterrechnung\n" : "\n");
     if (m_o.format == Format::Json) {
         a.text += QLatin1String("{\n  \"jahr\": ") % QString::number(jahr) % QLatin1String(",\n  \"kalender\": \"")
-                  % kalenderName(m_o.isJulianisch) % QLatin1String("\",\n  \"termin\": ");
+                  % kalenderName(m_o.isJulianisch) % QLatin1String("\",\n  ");
+        if (m_o.evangelisch)
+            a.text += QLatin1String(R"("osterrechnung": ")") % osterrechnungName(j) % QLatin1String("\",\n  ");
+        a.text += QLatin1String("\"termin\": ");
         jsonText(a.text, text.trimmed());
         a.text += QLatin1String(",\n  \"treffer\": [\n");
     }
     for (int i = 0; i < t.tage.size(); ++i) {
         const TerminTag &tag = t.tage.at(i);
-        const Ergebnis e = sonntagsErgebnis(tag.name, tag.datum, m_o.isJulianisch, m_o.gedcom);
+        Ergebnis e = sonntagsErgebnis(tag.name, tag.datum, m_o.isJulianisch, m_o.gedcom);
+        const QString wert = e.gedcom;
+        e.gedcom = gedcomFeld(wert, phrase);
         switch (m_o.format) {
         case Format::Text:
-            a.text += e.zeile % QLatin1Char('\n') % e.gedcom % QLatin1Char('\n');
+            if (mitPhrase()) // GEDCOM 7: the phrase is a substructure of the event's DATE
+                a.text += e.zeile % QLatin1String("\n2 DATE ") % wert % QLatin1String("\n3 PHRASE ") % phrase
+                          % QLatin1Char('\n');
+            else
+                a.text += e.zeile % QLatin1Char('\n') % e.gedcom % QLatin1Char('\n');
             break;
         case Format::Tsv:
-            a.text += nummer(tag.slot) % QLatin1Char('\t') % tag.name % QLatin1Char('\t') % slotTooltip(tag.datum)
-                      % QLatin1Char('\t') % e.zeile % QLatin1Char('\t') % e.gedcom % QLatin1Char('\n');
+            a.text += (tag.slot ? nummer(tag.slot) : QString()) % QLatin1Char('\t') % tag.name % QLatin1Char('\t')
+                      % slotTooltip(tag.datum) % QLatin1Char('\t') % e.zeile % QLatin1Char('\t') % e.gedcom;
+            if (mitPhrase())
+                a.text += QLatin1Char('\t') % phrase;
+            if (m_o.evangelisch)
+                a.text += QLatin1Char('\t') % osterrechnungName(j);
+            a.text += QLatin1Char('\n');
             break;
         case Format::Json:
             a.text += QLatin1String("    ");
             sonntagJson(a.text, tag.slot, tag.name, tag.datum, e);
+            if (mitPhrase()) {
+                a.text.chop(1);
+                a.text += QLatin1String(", \"phrase\": ");
+                jsonText(a.text, phrase);
+                a.text += QLatin1Char('}');
+            }
             a.text += QLatin1String(i + 1 < t.tage.size() ? ",\n" : "\n");
             break;
         }
@@ -420,30 +538,48 @@ int Lauf::datum(const QString &text)
     const DatumLesung d = leseDatum(text, m_o.isJulianisch);
     if (!d.ok())
         return aufruffehler(d.fehler);
-    const Tagesname n = benenneTag(d.datum, m_o.isJulianisch);
+    const Tagesname n = benenneTag(d.datum, m_o.isJulianisch, m_o.regel());
     if (!n.ok())
         return umrechnungsfehler(n.fehler);
+    osterHinweis(n.jahr);
     const Ergebnis e = sonntagsErgebnis(n.name, d.datum, m_o.isJulianisch, m_o.gedcom);
+    QStringList feste;
+    for (const Fest *f : festeAm(d.datum, m_o.isJulianisch, m_o.regel()))
+        feste.append(f->name);
 
     Ausgabe a(m_out);
     switch (m_o.format) {
     case Format::Text:
         a.text += e.zeile % QLatin1Char('\n') % e.gedcom % QLatin1Char('\n');
+        if (!feste.isEmpty())
+            a.text += QLatin1String(feste.size() == 1 ? "Fest: " : "Feste: ") % feste.join(QStringLiteral(", "))
+                      % QLatin1Char('\n');
         break;
     case Format::Tsv:
-        a.text += QLatin1String("name\tdatum\tergebnis\tgedcom\n") % n.name % QLatin1Char('\t')
+        a.text += QLatin1String("name\tdatum\tergebnis\tgedcom\tfeste")
+                  % QLatin1String(m_o.evangelisch ? "\tosterrechnung\n" : "\n") % n.name % QLatin1Char('\t')
                   % slotTooltip(d.datum) % QLatin1Char('\t') % e.zeile % QLatin1Char('\t') % e.gedcom
-                  % QLatin1Char('\n');
+                  % QLatin1Char('\t') % feste.join(QStringLiteral(", "));
+        if (m_o.evangelisch)
+            a.text += QLatin1String("\tevangelisch");
+        a.text += QLatin1Char('\n');
         break;
     case Format::Json:
         a.text += QLatin1String("{\n  \"datum\": ");
         jsonText(a.text, text.trimmed());
-        a.text += QLatin1String(",\n  \"kalender\": \"") % kalenderName(m_o.isJulianisch)
-                  % QLatin1String("\",\n  \"wochentag\": ");
+        a.text += QLatin1String(",\n  \"kalender\": \"") % kalenderName(m_o.isJulianisch) % QLatin1String("\",\n  ");
+        if (m_o.evangelisch)
+            a.text += QLatin1String("\"osterrechnung\": \"evangelisch\",\n  ");
+        a.text += QLatin1String("\"wochentag\": ");
         jsonText(a.text, wochentagName(n.wochentag));
         a.text += QLatin1String(",\n  \"name\": ");
         jsonText(a.text, n.name);
-        a.text += QLatin1String(",\n  \"sonntag\": ");
+        a.text += QLatin1String(",\n  \"feste\": [");
+        for (int i = 0; i < feste.size(); ++i) {
+            a.text += QLatin1String(i ? ", " : "");
+            jsonText(a.text, feste.at(i));
+        }
+        a.text += QLatin1String("],\n  \"sonntag\": ");
         sonntagJson(a.text, n.sonntag.slot, n.sonntag.name, n.sonntag.datum,
                     sonntagsErgebnis(n.sonntag.name, n.sonntag.datum, m_o.isJulianisch, m_o.gedcom));
         a.text += QLatin1String(",\n  \"ergebnis\": ");
@@ -481,6 +617,8 @@ int Lauf::stapel(const QStringList &dateien, QIODevice *eingabe)
     s.isJulianisch = m_o.isJulianisch;
     s.gedcom = m_o.gedcom;
     s.format = m_o.format;
+    s.regel = m_o.regel();
+    s.wortlaut = m_o.wortlaut;
     return verarbeiteStapel(daten, s, m_out, m_err);
 }
 

@@ -197,7 +197,7 @@ struct Stapel {
     {
         std::unique_ptr<Jahresauswertung> &a = jahre[size_t(j) * 2 + (julianisch ? 1 : 0)];
         if (!a)
-            a = std::make_unique<Jahresauswertung>(werteJahrAus(j, julianisch));
+            a = std::make_unique<Jahresauswertung>(werteJahrAus(j, julianisch, o.regel));
         return *a;
     }
 
@@ -242,7 +242,11 @@ struct Stapel {
             feld(dekodiere(p, n));
     }
 
-    void zeileSchreiben(const Datensatz &d, const QString &ergebnis, const QString &gedcom, const QString &fehler)
+    bool mitPhrase() const { return o.wortlaut && o.gedcom == GedcomVersion::V7; }
+    bool mitOstern() const { return o.regel == Osterrechnung::Evangelisch; }
+
+    void zeileSchreiben(const Datensatz &d, const QString &ergebnis, const QString &gedcom, const QString &phrase,
+                        const QString &ostern, const QString &fehler)
     {
         if (o.format == Format::Json) {
             aus.text += ersterDatensatz ? QLatin1String("[\n  {\"zeile\": ") : QLatin1String(",\n  {\"zeile\": ");
@@ -257,6 +261,14 @@ struct Stapel {
             jsonText(aus.text, ergebnis);
             aus.text += QLatin1String(", \"gedcom\": ");
             jsonText(aus.text, gedcom);
+            if (mitPhrase()) {
+                aus.text += QLatin1String(", \"phrase\": ");
+                jsonText(aus.text, phrase);
+            }
+            if (mitOstern()) {
+                aus.text += QLatin1String(", \"osterrechnung\": ");
+                jsonText(aus.text, ostern);
+            }
             aus.text += QLatin1String(", \"fehler\": ");
             jsonText(aus.text, fehler);
             aus.text += QLatin1Char('}');
@@ -271,6 +283,14 @@ struct Stapel {
             aus.text += t;
             feld(gedcom);
             aus.text += t;
+            if (mitPhrase()) {
+                feld(phrase);
+                aus.text += t;
+            }
+            if (mitOstern()) {
+                feld(ostern);
+                aus.text += t;
+            }
             feld(fehler);
             aus.text += zeilenende;
         }
@@ -287,14 +307,15 @@ struct Stapel {
     {
         if (ersterDatensatz && kopf) {
             if (o.format != Format::Json) {
-                zeileSchreiben(d, QStringLiteral("ergebnis"), QStringLiteral("gedcom"), QStringLiteral("fehler"));
+                zeileSchreiben(d, QStringLiteral("ergebnis"), QStringLiteral("gedcom"), QStringLiteral("phrase"),
+                               QStringLiteral("osterrechnung"), QStringLiteral("fehler"));
             }
             kopf = false;
             return;
         }
         ++zeilen;
         QString fehler;
-        QString ergebnis, gedcom;
+        QString ergebnis, gedcom, phrase, ostern;
         bool julianisch = o.isJulianisch;
         bool leer = true;
         for (int i = 0; i < d.anzahl(); ++i)
@@ -337,9 +358,15 @@ struct Stapel {
             if (!l.ok()) {
                 fehler = l.fehler;
             } else {
-                const TerminAufloesung a = loeseTerminAuf(l.termin, jahr(jahreszahl, julianisch));
+                const Jahresauswertung &j = jahr(jahreszahl, julianisch);
+                const TerminAufloesung a = loeseTerminAuf(l.termin, j);
                 if (!a.ok())
                     fehler = a.fehler;
+                if (o.wortlaut && a.ok())
+                    phrase = datumsphrase(dekodiere(d.daten(1), d.laenge(1)), jahreszahl, o.gedcom);
+                if (mitOstern())
+                    ostern = j.osterrechnung == Osterrechnung::Evangelisch ? QStringLiteral("evangelisch")
+                             : julianisch ? QStringLiteral("julianisch") : QStringLiteral("gregorianisch");
                 for (const TerminTag &t : a.tage) {
                     const Ergebnis e = sonntagsErgebnis(t.name, t.datum, julianisch, o.gedcom);
                     if (!ergebnis.isEmpty()) {
@@ -347,7 +374,8 @@ struct Stapel {
                         gedcom += QLatin1String(" | ");
                     }
                     ergebnis += e.zeile;
-                    gedcom += e.gedcom;
+                    gedcom += o.wortlaut && o.gedcom == GedcomVersion::V551 ? interpretiertesDatum(e.gedcom, phrase)
+                                                                            : e.gedcom;
                 }
                 for (const QString &h : a.hinweise)
                     meldung(d.zeile(), QStringLiteral("Hinweis: ") + h);
@@ -357,7 +385,7 @@ struct Stapel {
             ++fehlerhaft;
             meldung(d.zeile(), fehler);
         }
-        zeileSchreiben(d, ergebnis, gedcom, fehler);
+        zeileSchreiben(d, ergebnis, gedcom, phrase, ostern, fehler);
     }
 };
 

@@ -134,6 +134,7 @@ Jahresauswertung werteJahrAus(int Jahr, bool isJulianisch, Osterrechnung regel)
     Jahresauswertung a;
     a.Jahr = Jahr;
     a.isJulianisch = isJulianisch;
+    a.osterrechnung = isJulianisch ? Osterrechnung::Kalender : regel; // the Protestant rule is Gregorian only
     a.isSchaltjahr = pruefeSchaltjahr(Jahr, !isJulianisch);
     a.schaltjahr = QString::number(Jahr)
                    % (a.isSchaltjahr ? QLatin1String(" ist ein Schaltjahr")

@@ -32,6 +32,12 @@ struct Sonntagsliste {
 Sonntagsliste kirchenjahrSonntage(int Jahr, bool isJulianisch, bool isSchaltjahr, int OS,
                                   const QDate &EasterDate);
 
+// Easter rule: the calendar's own computus, or the Protestant estates' Easter
+// of 1700 to 1775, computed astronomically, which kept Easter a week before
+// the Gregorian date in 1724 and 1744. Evangelisch applies to the Gregorian
+// calendar only.
+enum class Osterrechnung { Kalender, Evangelisch };
+
 // Everything that "Übernehmen" shows for a year.
 struct Jahresauswertung {
     int Jahr = 0;
@@ -44,14 +50,9 @@ struct Jahresauswertung {
     QString ostern2;      // Julian: "das entspricht 1.5.2016 (gregorianisch)"
     QString ausgabe;      // "Ostern 27.03.2016"
     bool kalenderZeigen = false; // Gregorian years from 1753 on fit the month calendar
+    Osterrechnung osterrechnung = Osterrechnung::Kalender; // the rule Easter was computed by
     Sonntagsliste sonntage;
 };
-
-// Easter rule: the calendar's own computus, or the Protestant estates' Easter
-// of 1700 to 1775, computed astronomically, which kept Easter a week before
-// the Gregorian date in 1724 and 1744. Evangelisch applies to the Gregorian
-// calendar only.
-enum class Osterrechnung { Kalender, Evangelisch };
 
 // Easter Sunday as a March-day number under the rule, 22..56.
 int osterSonntag(int Jahr, bool isJulianisch, Osterrechnung regel);

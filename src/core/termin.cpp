@@ -1,5 +1,6 @@
 #include "termin.h"
 
+#include "feste.h"
 #include "kalender.h"
 
 #include <QHash>
@@ -173,6 +174,8 @@ const Alias alias[] = {
     {"Palmsonntag", 10, TerminArt::Sonntag, 0},
     {"in palmis", 10, TerminArt::Sonntag, 0},
     {"Ostersonntag", Ostern, TerminArt::Sonntag, 0},
+    {"Erster Ostertag", Ostern, TerminArt::Sonntag, 0},
+    {"1. Ostertag", Ostern, TerminArt::Sonntag, 0},
     {"Osterfest", Ostern, TerminArt::Sonntag, 0},
     {"Pascha", Ostern, TerminArt::Sonntag, 0},
     {"Paschae", Ostern, TerminArt::Sonntag, 0},
@@ -189,6 +192,8 @@ const Alias alias[] = {
     {"Vocem jucunditatis", 16, TerminArt::Sonntag, 0},
     {"Vocem iocunditatis", 16, TerminArt::Sonntag, 0},
     {"Pfingstsonntag", 18, TerminArt::Sonntag, 0},
+    {"Erster Pfingsttag", 18, TerminArt::Sonntag, 0},
+    {"1. Pfingsttag", 18, TerminArt::Sonntag, 0},
     {"Pfingstfest", 18, TerminArt::Sonntag, 0},
     {"Pentecoste", 18, TerminArt::Sonntag, 0},
     {"Pentecostes", 18, TerminArt::Sonntag, 0},
@@ -219,10 +224,54 @@ const char *const fuellWoerter[] = {"am", "an", "den", "dem", "das", "die", "Fes
                                     "Festo", "SS", "Sanctissimae", "Sanctae", "heiligen", "hl",
                                     "te", "ter", "ten", "tes", "tem", "ste", "ster", "sten",
                                     "stes", "stem"};
-// Leading words that may stand before a fixed name ("Dominica Judica", "am Sonntag Lätare").
-const char *const vorWoerter[] = {"am", "an", "den", "dem", "der", "Sonntag", "Sonntags",
-                                  "So", "Dom", "Dominica", "Dominik", "Domin", "Dnca",
-                                  "Festum", "Fest"};
+// Leading words that may stand before a fixed name ("Dominica Judica", "am Sonntag Lätare",
+// "am Tag Johannis des Täufers", "in festo S. Michaelis").
+const char *const vorWoerter[] = {"am", "an", "den", "dem", "der", "des", "die", "in", "Sonntag",
+                                  "Sonntags", "So", "Dom", "Dominica", "Dominik", "Domin", "Dnca",
+                                  "Festum", "Fest", "Festo", "Festtag", "Tag", "Tage", "Tages",
+                                  "S", "St", "Sankt", "Sanct", "Sancti", "Sancte", "Sanctae",
+                                  "Beati", "Beatae", "heiligen", "heil", "hl"};
+// Articles before a counted Sunday as an anchor: "Montag nach dem 3. Sonntag nach Trinitatis".
+const char *const artikelWoerter[] = {"am", "an", "den", "dem", "der", "des", "das", "die"};
+
+// Days counted from an anchor. Weekdays, German and Latin, with the old
+// spellings and abbreviations of the registers; "feria" takes a number.
+struct WochentagWort {
+    const char *text;
+    int wochentag;
+};
+const WochentagWort wochentagWoerter[] = {
+    {"Sonntag", 0},    {"Sonntags", 0},   {"So", 0},         {"Dominica", 0},    {"Dom", 0},
+    {"Dominik", 0},    {"Domin", 0},      {"Dnca", 0},       {"Solis", 0},
+    {"Montag", 1},     {"Montags", 1},    {"Mondtag", 1},    {"Mo", 1},          {"Mon", 1},
+    {"Mont", 1},       {"Lunae", 1},
+    {"Dienstag", 2},   {"Dienstags", 2},  {"Dinstag", 2},    {"Dingstag", 2},    {"Di", 2},
+    {"Dienst", 2},     {"Martis", 2},
+    {"Mittwoch", 3},   {"Mittwochs", 3},  {"Mitwoch", 3},    {"Mi", 3},          {"Mittw", 3},
+    {"Mercurii", 3},
+    {"Donnerstag", 4}, {"Donnerstags", 4}, {"Dornstag", 4},  {"Do", 4},          {"Donn", 4},
+    {"Donnerst", 4},   {"Jovis", 4},
+    {"Freitag", 5},    {"Freitags", 5},   {"Freytag", 5},    {"Fr", 5},          {"Freit", 5},
+    {"Veneris", 5},
+    {"Samstag", 6},    {"Samstags", 6},   {"Sambstag", 6},   {"Sa", 6},          {"Samst", 6},
+    {"Sonnabend", 6},  {"Sonnabends", 6}, {"Sonnab", 6},     {"Sonnabd", 6},     {"Sabbato", 6},
+    {"Sabbatum", 6},   {"Sabbati", 6},    {"Sabbat", 6},     {"Sabb", 6},        {"Saturni", 6},
+};
+const char *const feriaWoerter[] = {"feria", "fer", "f"};          // feria II = Monday .. VI = Friday
+const char *const vorRichtungWoerter[] = {"vor", "v", "ante", "a"}; // "nach" is nachWoerter
+const char *const tagWoerter[] = {"Tag", "Tage", "Tags", "Tages"};   // Tag nach, Tag vor
+const char *const abendWoerter[] = {"Abend", "Abends"};             // Abend vor
+const char *const morgenWoerter[] = {"crastino", "crastinum", "crastina", "postridie"};
+const char *const vigilWoerter[] = {"vigilia", "vigiliae", "vigiliam", "vigil", "vig", "Vorabend",
+                                    "Vorabends"};
+const char *const oktavWoerter[] = {"octava", "octavam", "octavae", "octavis", "oct", "okt",
+                                    "Oktav", "Oktave", "Oktavtag"};
+// Words that change nothing around the relation: "am nächsten Montag nach",
+// "feria II proxima post", "in vigilia", "Oktav von", "Vorabend zu".
+const char *const ausdruckFuellWoerter[] = {"am", "an", "den", "dem", "der", "die", "in",
+                                            "nächst", "nächsten", "nächste", "nechst", "nechsten",
+                                            "proxima", "proximo", "proxime", "prox"};
+const char *const bezugFuellWoerter[] = {"von", "vom", "zu", "zum", "zur"};
 
 struct Anker {
     const char *text;
@@ -294,8 +343,10 @@ struct Tabellen {
     };
     QVector<Name> namen;
     QHash<QString, int> namenIndex;
-    QSet<QString> sonntag, nach, im, fuell, vor;
+    QSet<QString> sonntag, nach, im, fuell, vor, artikel;
     QHash<QString, TerminArt> anker;
+    QHash<QString, int> wochentage; // weekday words: 0 Sunday .. 6 Saturday
+    QSet<QString> feria, vorRichtung, tag, abend, morgen, vigil, oktav, ausdruckFuell, bezugFuell;
     QHash<QString, int> ordnung;       // German ordinals with their endings, Latin units, 11, 12
     QHash<QString, int> lateinZehner;  // decima 10, vicesima/vigesima 20
     QStringList wortschatz;            // every word above, for repairing a misspelt one
@@ -334,11 +385,45 @@ struct Tabellen {
         for (const Alias &a : alias)
             name(QString::fromUtf8(a.text), Termin{a.art, a.nummer, a.fest >= 0 ? fest(a.fest) : QString()});
 
+        // The feasts of the catalogue. Where a feast's name is also a Sunday's,
+        // the Sunday keeps the name; the Sunday named Epiphanias or Weihnachten
+        // carries its feast, which stands in for it and serves as an anchor.
+        const QVector<Fest> &katalog = festkalender();
+        int epiphanias = -1, christtag = -1;
+        for (int f = 0; f < katalog.size(); ++f) {
+            const Termin t{TerminArt::Fest, 0, QString(), f};
+            name(katalog.at(f).name, t);
+            for (const QString &v : katalog.at(f).varianten)
+                name(v, t);
+            if (katalog.at(f).name == QLatin1String("Epiphanias"))
+                epiphanias = f;
+            else if (katalog.at(f).name == QLatin1String("Christtag"))
+                christtag = f;
+        }
+        for (Name &n : namen) {
+            if (n.termin.art == TerminArt::Sonntag && n.termin.name == fest(Epiphanias))
+                n.termin.fest = epiphanias;
+            else if (n.termin.art == TerminArt::Sonntag && n.termin.name == fest(WeihnachtsSonntag))
+                n.termin.fest = christtag;
+        }
+
         sonntag = menge(sonntagWoerter);
         nach = menge(nachWoerter);
         im = menge(imWoerter);
         fuell = menge(fuellWoerter);
         vor = menge(vorWoerter);
+        artikel = menge(artikelWoerter);
+        for (const WochentagWort &w : wochentagWoerter)
+            wochentage.insert(falte(QString::fromUtf8(w.text)), w.wochentag);
+        feria = menge(feriaWoerter);
+        vorRichtung = menge(vorRichtungWoerter);
+        tag = menge(tagWoerter);
+        abend = menge(abendWoerter);
+        morgen = menge(morgenWoerter);
+        vigil = menge(vigilWoerter);
+        oktav = menge(oktavWoerter);
+        ausdruckFuell = menge(ausdruckFuellWoerter);
+        bezugFuell = menge(bezugFuellWoerter);
         for (const Anker &a : ::anker) {
             anker.insert(falte(QString::fromUtf8(a.text)), a.art);
             wortschatz.append(falte(QString::fromUtf8(a.text)));
@@ -597,59 +682,50 @@ const QString &gezaehlt(Reihe reihe, int n)
     return namen[int(reihe)].at(std::min(n, int(MaxSonntage)));
 }
 
-} // namespace
+// --- Reading -------------------------------------------------------------------
 
-QString terminText(const Termin &termin)
+bool istGezaehlt(TerminArt art)
 {
-    switch (termin.art) {
-    case TerminArt::Sonntag: return termin.name;
-    case TerminArt::NachWeihnachten: return ordnung(termin.nummer, "Sonntag nach Weihnachten");
-    case TerminArt::NachEpiphanias: return ordnung(termin.nummer, "Sonntag n. Epiphanias");
-    case TerminArt::Fastenzeit: return ordnung(termin.nummer, "Sonntag der Fastenzeit");
-    case TerminArt::NachOstern: return ordnung(termin.nummer, "Sonntag nach Ostern");
-    case TerminArt::NachPfingsten: return ordnung(termin.nummer, "Sonntag nach Pfingsten");
-    case TerminArt::NachTrinitatis: return ordnung(termin.nummer, "Sonntag n. Trinitatis");
-    case TerminArt::Advent: return ordnung(termin.nummer, "Advent");
-    }
-    return QString();
+    return art != TerminArt::Sonntag && art != TerminArt::Fest;
 }
 
-TerminLesung leseTermin(const QString &text)
+// A name of a Sunday or a feast, as it stands or without leading words
+// ("Dominica Judica", "am Sonntag Lätare", "in festo S. Michaelis") and a
+// trailing word for Sunday ("Judica-Sonntag"); else a counted Sunday, also
+// after leading articles ("dem 3. Sonntag nach Trinitatis").
+bool leseName(const QStringList &w, Termin &termin)
 {
     const Tabellen &t = tabellen();
-    TerminLesung lesung;
-    const QStringList w = woerter(falte(text));
-    if (w.isEmpty()) {
-        lesung.fehler = QStringLiteral("Es fehlt der Termin, etwa „Judica“ oder „3. Sonntag nach Trinitatis“.");
-        return lesung;
-    }
-
-    // A name, as it stands or without leading words ("Dominica Judica", "am
-    // Sonntag Lätare") and a trailing word for Sunday ("Judica-Sonntag").
     QStringList kern = w;
     for (;;) {
         auto treffer = t.namenIndex.constFind(kern.join(QString()));
         if (treffer == t.namenIndex.cend() && kern.size() > 1 && t.sonntag.contains(kern.last()))
             treffer = t.namenIndex.constFind(kern.mid(0, kern.size() - 1).join(QString()));
         if (treffer != t.namenIndex.cend()) {
-            lesung.termin = t.namen.at(*treffer).termin;
-            return lesung;
+            termin = t.namen.at(*treffer).termin;
+            return true;
         }
         if (kern.size() < 2 || !t.vor.contains(kern.first()))
             break;
         kern.removeFirst();
     }
-
-    if (leseGezaehlt(w, lesung.termin) < 0) {
-        if (lesung.termin.nummer < 1)
-            lesung.fehler = QStringLiteral("Ungültiger Termin ") % zitat(text.trimmed())
-                            % QStringLiteral(": Die Sonntage werden ab 1 gezählt.");
-        return lesung;
-    }
-
-    // A name cut short, word by word, as registers abbreviate ("Dom. Sexag.",
-    // "Misericord. Dom."), as long as only one Sunday fits.
     kern = w;
+    for (;;) {
+        if (leseGezaehlt(kern, termin) < 0)
+            return true;
+        if (kern.size() < 2 || !t.artikel.contains(kern.first()))
+            break;
+        kern.removeFirst();
+    }
+    return false;
+}
+
+// A name cut short, word by word, as registers abbreviate ("Dom. Sexag.",
+// "Misericord. Dom.", "Bartholom."), as long as only one Sunday or feast fits.
+bool leseKuerzung(const QStringList &w, Termin &termin)
+{
+    const Tabellen &t = tabellen();
+    QStringList kern = w;
     for (;;) {
         const Tabellen::Name *gefunden = nullptr;
         bool eindeutig = kern.first().size() >= 3;
@@ -668,27 +744,205 @@ TerminLesung leseTermin(const QString &text)
             gefunden = &n;
         }
         if (gefunden && eindeutig) {
-            lesung.termin = gefunden->termin;
-            return lesung;
+            termin = gefunden->termin;
+            return true;
         }
         if (kern.size() < 2 || !t.vor.contains(kern.first()))
             break;
         kern.removeFirst();
     }
-
-    lesung.termin = Termin();
-    lesung.vorschlaege = vorschlaege(w);
-    lesung.fehler = QStringLiteral("Unbekannter Termin ") % zitat(text.trimmed()) % QLatin1Char('.');
-    if (!lesung.vorschlaege.isEmpty())
-        lesung.fehler += QStringLiteral(" Meinten Sie ") % aufzaehlung(lesung.vorschlaege, QStringLiteral("oder"))
-                         % QLatin1Char('?');
-    else
-        lesung.fehler += QStringLiteral(" Erwartet wird der Name eines Sonntags wie „Judica“, "
-                                        "„Trinitatis“ oder „3. Sonntag nach Trinitatis“.");
-    return lesung;
+    return false;
 }
 
-TerminAufloesung loeseTerminAuf(const Termin &termin, const Jahresauswertung &jahr)
+// The relation at the start of a day counted from an anchor: "Montag nach",
+// "fer. II p.", "sabbato ante", "in crastino", "Tag vor", "in vigilia",
+// "Vorabend von", "in octava". Returns the index of the anchor's first word,
+// or -1 when the words do not begin so. "feria" with its number may stand
+// right before a Sunday, the weekday of that Sunday's week ("fer. II
+// Paschae"); then nurSonntag is set.
+int leseBezug(const QStringList &w, Bezug &bezug, int &wochentag, bool &nurSonntag)
+{
+    const Tabellen &t = tabellen();
+    auto ist = [&w](const QSet<QString> &menge, int k) { return k < w.size() && menge.contains(w.at(k)); };
+    int i = 0;
+    while (ist(t.ausdruckFuell, i))
+        ++i;
+    if (i >= w.size())
+        return -1;
+    wochentag = 0;
+    nurSonntag = false;
+    if (ist(t.oktav, i)) {
+        bezug = Bezug::Oktav;
+        ++i;
+    } else if (ist(t.vigil, i)) {
+        bezug = Bezug::Vorabend;
+        i += ist(t.vorRichtung, i + 1) ? 2 : 1; // "Vorabend vor Pfingsten"
+    } else if (ist(t.morgen, i)) {
+        bezug = Bezug::TagNach;
+        ++i;
+    } else if (ist(t.tag, i) && ist(t.nach, i + 1)) {
+        bezug = Bezug::TagNach;
+        i += 2;
+    } else if (ist(t.tag, i) && ist(t.vorRichtung, i + 1)) {
+        bezug = Bezug::TagVor;
+        i += 2;
+    } else if (ist(t.abend, i) && ist(t.vorRichtung, i + 1)) {
+        bezug = Bezug::Vorabend;
+        i += 2;
+    } else {
+        int tag = -1;
+        bool feria = false;
+        if (ist(t.feria, i) && i + 1 < w.size()) { // feria secunda = Monday .. sexta = Friday
+            int k = i + 1;
+            const int n = leseZahl(w, k);
+            if (n >= 2 && n <= 6) {
+                tag = n - 1;
+                i = k;
+                feria = true;
+            }
+        }
+        if (tag < 0) {
+            const auto it = t.wochentage.constFind(w.at(i));
+            if (it == t.wochentage.cend())
+                return -1;
+            tag = *it;
+            ++i;
+        }
+        while (ist(t.ausdruckFuell, i))
+            ++i;
+        if (ist(t.nach, i)) {
+            bezug = Bezug::WochentagNach;
+            ++i;
+        } else if (ist(t.vorRichtung, i)) {
+            bezug = Bezug::WochentagVor;
+            ++i;
+        } else if (feria && i < w.size()) {
+            bezug = Bezug::WochentagNach;
+            nurSonntag = true;
+        } else {
+            return -1;
+        }
+        wochentag = tag;
+    }
+    while (ist(t.bezugFuell, i))
+        ++i;
+    return i < w.size() ? i : -1;
+}
+
+bool beginntMitOktav(const QStringList &w)
+{
+    const Tabellen &t = tabellen();
+    int i = 0;
+    while (i < w.size() && t.ausdruckFuell.contains(w.at(i)))
+        ++i;
+    return i < w.size() && t.oktav.contains(w.at(i));
+}
+
+// "Montag nach", "Samstag vor", "Tag nach", "Tag vor", "Vorabend von", "Oktav von".
+QString bezugText(Bezug bezug, int wochentag)
+{
+    switch (bezug) {
+    case Bezug::Selbst: break;
+    case Bezug::WochentagNach: return wochentagName(wochentag) % QLatin1String(" nach");
+    case Bezug::WochentagVor: return wochentagName(wochentag) % QLatin1String(" vor");
+    case Bezug::TagNach: return QStringLiteral("Tag nach");
+    case Bezug::TagVor: return QStringLiteral("Tag vor");
+    case Bezug::Vorabend: return QStringLiteral("Vorabend von");
+    case Bezug::Oktav: return QStringLiteral("Oktav von");
+    }
+    return QString();
+}
+
+QString nullGezaehlt(const QString &text)
+{
+    return QStringLiteral("Ungültiger Termin ") % zitat(text.trimmed()) % QStringLiteral(": Die Sonntage werden ab 1 gezählt.");
+}
+
+enum class Lesart { Keine, Gelesen, Fehler };
+
+// A day counted from a Sunday or a feast. Fehler: the relation was read but
+// its anchor was not; the message and suggestions are in lesung.
+Lesart leseAusdruck(const QStringList &w, const QString &text, TerminLesung &lesung)
+{
+    Bezug bezug = Bezug::Selbst;
+    int wochentag = 0;
+    bool nurSonntag = false;
+    const int i = leseBezug(w, bezug, wochentag, nurSonntag);
+    if (i < 0)
+        return Lesart::Keine;
+    const QStringList ankerWoerter = w.mid(i);
+    Termin anker;
+    const bool gelesen = leseName(ankerWoerter, anker) || leseKuerzung(ankerWoerter, anker);
+    if (nurSonntag && (!gelesen || anker.art == TerminArt::Fest || anker.fest >= 0))
+        return Lesart::Keine; // "feria II" before anything but a Sunday is no relation
+    if (!gelesen) {
+        const QString davor = bezugText(bezug, wochentag);
+        for (const QString &v : vorschlaege(ankerWoerter))
+            lesung.vorschlaege.append(davor % QLatin1Char(' ') % v);
+        lesung.fehler = QStringLiteral("Unbekannter Termin ") % zitat(text.trimmed()) % QStringLiteral(": Auf ")
+                        % zitat(davor) % QStringLiteral(" folgt kein bekannter Sonntag und kein bekanntes Fest.");
+        if (!lesung.vorschlaege.isEmpty())
+            lesung.fehler += QStringLiteral(" Meinten Sie ") % aufzaehlung(lesung.vorschlaege, QStringLiteral("oder"))
+                             % QLatin1Char('?');
+        return Lesart::Fehler;
+    }
+    if (istGezaehlt(anker.art) && anker.nummer < 1) {
+        lesung.fehler = nullGezaehlt(text);
+        return Lesart::Fehler;
+    }
+    // A name that is both a Sunday and a feast counts from the feast's day.
+    if (anker.art == TerminArt::Sonntag && anker.fest >= 0) {
+        anker.art = TerminArt::Fest;
+        anker.name.clear();
+    }
+    // The Sunday after an anchor that also counts Sundays ("die Solis post
+    // Nativitatis Domini") is the first counted Sunday, as "Sonntag nach
+    // Weihnachten" is: both read the same.
+    if (bezug == Bezug::WochentagNach && wochentag == 0
+        && leseGezaehlt(woerter(falte(QStringLiteral("Sonntag nach ") + terminText(anker))), lesung.termin) < 0)
+        return Lesart::Gelesen;
+    anker.bezug = bezug;
+    anker.wochentag = wochentag;
+    lesung.termin = anker;
+    return Lesart::Gelesen;
+}
+
+// --- Finding the day in a year ------------------------------------------------
+
+// The slot of the year's list that holds the day, 0 when the day is none of its Sundays.
+int slotAm(const Jahresauswertung &jahr, const QDate &tag)
+{
+    if (tag.dayOfWeek() != 7 || !jahr.EasterDate.isValid())
+        return 0;
+    const qint64 slot = jahr.sonntage.EasterIndex + jahr.EasterDate.daysTo(tag) / 7;
+    return slot >= 1 && slot <= jahr.sonntage.anzahl ? int(slot) : 0;
+}
+
+// The day in its relation to the anchor's day. Weekdays agree in both
+// calendars, so the toolkit's Gregorian weekday serves.
+QDate verschiebe(const QDate &anker, Bezug bezug, int wochentag)
+{
+    const int w = anker.dayOfWeek() % 7; // 0 Sunday
+    switch (bezug) {
+    case Bezug::Selbst: return anker;
+    case Bezug::WochentagNach: return anker.addDays((wochentag - w + 6) % 7 + 1);
+    case Bezug::WochentagVor: return anker.addDays(-((w - wochentag + 6) % 7 + 1));
+    case Bezug::TagNach: return anker.addDays(1);
+    case Bezug::TagVor:
+    case Bezug::Vorabend: return anker.addDays(-1);
+    case Bezug::Oktav: return anker.addDays(7);
+    }
+    return QDate();
+}
+
+TerminTag festTag(int fest, const Jahresauswertung &jahr)
+{
+    const QDate tag = festDatum(festkalender().at(fest), jahr.Jahr, jahr.isJulianisch, jahr.osterrechnung);
+    return TerminTag{slotAm(jahr, tag), festkalender().at(fest).name, tag};
+}
+
+// A Sunday among the Sunday slots of the year, by its name or its count.
+TerminAufloesung loeseSonntagAuf(const Termin &termin, const Jahresauswertung &jahr)
 {
     const Sonntagsliste &liste = jahr.sonntage;
     auto J = [&jahr] { return QString::number(jahr.Jahr); };
@@ -789,9 +1043,114 @@ TerminAufloesung loeseTerminAuf(const Termin &termin, const Jahresauswertung &ja
         else
             nimm(gezaehlt(Reihe::Advent, n), ostern + 8 + liste.AnzTrin + 3 + n);
         break;
+    case TerminArt::Fest: // no Sunday; loeseTerminAuf counts it from the catalogue
+        break;
     }
     if (!a.ok())
         a.tage.clear();
+    return a;
+}
+
+} // namespace
+
+QString terminText(const Termin &termin)
+{
+    QString anker;
+    switch (termin.art) {
+    case TerminArt::Sonntag: anker = termin.name; break;
+    case TerminArt::NachWeihnachten: anker = ordnung(termin.nummer, "Sonntag nach Weihnachten"); break;
+    case TerminArt::NachEpiphanias: anker = ordnung(termin.nummer, "Sonntag n. Epiphanias"); break;
+    case TerminArt::Fastenzeit: anker = ordnung(termin.nummer, "Sonntag der Fastenzeit"); break;
+    case TerminArt::NachOstern: anker = ordnung(termin.nummer, "Sonntag nach Ostern"); break;
+    case TerminArt::NachPfingsten: anker = ordnung(termin.nummer, "Sonntag nach Pfingsten"); break;
+    case TerminArt::NachTrinitatis: anker = ordnung(termin.nummer, "Sonntag n. Trinitatis"); break;
+    case TerminArt::Advent: anker = ordnung(termin.nummer, "Advent"); break;
+    case TerminArt::Fest:
+        if (termin.fest >= 0 && termin.fest < festkalender().size())
+            anker = festkalender().at(termin.fest).name;
+        break;
+    }
+    if (termin.bezug == Bezug::Selbst)
+        return anker;
+    return bezugText(termin.bezug, termin.wochentag) % QLatin1Char(' ') % anker;
+}
+
+TerminLesung leseTermin(const QString &text)
+{
+    TerminLesung lesung;
+    const QStringList w = woerter(falte(text));
+    if (w.isEmpty()) {
+        lesung.fehler = QStringLiteral("Es fehlt der Termin, etwa „Judica“ oder „3. Sonntag nach Trinitatis“.");
+        return lesung;
+    }
+    // "octava" is also the ordinal eight: "octava Epiphaniae" is the octave,
+    // not the eighth Sunday after Epiphany.
+    if (beginntMitOktav(w) && leseAusdruck(w, text, lesung) == Lesart::Gelesen)
+        return lesung;
+    lesung = TerminLesung();
+    if (leseName(w, lesung.termin)) {
+        if (istGezaehlt(lesung.termin.art) && lesung.termin.nummer < 1)
+            lesung.fehler = nullGezaehlt(text);
+        return lesung;
+    }
+    TerminLesung ausdruck;
+    const Lesart lesart = leseAusdruck(w, text, ausdruck);
+    if (lesart == Lesart::Gelesen)
+        return ausdruck;
+    if (leseKuerzung(w, lesung.termin))
+        return lesung;
+    if (lesart == Lesart::Fehler)
+        return ausdruck;
+
+    lesung.termin = Termin();
+    lesung.vorschlaege = vorschlaege(w);
+    lesung.fehler = QStringLiteral("Unbekannter Termin ") % zitat(text.trimmed()) % QLatin1Char('.');
+    if (!lesung.vorschlaege.isEmpty())
+        lesung.fehler += QStringLiteral(" Meinten Sie ") % aufzaehlung(lesung.vorschlaege, QStringLiteral("oder"))
+                         % QLatin1Char('?');
+    else
+        lesung.fehler += QStringLiteral(" Erwartet wird ein Sonntag wie „Judica“ oder „3. Sonntag nach "
+                                        "Trinitatis“, ein Fest wie „Michaelis“ oder ein Tag wie „Montag nach Judica“.");
+    return lesung;
+}
+
+TerminAufloesung loeseTerminAuf(const Termin &termin, const Jahresauswertung &jahr)
+{
+    TerminAufloesung a;
+    if (termin.art == TerminArt::Fest) {
+        if (termin.fest < 0 || termin.fest >= festkalender().size()) {
+            a.fehler = QStringLiteral("Unbekanntes Fest.");
+            return a;
+        }
+        if (jahr.Jahr < 1 || jahr.Jahr > 9999) {
+            a.fehler = QStringLiteral("Das Jahr muss zwischen 1 und 9999 liegen.");
+            return a;
+        }
+        a.tage.append(festTag(termin.fest, jahr));
+    } else {
+        a = loeseSonntagAuf(termin, jahr);
+        if (termin.bezug == Bezug::Selbst) {
+            // "Epiphanias" in a year where 6 January is no Sunday: the feast.
+            if (a.ok() || termin.fest < 0 || jahr.Jahr < 1 || jahr.Jahr > 9999)
+                return a;
+            const QString warum = a.fehler;
+            a = TerminAufloesung();
+            a.tage.append(festTag(termin.fest, jahr));
+            a.hinweise.append(warum % QStringLiteral(" Ausgegeben wird das Fest ") % zitat(a.tage.first().name)
+                              % QLatin1Char('.'));
+            return a;
+        }
+        if (!a.ok())
+            return a;
+    }
+    if (termin.bezug != Bezug::Selbst) {
+        const QString name = terminText(termin);
+        for (TerminTag &tag : a.tage) {
+            tag.datum = verschiebe(tag.datum, termin.bezug, termin.wochentag);
+            tag.slot = slotAm(jahr, tag.datum);
+            tag.name = name;
+        }
+    }
     return a;
 }
 
@@ -878,7 +1237,7 @@ Tagesname benenneTag(const QDate &tag, const Jahresauswertung &jahr)
     return n;
 }
 
-Tagesname benenneTag(const QDate &tag, bool isJulianisch)
+Tagesname benenneTag(const QDate &tag, bool isJulianisch, Osterrechnung regel)
 {
     if (!tag.isValid()) {
         Tagesname n;
@@ -896,5 +1255,25 @@ Tagesname benenneTag(const QDate &tag, bool isJulianisch)
                                   "benannt werden Tage der Jahre 1 bis 9999.");
         return n;
     }
-    return benenneTag(tag, werteJahrAus(jahr, isJulianisch));
+    return benenneTag(tag, werteJahrAus(jahr, isJulianisch, regel));
+}
+
+// --- The register's wording in GEDCOM -----------------------------------------
+
+QString datumsphrase(const QString &wortlaut, int jahr, GedcomVersion version)
+{
+    QString phrase = wortlaut.simplified() % QLatin1Char(' ') % QString::number(jahr);
+    if (version == GedcomVersion::V551) {
+        phrase.replace(QLatin1Char('('), QLatin1Char('['));
+        phrase.replace(QLatin1Char(')'), QLatin1Char(']'));
+        phrase.replace(QLatin1Char('@'), QLatin1String("@@"));
+    } else if (phrase.startsWith(QLatin1Char('@'))) {
+        phrase.prepend(QLatin1Char('@'));
+    }
+    return phrase;
+}
+
+QString interpretiertesDatum(const QString &gedcom, const QString &phrase)
+{
+    return QStringLiteral("INT ") % gedcom % QStringLiteral(" (") % phrase % QLatin1Char(')');
 }

@@ -10,10 +10,11 @@
 //   2. loeseTerminAuf finds that Termin among the Sundays of one evaluated
 //      year and returns the day(s) with the window's names, a note where the
 //      registers' count differs from the window's, or a precise error.
-// Feast days and weekday expressions ("Montag nach Judica") extend step 1 by
-// new kinds of Termin (a feast of a catalogue, a weekday offset from an
-// anchor) and step 2 by their rules; a TerminTag already carries any day,
-// not only a Sunday slot.
+// Besides the Sundays, a Termin is a feast of the catalogue (feste.h), or a
+// day counted from a Sunday or a feast (the anchor): a weekday strictly after
+// or before it ("Montag nach Judica", "sabbato ante Palmarum"), the day after
+// or before it, its eve, its octave. A TerminTag carries any day, not only a
+// Sunday slot.
 //
 // Nothing here throws; every failure is a German message meant for the user.
 
@@ -33,16 +34,38 @@ enum class TerminArt {
     NachPfingsten,   // the n-th Sunday after Pentecost: 1 is Trinitatis
     NachTrinitatis,  // the n-th Sunday after Trinity, counted on to Advent
     Advent,          // the n-th Sunday of Advent, 1..4
+    Fest,            // a feast of the catalogue; Termin::fest
+};
+
+// How the day lies to the Sunday or feast that art, nummer, name and fest name.
+enum class Bezug {
+    Selbst,        // the day itself
+    WochentagNach, // the first Termin::wochentag strictly after it (1..7 days)
+    WochentagVor,  // the last Termin::wochentag strictly before it (1..7 days)
+    TagNach,       // the day after ("in crastino")
+    TagVor,        // the day before
+    Vorabend,      // the eve ("in vigilia"), the day before
+    Oktav,         // the octave, seven days after
 };
 
 struct Termin {
     TerminArt art = TerminArt::Sonntag;
     int nummer = 0; // the count of the counted kinds, at least 1
     QString name;   // TerminArt::Sonntag: the window's name ("Judica/Passionssonntag")
+    // TerminArt::Fest: the feast's index in festkalender(). A Sunday whose name
+    // is also a feast's ("Epiphanias", "Weihnachten") carries that feast too:
+    // where the year lacks the Sunday, the feast stands in.
+    int fest = -1;
+    Bezug bezug = Bezug::Selbst;
+    int wochentag = 0; // WochentagNach, WochentagVor: 0 Sunday .. 6 Saturday
 };
 
 // The Termin written out the way the window names it, or, for counts the
-// window does not use, in plain German ("4. Sonntag nach Pfingsten").
+// window does not use, in plain German ("4. Sonntag nach Pfingsten"); a
+// feast by its catalogue name, a day counted from an anchor as "Montag nach
+// Judica/Passionssonntag", "Samstag vor Michaelis", "Tag nach Martini", "Tag
+// vor Martini", "Vorabend von Pfingsten/Pentacoste", "Oktav von Epiphanias".
+// The text reads back to the same Termin.
 QString terminText(const Termin &termin);
 
 struct TerminLesung {
@@ -57,13 +80,24 @@ struct TerminLesung {
 // double name, the usual spellings and Latin forms, numbered Sundays with
 // Arabic, Roman or spelled-out numbers and the common abbreviations
 // ("3. So. n. Trin.", "Dom. III p. Trin.", "Dominica tertia post
-// Pentecosten", "Dom. I Adventus"). Case, accents, spacing and punctuation
-// do not matter.
+// Pentecosten", "Dom. I Adventus"); the feasts of the catalogue by their
+// German and Latin names ("am Tag Johannis des Täufers", "in festo
+// Michaelis"); and days counted from a Sunday or feast: "Montag nach
+// Judica", "Sonnabend vor Michaelis", "fer. II p. Judica", "feria quarta post
+// Invocavit", "sabbato ante Palmarum", "in crastino Martini", "Tag nach ...",
+// "in vigilia ...", "Vorabend ...", "in octava Epiphaniae", "Oktav von ...".
+// Case, accents, spacing and punctuation do not matter.
+//
+// A name that is both a Sunday and a feast ("Epiphanias", "Weihnachten")
+// standing alone is the Sunday, or the feast in a year without that Sunday;
+// as the anchor of a counted day it is the feast (6 January, 25 December).
+// "Ostern" and "Pfingsten" are the Sundays.
 TerminLesung leseTermin(const QString &text);
 
 struct TerminTag {
-    int slot = 0;  // the Sunday's slot number 1..53 in the year's list
-    QString name;  // the window's name of the Sunday
+    int slot = 0;  // the Sunday's slot number 1..53 in the year's list; 0 for
+                   // a day that is not one of the year's Sundays
+    QString name;  // the window's name of the Sunday, else the Termin's text
     QDate datum;   // Gregorian reckoning, as the slot's tool tip
 };
 
@@ -74,7 +108,9 @@ struct TerminAufloesung {
     bool ok() const { return fehler.isEmpty(); }
 };
 
-// Finds the Termin among the Sundays of the evaluated year.
+// Finds the Termin among the Sundays of the evaluated year, or counts its day
+// from the year's feast or Sunday; movable feasts follow the year's Easter
+// (Jahresauswertung::osterrechnung).
 TerminAufloesung loeseTerminAuf(const Termin &termin, const Jahresauswertung &jahr);
 
 // Both steps; a text that cannot be read gives its reading error.
@@ -103,7 +139,8 @@ struct Tagesname {
 
 // Names a day by the church year of the chosen calendar: a Sunday by its
 // window name, another day as the weekday after the Sunday before it.
-Tagesname benenneTag(const QDate &tag, bool isJulianisch);
+Tagesname benenneTag(const QDate &tag, bool isJulianisch,
+                     Osterrechnung regel = Osterrechnung::Kalender);
 
 // The same with the year already evaluated; an error when the Sunday on or
 // before the day is not one of that year's Sundays.
@@ -111,3 +148,14 @@ Tagesname benenneTag(const QDate &tag, const Jahresauswertung &jahr);
 
 // "Sonntag", "Montag" .. "Samstag" for weekday numbers 0..6.
 QString wochentagName(int wochentag);
+
+// --- The register's wording in GEDCOM -----------------------------------------
+
+// The register's words and the year as a GEDCOM date phrase ("Judica 1738"):
+// runs of spaces and line breaks become one space. GEDCOM 5.5.1 ends the
+// phrase at the first ")", so there parentheses become square brackets and
+// "@" is doubled; GEDCOM 7 doubles an "@" that begins the line value.
+QString datumsphrase(const QString &wortlaut, int jahr, GedcomVersion version);
+
+// GEDCOM 5.5.1's interpreted date: "INT @#DJULIAN@ 19 MAR 1738 (Judica 1738)".
+QString interpretiertesDatum(const QString &gedcom, const QString &phrase);
