@@ -1,0 +1,32 @@
+#pragma once
+// What the fuzz targets share: reporting a broken property, and what a
+// message for the user looks like.
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdio>
+#include <cstdlib>
+
+// A broken property ends the run as a crash would, so that libFuzzer keeps
+// the input; the replay of a corpus fails the same way.
+[[noreturn]] inline void verletzt(const char *was, const QString &eingabe)
+{
+    std::fprintf(stderr, "Eigenschaft verletzt: %s\nEingabe: \"%s\"\n", was, eingabe.toUtf8().constData());
+    std::abort();
+}
+
+// A message for the user: German sentences, so a capital letter first and a
+// full stop or a question mark last. The user's own text may stand in
+// between, quoted.
+inline bool istMeldung(const QString &m)
+{
+    return m.size() >= 10 && m.at(0).isUpper()
+           && (m.endsWith(QLatin1Char('.')) || m.endsWith(QLatin1Char('?')));
+}
+
+// Whether the bytes are UTF-8 that QString::fromUtf8 takes as it is.
+inline bool istUtf8(const QByteArray &bytes)
+{
+    return QString::fromUtf8(bytes).toUtf8() == bytes;
+}
