@@ -379,6 +379,13 @@ void TstCli::stapelTrennzeichen_data()
     QTest::newRow("Latin-1 umlaut") << QByteArray("2015;L\xe4tare\n") << QStringList()
                                     << QString::fromUtf8("2015;Lätare;Laetare: 15.3.2015;15 MAR 2015;\n") << 0;
     QTest::newRow("empty input") << QByteArray() << QStringList() << "" << 0;
+    // A NUL byte (as in a UTF-16 export) inside a field that must be quoted:
+    // the field was cut at it and its closing quote lost (found by fuzz_stapel).
+    QTest::newRow("NUL byte in a quoted field")
+        << QByteArray("20@15;Okuli\n").replace('@', '\0') << QStringList()
+        << QString::fromUtf8("20@15;Okuli;;;\"Ungültiges Jahr „20@15“; erwartet wird eine Zahl von 1 bis 9999.\"\n")
+               .replace(QLatin1Char('@'), QChar())
+        << 1;
 }
 
 void TstCli::stapelTrennzeichen()

@@ -229,7 +229,7 @@ struct Stapel {
         QByteArray gequotet(roh.size() * 2 + 2, Qt::Uninitialized);
         const size_t n = csv_write(gequotet.data(), size_t(gequotet.size()), roh.constData(), size_t(roh.size()));
         gequotet.truncate(int(n));
-        aus.text += QString::fromUtf8(gequotet);
+        aus.text += QString::fromUtf8(gequotet.constData(), gequotet.size()); // NUL bytes included
     }
 
     void eingabeFeld(const char *p, int n)
