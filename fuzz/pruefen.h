@@ -25,8 +25,19 @@ inline bool istMeldung(const QString &m)
            && (m.endsWith(QLatin1Char('.')) || m.endsWith(QLatin1Char('?')));
 }
 
-// Whether the bytes are UTF-8 that QString::fromUtf8 takes as it is.
+// The bytes as UTF-8 and as Latin-1, NUL bytes included (Qt 5's
+// QString::fromUtf8(QByteArray) stops at the first one).
+inline QString utf8(const QByteArray &bytes)
+{
+    return QString::fromUtf8(bytes.constData(), bytes.size());
+}
+inline QString latin1(const QByteArray &bytes)
+{
+    return QString::fromLatin1(bytes.constData(), bytes.size());
+}
+
+// Whether the bytes are UTF-8 that is read as it is.
 inline bool istUtf8(const QByteArray &bytes)
 {
-    return QString::fromUtf8(bytes).toUtf8() == bytes;
+    return utf8(bytes).toUtf8() == bytes;
 }
