@@ -379,6 +379,11 @@ void TstCli::stapelTrennzeichen_data()
     QTest::newRow("Latin-1 umlaut") << QByteArray("2015;L\xe4tare\n") << QStringList()
                                     << QString::fromUtf8("2015;Lätare;Laetare: 15.3.2015;15 MAR 2015;\n") << 0;
     QTest::newRow("empty input") << QByteArray() << QStringList() << "" << 0;
+    // libcsv drops spaces and tabs around an unquoted field: a quoted tab at
+    // the edge stays quoted, or it would be lost when the output is read
+    // (found by fuzz_stapel).
+    QTest::newRow("tab at a field's edge") << QByteArray("2015;\"\tOkuli\"\n") << QStringList()
+                                           << "2015;\"\tOkuli\";Okuli: 8.3.2015;8 MAR 2015;\n" << 0;
     // A NUL byte (as in a UTF-16 export) inside a field that must be quoted:
     // the field was cut at it and its closing quote lost (found by fuzz_stapel).
     QTest::newRow("NUL byte in a quoted field")

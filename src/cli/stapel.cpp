@@ -212,11 +212,14 @@ struct Stapel {
 
     char ausgabeTrenner() const { return o.format == Format::Tsv ? '\t' : trenner; }
 
-    // One field of a text or TSV row, quoted (by libcsv) only where it must be.
+    // One field of a text or TSV row, quoted (by libcsv) only where it must be:
+    // also where it begins or ends with a space or a tab, which libcsv drops
+    // around an unquoted field.
     void feld(const QString &s)
     {
         const auto t = static_cast<ushort>(static_cast<unsigned char>(ausgabeTrenner()));
-        bool quoten = !s.isEmpty() && (s.at(0) == QLatin1Char(' ') || s.at(s.size() - 1) == QLatin1Char(' '));
+        auto rand = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
+        bool quoten = !s.isEmpty() && (rand(s.at(0)) || rand(s.at(s.size() - 1)));
         for (const QChar *c = s.constData(), *e = c + s.size(); c < e && !quoten; ++c) {
             const ushort u = c->unicode();
             quoten = u <= ';' && (u == t || u == '"' || u == '\n' || u == '\r');
@@ -236,7 +239,7 @@ struct Stapel {
     {
         if (istAscii(p, n) && !std::memchr(p, '"', size_t(n)) && !std::memchr(p, ausgabeTrenner(), size_t(n))
             && !std::memchr(p, '\n', size_t(n)) && !std::memchr(p, '\r', size_t(n))
-            && (n == 0 || (p[0] != ' ' && p[n - 1] != ' ')))
+            && (n == 0 || (p[0] != ' ' && p[0] != '\t' && p[n - 1] != ' ' && p[n - 1] != '\t')))
             aus.text += QLatin1String(p, n);
         else
             feld(dekodiere(p, n));
