@@ -384,6 +384,11 @@ void TstCli::stapelTrennzeichen_data()
     // (found by fuzz_stapel).
     QTest::newRow("tab at a field's edge") << QByteArray("2015;\"\tOkuli\"\n") << QStringList()
                                            << "2015;\"\tOkuli\";Okuli: 8.3.2015;8 MAR 2015;\n" << 0;
+    // A byte-order mark inside the list (where two exports were joined) is
+    // part of its field, and the output keeps it (found by fuzz_stapel).
+    QTest::newRow("byte-order mark inside the list") << QByteArray("2015;\xEF\xBB\xBFOkuli\n") << QStringList()
+                                                     << QString::fromUtf8("2015;\xEF\xBB\xBFOkuli;Okuli: 8.3.2015;8 MAR 2015;\n")
+                                                     << 0;
     // A NUL byte (as in a UTF-16 export) inside a field that must be quoted:
     // the field was cut at it and its closing quote lost (found by fuzz_stapel).
     QTest::newRow("NUL byte in a quoted field")

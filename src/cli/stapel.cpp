@@ -146,7 +146,12 @@ QString dekodiere(const char *p, int n)
 {
     if (istAscii(p, n))
         return QString::fromLatin1(p, n);
-    QString s = QString::fromUtf8(p, n);
+    // QString::fromUtf8 drops a byte-order mark at the start; inside the list
+    // (where two exports were joined) it belongs to the field.
+    int bom = 0;
+    while (n - bom >= 3 && std::memcmp(p + bom, "\xEF\xBB\xBF", 3) == 0)
+        bom += 3;
+    QString s = QString(bom / 3, QChar(0xFEFF)) + QString::fromUtf8(p + bom, n - bom);
     if (s.contains(QChar::ReplacementCharacter) && !QByteArray::fromRawData(p, n).contains("\xEF\xBF\xBD"))
         return QString::fromLatin1(p, n);
     return s;
