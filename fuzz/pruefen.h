@@ -25,11 +25,15 @@ inline bool istMeldung(const QString &m)
            && (m.endsWith(QLatin1Char('.')) || m.endsWith(QLatin1Char('?')));
 }
 
-// The bytes as UTF-8 and as Latin-1, NUL bytes included (Qt 5's
-// QString::fromUtf8(QByteArray) stops at the first one).
+// The bytes as UTF-8 and as Latin-1, every character included: Qt 5's
+// QString::fromUtf8(QByteArray) stops at the first NUL byte, and
+// QString::fromUtf8 drops a byte-order mark at the start.
 inline QString utf8(const QByteArray &bytes)
 {
-    return QString::fromUtf8(bytes.constData(), bytes.size());
+    int bom = 0;
+    while (bytes.mid(bom, 3) == "\xEF\xBB\xBF")
+        bom += 3;
+    return QString(bom / 3, QChar(0xFEFF)) + QString::fromUtf8(bytes.constData() + bom, bytes.size() - bom);
 }
 inline QString latin1(const QByteArray &bytes)
 {
