@@ -446,6 +446,15 @@ void TstCli::stapelOffenesAnfuehrungszeichen()
     QVERIFY(l.out.isEmpty());
     QVERIFY2(l.err.contains(QStringLiteral("Zeile 2: Das Anführungszeichen wird bis zum Ende der Liste nicht geschlossen.")),
              qPrintable(l.err));
+
+    // Lines ended by CR alone: the open quote is in a record that does not
+    // begin a line of its own, and was not refused, its rows lost
+    // (found by fuzz_stapel).
+    const Lauf cr = starte(args("--stapel"), "2015;Okuli\r2015;\"Judica\r2016;Okuli\r");
+    QCOMPARE(cr.status, 1);
+    QVERIFY(cr.out.isEmpty());
+    QVERIFY2(cr.err.contains(QStringLiteral("Zeile 1: Das Anführungszeichen wird bis zum Ende der Liste nicht geschlossen.")),
+             qPrintable(cr.err));
 }
 
 void TstCli::stapelBehaeltJedeZeile()

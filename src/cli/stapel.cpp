@@ -94,7 +94,9 @@ int lies(const QByteArray &daten, char trenner, Liste &liste)
     }
     // The parser's own state: inside a quoted field that has not ended.
     const bool offen = p.quoted && p.pstate == 2;
-    const int offeneZeile = liste.beginn;
+    // A record that begins after a lone CR has no line of its own: it began
+    // on the line being read.
+    const int offeneZeile = liste.beginn ? liste.beginn : liste.zeile;
     if (!offen)
         csv_fini(&p, feldGelesen, satzGelesen, &liste);
     csv_free(&p);
