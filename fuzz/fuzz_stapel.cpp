@@ -73,12 +73,15 @@ Lesung lies(const QByteArray &daten, char trenner)
 // What the tool makes of an input field: UTF-8, or Latin-1 for other bytes
 // (Windows-1252's Latin-1 part, as old spreadsheets save). Bytes that are no
 // UTF-8 but contain U+FFFD itself may stay UTF-8 with replacement characters.
-bool gleichesFeld(const QByteArray &ein, const QString &aus)
+// With ohneFeff, every U+FEFF is left out of the comparison.
+bool gleichesFeld(const QByteArray &ein, const QString &aus, bool ohneFeff = false)
 {
+    auto gleich = [&](QString erwartet) {
+        return ohneFeff ? erwartet.remove(QChar(0xFEFF)) == QString(aus).remove(QChar(0xFEFF)) : erwartet == aus;
+    };
     if (istUtf8(ein))
-        return aus == utf8(ein);
-    return aus == latin1(ein)
-           || (ein.contains("\xEF\xBF\xBD") && aus == utf8(ein));
+        return gleich(utf8(ein));
+    return gleich(latin1(ein)) || (ein.contains("\xEF\xBF\xBD") && gleich(utf8(ein)));
 }
 
 bool istKopf(const Lesung &ein)
@@ -153,8 +156,10 @@ const char *vergleiche(const Lesung &ein, const QString &aus, Form form, char tr
             const QJsonArray e = o.value(QStringLiteral("eingabe")).toArray();
             if (size_t(e.size()) != s.size())
                 return "eingabe hat nicht die Felder der Zeile";
+            // (Qt's JSON reader drops U+FEFF written as it is inside some
+            // strings, so the comparison leaves them out.)
             for (int i = 0; i < e.size(); ++i)
-                if (!e.at(i).isString() || !gleichesFeld(s[size_t(i)], e.at(i).toString()))
+                if (!e.at(i).isString() || !gleichesFeld(s[size_t(i)], e.at(i).toString(), true))
                     return "eingabe gibt ein Feld nicht wieder";
             const int zeile = o.value(QStringLiteral("zeile")).toInt();
             if (zeile < 1 || zeile < vorige)
