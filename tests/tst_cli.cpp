@@ -265,6 +265,9 @@ void TstCli::fehler_data()
     QTest::newRow("GEDCOM version") << args("--gedcom 6 1700") << 2 << "Unbekannte GEDCOM-Version „6“";
     QTest::newRow("unknown option") << args("--xml 1700") << 2 << "Unbekannte Option „--xml“";
     QTest::newRow("missing value") << args("1700 -f") << 2 << "fehlt der Wert";
+    // was "Zur Option „--stapel“ fehlt der Wert." (found by fuzz_argumente)
+    QTest::newRow("value for an option that takes none") << args("--stapel=taufen.csv") << 2
+                                                         << "Die Option „--stapel“ nimmt keinen Wert.";
     QTest::newRow("no year") << QStringList() << 2 << "Es fehlt das JAHR";
     QTest::newRow("datum with a year") << args("--datum 1.1.1700 1700") << 2 << "Zu --datum gehört kein";
     QTest::newRow("datum and stapel") << args("--datum 1.1.1700 --stapel") << 2 << "schließen einander aus";
