@@ -16,13 +16,15 @@
     std::abort();
 }
 
-// A message for the user: German sentences, so a capital letter first and a
-// full stop or a question mark last. The user's own text may stand in
-// between, quoted.
+// A message for the user: German sentences, so a capital letter (or the
+// name of an option) first and a full stop or a question mark last, or an
+// example to type after "etwa: ". The user's own text may stand in between,
+// quoted.
 inline bool istMeldung(const QString &m)
 {
-    return m.size() >= 10 && m.at(0).isUpper()
-           && (m.endsWith(QLatin1Char('.')) || m.endsWith(QLatin1Char('?')));
+    return m.size() >= 10 && (m.at(0).isUpper() || m.startsWith(QLatin1String("--")))
+           && (m.endsWith(QLatin1Char('.')) || m.endsWith(QLatin1Char('?'))
+               || (m.contains(QLatin1String("etwa: ")) && !m.at(m.size() - 1).isSpace()));
 }
 
 // The bytes as UTF-8 and as Latin-1, every character included: Qt 5's
