@@ -109,12 +109,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             verletzt("Fehler ist keine Meldung", beschreibung);
     }
 
-    // A value is missing only after an option that takes one.
+    // A value is missing only after an option that takes one: Qt names it
+    // as written, also "--f" for "-f" and a group of short options "-jf"
+    // whose last one takes the value.
     static const QRegularExpression fehlt(QStringLiteral("^feiertermin-cli: Zur Option „([^“]*)“ fehlt der Wert"));
+    static const QRegularExpression nimmtWert(QStringLiteral("^(--?(f|format|gedcom|datum)|-[a-z]*f)$"));
     const QRegularExpressionMatch m = fehlt.match(fehler);
-    if (m.hasMatch()
-        && !QStringList({QStringLiteral("-f"), QStringLiteral("--format"), QStringLiteral("--gedcom"),
-                         QStringLiteral("--datum")}).contains(m.captured(1)))
+    if (m.hasMatch() && !nimmtWert.match(m.captured(1)).hasMatch())
         verletzt("fehlender Wert bei einer Option, die keinen nimmt", beschreibung);
 
     if (aus.startsWith(QLatin1Char('{')) || aus.startsWith(QLatin1Char('['))) {
