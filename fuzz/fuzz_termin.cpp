@@ -100,18 +100,9 @@ struct Jahr {
         return tage;
     }
 
-    // The days the window's name of a Sunday denotes in the year; an unknown
-    // name is none.
-    bool kennt(const QString &name) const { return bekannt(name); }
-    QVector<qint64> tage(const QString &name) const
-    {
-        QVector<qint64> t;
-        bekannt(name, &t);
-        return t;
-    }
-
-private:
-    bool bekannt(const QString &name, QVector<qint64> *tage = nullptr) const
+    // The days the window's name of a Sunday denotes in the year; bekannt
+    // tells whether the window has such a name at all.
+    QVector<qint64> tage(const QString &name, bool *bekannt = nullptr) const
     {
         QVector<qint64> t;
         static const struct {
@@ -169,9 +160,9 @@ private:
             else if (reihe == QLatin1String("Sonntag nach Weihnachten") && n <= 2)
                 t = nachWeihnachten(n);
         }
-        if (tage)
-            *tage = t;
-        return gefunden;
+        if (bekannt)
+            *bekannt = gefunden;
+        return t;
     }
 };
 
@@ -292,7 +283,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
 
     const Jahr unabhaengig(f.jahr, f.julianisch);
-    if (lesung.termin.art == TerminArt::Sonntag && !unabhaengig.kennt(lesung.termin.name))
+    bool bekannt = true;
+    if (lesung.termin.art == TerminArt::Sonntag)
+        unabhaengig.tage(lesung.termin.name, &bekannt);
+    if (!bekannt)
         verletzt("Name eines Sonntags, den das Fenster nicht kennt", eingabe);
     const QVector<qint64> erwartet = erwarteteTage(lesung.termin, unabhaengig);
     if (a.tage.size() != erwartet.size())
