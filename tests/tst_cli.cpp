@@ -447,6 +447,9 @@ void TstCli::fehler_data()
     QTest::newRow("GEDCOM version") << args("--gedcom 6 1700") << 2 << "Unbekannte GEDCOM-Version „6“";
     QTest::newRow("unknown option") << args("--xml 1700") << 2 << "Unbekannte Option „--xml“";
     QTest::newRow("missing value") << args("1700 -f") << 2 << "fehlt der Wert";
+    // was "Zur Option „--stapel“ fehlt der Wert." (found by fuzz_argumente)
+    QTest::newRow("value for an option that takes none") << args("--stapel=taufen.csv") << 2
+                                                         << "Die Option „--stapel“ nimmt keinen Wert.";
     QTest::newRow("no year") << QStringList() << 2 << "Es fehlt das JAHR";
     QTest::newRow("datum with a year") << args("--datum 1.1.1700 1700") << 2 << "Zu --datum gehört kein";
     QTest::newRow("datum and stapel") << args("--datum 1.1.1700 --stapel") << 2 << "schließen einander aus";
@@ -568,6 +571,23 @@ void TstCli::stapelTrennzeichen_data()
     QTest::newRow("Latin-1 umlaut") << QByteArray("2015;L\xe4tare\n") << QStringList()
                                     << QString::fromUtf8("2015;Lätare;Laetare: 15.3.2015;15 MAR 2015;\n") << 0;
     QTest::newRow("empty input") << QByteArray() << QStringList() << "" << 0;
+    // libcsv drops spaces and tabs around an unquoted field: a quoted tab at
+    // the edge stays quoted, or it would be lost when the output is read
+    // (found by fuzz_stapel).
+    QTest::newRow("tab at a field's edge") << QByteArray("2015;\"\tOkuli\"\n") << QStringList()
+                                           << "2015;\"\tOkuli\";Okuli: 8.3.2015;8 MAR 2015;\n" << 0;
+    // A byte-order mark inside the list (where two exports were joined) is
+    // part of its field, and the output keeps it (found by fuzz_stapel).
+    QTest::newRow("byte-order mark inside the list") << QByteArray("2015;\xEF\xBB\xBFOkuli\n") << QStringList()
+                                                     << QString::fromUtf8("2015;\xEF\xBB\xBFOkuli;Okuli: 8.3.2015;8 MAR 2015;\n")
+                                                     << 0;
+    // A NUL byte (as in a UTF-16 export) inside a field that must be quoted:
+    // the field was cut at it and its closing quote lost (found by fuzz_stapel).
+    QTest::newRow("NUL byte in a quoted field")
+        << QByteArray("20@15;Okuli\n").replace('@', '\0') << QStringList()
+        << QString::fromUtf8("20@15;Okuli;;;\"Ungültiges Jahr „20@15“; erwartet wird eine Zahl von 1 bis 9999.\"\n")
+               .replace(QLatin1Char('@'), QChar())
+        << 1;
 }
 
 void TstCli::stapelTrennzeichen()
@@ -618,6 +638,15 @@ void TstCli::stapelOffenesAnfuehrungszeichen()
     QVERIFY(l.out.isEmpty());
     QVERIFY2(l.err.contains(QStringLiteral("Zeile 2: Das Anführungszeichen wird bis zum Ende der Liste nicht geschlossen.")),
              qPrintable(l.err));
+
+    // Lines ended by CR alone: the open quote is in a record that does not
+    // begin a line of its own, and was not refused, its rows lost
+    // (found by fuzz_stapel).
+    const Lauf cr = starte(args("--stapel"), "2015;Okuli\r2015;\"Judica\r2016;Okuli\r");
+    QCOMPARE(cr.status, 1);
+    QVERIFY(cr.out.isEmpty());
+    QVERIFY2(cr.err.contains(QStringLiteral("Zeile 1: Das Anführungszeichen wird bis zum Ende der Liste nicht geschlossen.")),
+             qPrintable(cr.err));
 }
 
 void TstCli::stapelBehaeltJedeZeile()

@@ -250,10 +250,13 @@ int Lauf::start(const QStringList &arguments, QIODevice *eingabe)
                                 % zitat((name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name)
                                 % QLatin1Char('.'));
         }
-        // Qt's message names the option: "Missing value after '--format'."
+        // Qt's message names the option: "Missing value after '--format'.",
+        // or "Unexpected value after '--stapel'." for "--stapel=datei.csv".
         const QString text = p.errorText();
         const int a = text.indexOf(QLatin1Char('\'')), b = text.lastIndexOf(QLatin1Char('\''));
         const QString name = a >= 0 && b > a ? text.mid(a + 1, b - a - 1) : text;
+        if (text.startsWith(QLatin1String("Unexpected value")))
+            return aufruffehler(QStringLiteral("Die Option ") % zitat(name) % QStringLiteral(" nimmt keinen Wert."));
         return aufruffehler(QStringLiteral("Zur Option ") % zitat(name) % QStringLiteral(" fehlt der Wert."));
     }
     if (p.isSet(hilfe)) {

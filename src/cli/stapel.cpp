@@ -94,7 +94,9 @@ int lies(const QByteArray &daten, char trenner, Liste &liste)
     }
     // The parser's own state: inside a quoted field that has not ended.
     const bool offen = p.quoted && p.pstate == 2;
-    const int offeneZeile = liste.beginn;
+    // A record that begins after a lone CR has no line of its own: it began
+    // on the line being read.
+    const int offeneZeile = liste.beginn ? liste.beginn : liste.zeile;
     if (!offen)
         csv_fini(&p, feldGelesen, satzGelesen, &liste);
     csv_free(&p);
@@ -146,7 +148,12 @@ QString dekodiere(const char *p, int n)
 {
     if (istAscii(p, n))
         return QString::fromLatin1(p, n);
-    QString s = QString::fromUtf8(p, n);
+    // QString::fromUtf8 drops a byte-order mark at the start; inside the list
+    // (where two exports were joined) it belongs to the field.
+    int bom = 0;
+    while (n - bom >= 3 && std::memcmp(p + bom, "\xEF\xBB\xBF", 3) == 0)
+        bom += 3;
+    QString s = QString(bom / 3, QChar(0xFEFF)) + QString::fromUtf8(p + bom, n - bom);
     if (s.contains(QChar::ReplacementCharacter) && !QByteArray::fromRawData(p, n).contains("\xEF\xBF\xBD"))
         return QString::fromLatin1(p, n);
     return s;
@@ -212,11 +219,14 @@ struct Stapel {
 
     char ausgabeTrenner() const { return o.format == Format::Tsv ? '\t' : trenner; }
 
-    // One field of a text or TSV row, quoted (by libcsv) only where it must be.
+    // One field of a text or TSV row, quoted (by libcsv) only where it must be:
+    // also where it begins or ends with a space or a tab, which libcsv drops
+    // around an unquoted field.
     void feld(const QString &s)
     {
         const auto t = static_cast<ushort>(static_cast<unsigned char>(ausgabeTrenner()));
-        bool quoten = !s.isEmpty() && (s.at(0) == QLatin1Char(' ') || s.at(s.size() - 1) == QLatin1Char(' '));
+        auto rand = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
+        bool quoten = !s.isEmpty() && (rand(s.at(0)) || rand(s.at(s.size() - 1)));
         for (const QChar *c = s.constData(), *e = c + s.size(); c < e && !quoten; ++c) {
             const ushort u = c->unicode();
             quoten = u <= ';' && (u == t || u == '"' || u == '\n' || u == '\r');
@@ -229,14 +239,14 @@ struct Stapel {
         QByteArray gequotet(roh.size() * 2 + 2, Qt::Uninitialized);
         const size_t n = csv_write(gequotet.data(), size_t(gequotet.size()), roh.constData(), size_t(roh.size()));
         gequotet.truncate(int(n));
-        aus.text += QString::fromUtf8(gequotet);
+        aus.text += QString::fromUtf8(gequotet.constData(), gequotet.size()); // NUL bytes included
     }
 
     void eingabeFeld(const char *p, int n)
     {
         if (istAscii(p, n) && !std::memchr(p, '"', size_t(n)) && !std::memchr(p, ausgabeTrenner(), size_t(n))
             && !std::memchr(p, '\n', size_t(n)) && !std::memchr(p, '\r', size_t(n))
-            && (n == 0 || (p[0] != ' ' && p[n - 1] != ' ')))
+            && (n == 0 || (p[0] != ' ' && p[0] != '\t' && p[n - 1] != ' ' && p[n - 1] != '\t')))
             aus.text += QLatin1String(p, n);
         else
             feld(dekodiere(p, n));
