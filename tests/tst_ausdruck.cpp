@@ -167,8 +167,13 @@ void TstAusdruck::sonntagOderFest_data()
     QTest::newRow("Epiphanias, the Sunday") << "Epiphanias" << 2019 << false << "Epiphanias" << "6.1.2019" << false;
     QTest::newRow("Epiphanias, the feast (jul.)") << "Epiphanias" << 2019 << true << "Epiphanias" << "6.1.2019" << true;
     QTest::newRow("Epiphanias 1738, the feast") << "Epiphanias" << 1738 << false << "Epiphanias" << "6.1.1738" << true;
-    QTest::newRow("Heilige Drei Könige, always the feast") << "Heilige Drei Könige" << 1738 << false << "Epiphanias"
-                                                           << "6.1.1738" << false;
+    // Every spelling of Epiphany reads as the name itself: the Sunday where the
+    // year has it, else the feast with the note.
+    QTest::newRow("Heilige Drei Könige like Epiphanias") << "Heilige Drei Könige" << 1738 << false << "Epiphanias"
+                                                         << "6.1.1738" << true;
+    QTest::newRow("Epiphaniam like Epiphanias") << "Epiphaniam" << 2019 << false << "Epiphanias" << "6.1.2019"
+                                                << false;
+    QTest::newRow("Epi, cut short, like Epiphanias") << "Epi" << 1738 << false << "Epiphanias" << "6.1.1738" << true;
     // The anchor is the feast's day, a Monday (greg.) and a Friday (jul.) in 1738.
     QTest::newRow("Montag nach Epiphanias") << "Montag nach Epiphanias" << 1738 << false << "Montag nach Epiphanias"
                                             << "13.1.1738" << false;

@@ -391,7 +391,15 @@ struct Tabellen {
         const QVector<Fest> &katalog = festkalender();
         int epiphanias = -1, christtag = -1;
         for (int f = 0; f < katalog.size(); ++f) {
-            const Termin t{TerminArt::Fest, 0, QString(), f};
+            Termin t{TerminArt::Fest, 0, QString(), f};
+            // A feast named like a Sunday (Epiphanias) reads, in every
+            // spelling, as that Sunday, which falls back on the feast in years
+            // without it: so each spelling reads the same as the name itself.
+            const auto sonntag = namenIndex.constFind(schluessel(katalog.at(f).name));
+            if (sonntag != namenIndex.cend() && namen.at(*sonntag).termin.art == TerminArt::Sonntag) {
+                t = namen.at(*sonntag).termin;
+                t.fest = f;
+            }
             name(katalog.at(f).name, t);
             for (const QString &v : katalog.at(f).varianten)
                 name(v, t);
@@ -741,7 +749,10 @@ bool leseKuerzung(const QStringList &w, Termin &termin)
                 continue;
             if (gefunden && terminText(gefunden->termin) != terminText(n.termin))
                 eindeutig = false;
-            gefunden = &n;
+            // Of names with the same text the first counts: a Sunday comes
+            // before the feast of its name, as when the name is written out.
+            if (!gefunden)
+                gefunden = &n;
         }
         if (gefunden && eindeutig) {
             termin = gefunden->termin;
