@@ -29,7 +29,11 @@ laufe() {
   local korpus="fuzz/corpus/$kurz"
   # New inputs go to the build tree; the committed corpus is only read.
   local gefunden="$build/korpus/$name"
+  # A fixed seed, so that the test command repeats the same inputs and a
+  # longer run here covers what a shorter one elsewhere tries;
+  # FEIERTERMIN_FUZZ_SEED=0 lets libFuzzer pick a new one.
   local optionen=(-max_total_time="$sekunden" -timeout=10 -print_final_stats=1
+                  -seed="${FEIERTERMIN_FUZZ_SEED:-1}"
                   -artifact_prefix="$artefakte/$name-")
   [ -f "fuzz/$kurz.dict" ] && optionen+=(-dict="fuzz/$kurz.dict")
   mkdir -p "$gefunden"
