@@ -141,7 +141,16 @@ void pruefe(const QString &text, bool julianisch, const QString &eingabe)
             if (n.wochentag != wochentag || n.jahr != sonntagsjahr || n.sonntag.datum.toJulianDay() != sonntag
                 || n.sonntag.name.isEmpty() || n.name != erwartet)
                 verletzt("benenneTag nennt den Tag falsch", eingabe + QStringLiteral("\nName: ") + n.name);
-            const TerminAufloesung a = findeTermin(n.sonntag.name, werteJahrAus(sonntagsjahr, julianisch));
+            // The registers count the Sundays after Christmas from 25 December:
+            // the window's "Weihnachten" on 26 December is their 1st Sunday
+            // after Christmas, its 1st on 2 January their 2nd.
+            QString lesbar = n.sonntag.name;
+            const int tagImMonat = unabhaengig::datum(sonntag, julianisch).tag;
+            if (lesbar == QLatin1String("Weihnachten") && tagImMonat == 26)
+                lesbar = QStringLiteral("1. Sonntag nach Weihnachten");
+            else if (lesbar == QLatin1String("1. Sonntag nach Weihnachten") && tagImMonat == 2)
+                lesbar = QStringLiteral("2. Sonntag nach Weihnachten");
+            const TerminAufloesung a = findeTermin(lesbar, werteJahrAus(sonntagsjahr, julianisch));
             bool dabei = false;
             for (const TerminTag &t : a.tage)
                 dabei = dabei || t.datum == n.sonntag.datum;

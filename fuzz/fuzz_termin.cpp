@@ -87,15 +87,15 @@ struct Jahr {
     qint64 jd(int j, int m, int t) const { return unabhaengig::jd(j, m, t, julianisch); }
     static qint64 nachSonntag(qint64 tag) { return tag + 7 - unabhaengig::wochentag(tag); }
 
-    // The n-th Sunday after 26 December, in the year's January up to
-    // 5 January and in its own December.
+    // The n-th Sunday after Christmas Day (25 December) as the registers
+    // count, in the year's January up to 5 January and in its own December.
     QVector<qint64> nachWeihnachten(int n) const
     {
         QVector<qint64> tage;
-        const qint64 januar = nachSonntag(jd(jahr - 1, 12, 26)) + 7 * (n - 1);
+        const qint64 januar = nachSonntag(jd(jahr - 1, 12, 25)) + 7 * (n - 1);
         if (januar >= jd(jahr, 1, 1) && januar <= jd(jahr, 1, 5))
             tage.append(januar);
-        const qint64 dezember = nachSonntag(jd(jahr, 12, 26)) + 7 * (n - 1);
+        const qint64 dezember = nachSonntag(jd(jahr, 12, 25)) + 7 * (n - 1);
         if (dezember <= jd(jahr, 12, 31))
             tage.append(dezember);
         return tage;
@@ -204,7 +204,8 @@ QVector<qint64> erwarteteTage(const Termin &t, const Jahr &j)
 bool gleich(const Termin &a, const Termin &b)
 {
     return a.art == b.art && a.nummer == b.nummer && a.name == b.name && a.fest == b.fest && a.bezug == b.bezug
-           && a.wochentag == b.wochentag;
+           && a.wochentag == b.wochentag && a.sonntag == b.sonntag && a.anzahl == b.anzahl
+           && a.zeitraum == b.zeitraum;
 }
 
 // The day counted from an anchor day, reckoned here.
@@ -219,6 +220,12 @@ qint64 verschoben(qint64 anker, const Termin &t)
     case Bezug::TagVor:
     case Bezug::Vorabend: return anker - 1;
     case Bezug::Oktav: return anker + 7;
+    case Bezug::TageNach: return anker + t.anzahl;
+    case Bezug::TageVor: return anker - t.anzahl;
+    case Bezug::NterTag: return anker + t.anzahl - 1; // the anchor is the first day
+    case Bezug::Um:
+    case Bezug::Vor:
+    case Bezug::Nach: return anker; // vague, but about that day
     }
     return anker;
 }
@@ -342,16 +349,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             verletzt("Sonntag auf dem falschen Tag", eingabe);
         if (kalenderjahr(t.datum, f.julianisch) != f.jahr)
             verletzt("Sonntag außerhalb des Jahres", eingabe);
-        if (t.slot < 1 || t.slot > liste.anzahl || liste.eintraege[size_t(t.slot - 1)].name != t.name
+        // The registers count the Sundays after Christmas from 25 December;
+        // where the window names such a Sunday otherwise (26 December is its
+        // "Weihnachten"), a note says so.
+        const bool andersBenannt = termin.art == TerminArt::NachWeihnachten && t.slot >= 1 && t.slot <= liste.anzahl
+                                   && liste.eintraege[size_t(t.slot - 1)].name != t.name;
+        if (andersBenannt && a.hinweise.isEmpty())
+            verletzt("anders benannter Sonntag nach Weihnachten ohne Hinweis", eingabe);
+        if (t.slot < 1 || t.slot > liste.anzahl || (!andersBenannt && liste.eintraege[size_t(t.slot - 1)].name != t.name)
             || liste.eintraege[size_t(t.slot - 1)].datum != t.datum)
             verletzt("Tag passt nicht zu seinem Platz in der Liste", eingabe);
         if (unabhaengig.tage(t.name).indexOf(t.datum.toJulianDay()) < 0)
             verletzt("Name passt nicht zum Tag", eingabe);
 
         const Tagesname n = benenneTag(t.datum, f.julianisch);
-        if (!n.ok() || n.wochentag != 0 || n.name != t.name || n.jahr != f.jahr || n.sonntag.slot != t.slot
-            || n.sonntag.datum != t.datum)
+        if (!n.ok() || n.wochentag != 0 || (!andersBenannt && n.name != t.name) || n.jahr != f.jahr
+            || n.sonntag.slot != t.slot || n.sonntag.datum != t.datum)
             verletzt("benenneTag nennt den Sonntag anders", eingabe);
+        if (andersBenannt)
+            continue;
         const TerminAufloesung wieder = findeTermin(n.name, jahr);
         bool dabei = false;
         for (const TerminTag &w : wieder.tage)

@@ -160,42 +160,54 @@ void TstAusdruck::sonntagOderFest_data()
     QTest::addColumn<int>("jahr");
     QTest::addColumn<bool>("julianisch");
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("datum"); // in its own calendar
-    QTest::addColumn<bool>("hinweis");  // the feast stands in for a Sunday the year lacks
+    QTest::addColumn<QString>("datum");   // in its own calendar
+    QTest::addColumn<QString>("hinweis"); // a part of the note, "" for none
 
     // 6 January 2019 is a Sunday (greg.); Julian 6 January 2019 is a Saturday.
-    QTest::newRow("Epiphanias, the Sunday") << "Epiphanias" << 2019 << false << "Epiphanias" << "6.1.2019" << false;
-    QTest::newRow("Epiphanias, the feast (jul.)") << "Epiphanias" << 2019 << true << "Epiphanias" << "6.1.2019" << true;
-    QTest::newRow("Epiphanias 1738, the feast") << "Epiphanias" << 1738 << false << "Epiphanias" << "6.1.1738" << true;
+    QTest::newRow("Epiphanias, the Sunday") << "Epiphanias" << 2019 << false << "Epiphanias" << "6.1.2019" << "";
+    QTest::newRow("Epiphanias, the feast (jul.)") << "Epiphanias" << 2019 << true << "Epiphanias" << "6.1.2019"
+                                                  << "hat keinen Sonntag";
+    QTest::newRow("Epiphanias 1738, the feast") << "Epiphanias" << 1738 << false << "Epiphanias" << "6.1.1738"
+                                                << "hat keinen Sonntag";
     // Every spelling of Epiphany reads as the name itself: the Sunday where the
     // year has it, else the feast with the note.
     QTest::newRow("Heilige Drei Könige like Epiphanias") << "Heilige Drei Könige" << 1738 << false << "Epiphanias"
-                                                         << "6.1.1738" << true;
-    QTest::newRow("Epiphaniam like Epiphanias") << "Epiphaniam" << 2019 << false << "Epiphanias" << "6.1.2019"
-                                                << false;
-    QTest::newRow("Epi, cut short, like Epiphanias") << "Epi" << 1738 << false << "Epiphanias" << "6.1.1738" << true;
+                                                         << "6.1.1738" << "hat keinen Sonntag";
+    QTest::newRow("Epiphaniam like Epiphanias") << "Epiphaniam" << 2019 << false << "Epiphanias" << "6.1.2019" << "";
+    QTest::newRow("Epi, cut short, like Epiphanias") << "Epi" << 1738 << false << "Epiphanias" << "6.1.1738"
+                                                     << "hat keinen Sonntag";
     // The anchor is the feast's day, a Monday (greg.) and a Friday (jul.) in 1738.
     QTest::newRow("Montag nach Epiphanias") << "Montag nach Epiphanias" << 1738 << false << "Montag nach Epiphanias"
-                                            << "13.1.1738" << false;
+                                            << "13.1.1738" << "";
     QTest::newRow("Montag nach Epiphanias (jul.)") << "Montag nach Epiphanias" << 1738 << true
-                                                   << "Montag nach Epiphanias" << "9.1.1738" << false;
-    // 24 December 2021 is a Friday: the window's Sunday "Weihnachten" is 26 December.
-    QTest::newRow("Weihnachten, the window's Sunday") << "Weihnachten" << 2021 << false << "Weihnachten"
-                                                      << "26.12.2021" << false;
+                                                   << "Montag nach Epiphanias" << "9.1.1738" << "";
+    // A register's Weihnachten is Christmas Day, 25 December, also where the
+    // window names the Sunday 26 December "Weihnachten" (24 December 2021 is
+    // a Friday); that Sunday is the registers' 1st Sunday after Christmas.
+    QTest::newRow("Weihnachten is 25 December, the window's Sunday aside")
+        << "Weihnachten" << 2021 << false << "Christtag" << "25.12.2021" << "heißt im Fenster „Weihnachten“";
+    QTest::newRow("1st Sunday after Christmas on 26 December") << "1. Sonntag nach Weihnachten" << 2021 << false
+                                                               << "1. Sonntag nach Weihnachten" << "26.12.2021"
+                                                               << "heißt dieser Sonntag „Weihnachten“";
+    // 1 January 2022 is a Saturday: 2 January is the 2nd Sunday after the
+    // Christmas Day of 2021, which the window names the 1st.
+    QTest::newRow("2nd Sunday after Christmas on 2 January") << "2. Sonntag nach Weihnachten" << 2022 << false
+                                                             << "2. Sonntag nach Weihnachten" << "2.1.2022"
+                                                             << "„1. Sonntag nach Weihnachten“";
     QTest::newRow("Tag nach Weihnachten counts from 25 December") << "Tag nach Weihnachten" << 2021 << false
-                                                                  << "Tag nach Christtag" << "26.12.2021" << false;
+                                                                  << "Tag nach Christtag" << "26.12.2021" << "";
     QTest::newRow("Montag nach Weihnachten") << "Montag nach Weihnachten" << 2021 << false
-                                             << "Montag nach Christtag" << "27.12.2021" << false;
+                                             << "Montag nach Christtag" << "27.12.2021" << "";
     QTest::newRow("Weihnachten 1738, the feast") << "Weihnachten" << 1738 << false << "Christtag" << "25.12.1738"
-                                                 << true;
-    QTest::newRow("Christtag, always the feast") << "Christtag" << 2021 << false << "Christtag" << "25.12.2021" << false;
+                                                 << "";
+    QTest::newRow("Christtag, the feast") << "Christtag" << 1738 << false << "Christtag" << "25.12.1738" << "";
     QTest::newRow("in vigilia Nativitatis Domini") << "in vigilia Nativitatis Domini" << 1738 << true
-                                                   << "Vorabend von Christtag" << "24.12.1738" << false;
+                                                   << "Vorabend von Christtag" << "24.12.1738" << "";
     // The Sunday after a feast that also counts Sundays is the first counted
     // one: 24 December 1738 is a Wednesday, the Sunday after it the window's last.
     QTest::newRow("die Solis post Nativitatis Domini") << "die Solis post Nativitatis Domini" << 1738 << false
-                                                       << "1. Sonntag nach Weihnachten" << "28.12.1738" << false;
-    QTest::newRow("Ostern is the Sunday") << "Ostern" << 1738 << true << "Ostern/Paschatos" << "2.4.1738" << false;
+                                                       << "1. Sonntag nach Weihnachten" << "28.12.1738" << "";
+    QTest::newRow("Ostern is the Sunday") << "Ostern" << 1738 << true << "Ostern/Paschatos" << "2.4.1738" << "";
 }
 
 void TstAusdruck::sonntagOderFest()
@@ -204,16 +216,16 @@ void TstAusdruck::sonntagOderFest()
     QFETCH(int, jahr);
     QFETCH(bool, julianisch);
     QFETCH(QString, datum);
-    QFETCH(bool, hinweis);
+    QFETCH(QString, hinweis);
 
     const TerminAufloesung a = finde(text, jahr, julianisch);
     QVERIFY2(a.ok(), qPrintable(a.fehler));
     QCOMPARE(a.tage.size(), 1);
     QTEST(a.tage.first().name, "name");
     QCOMPARE(a.tage.first().datum, tag(datum, julianisch));
-    QCOMPARE(!a.hinweise.isEmpty(), hinweis);
-    if (hinweis)
-        QVERIFY2(a.hinweise.first().contains(QStringLiteral("hat keinen Sonntag")), qPrintable(a.hinweise.first()));
+    QCOMPARE(a.hinweise.isEmpty(), hinweis.isEmpty());
+    if (!hinweis.isEmpty())
+        QVERIFY2(a.hinweise.first().contains(hinweis), qPrintable(a.hinweise.first()));
 }
 
 void TstAusdruck::fehler_data()

@@ -5,6 +5,7 @@
 // (Gregorian 13 April), 1700 Julian Easter 31 March (Gregorian 11 April).
 // The properties at the end run over every year 1 to 9999 in both calendars
 // and count the Sundays from Easter, independent of the parser.
+#include "kalender.h"
 #include "termin.h"
 
 #include <QtTest>
@@ -123,9 +124,10 @@ void TstTermin::registerschreibweisen_data()
     QTest::newRow("Dom. XXV p. Trin. 2015") << "Dom. XXV p. Trin." << 2015 << false
                                             << "Totensonntag/Ewigkeitssonntag" << "22.11.2015";
 
-    // Sundays that only some years have: 6 January 2019 and 25 December 2016 were Sundays.
+    // Sundays that only some years have: 6 January 2019 and 25 December 2016
+    // were Sundays; a register's "Weihnachten" is Christmas Day all the same.
     QTest::newRow("Epiphanias on a Sunday") << "Epiphanias" << 2019 << false << "Epiphanias" << "06.01.2019";
-    QTest::newRow("Weihnachten on a Sunday") << "Weihnachten" << 2016 << false << "Weihnachten" << "25.12.2016";
+    QTest::newRow("Weihnachten on a Sunday") << "Weihnachten" << 2016 << false << "Christtag" << "25.12.2016";
 
     // Julian years: the tool tip is the Gregorian day.
     QTest::newRow("Julian Easter 1700") << "Ostern" << 1700 << true << "Ostern/Paschatos" << "11.04.1700";
@@ -330,11 +332,23 @@ void TstTermin::jederSonntagFindetSichWieder()
                 QStringList texte{s.name};
                 if (s.name.contains(QLatin1Char('/')))
                     texte += s.name.split(QLatin1Char('/'));
+                // The registers count the Sundays after Christmas from 25
+                // December, and their "Weihnachten" is that day: the window's
+                // "Weihnachten" on 26 December is their 1st Sunday after
+                // Christmas, its 1st on 2 January their 2nd.
+                QString name = s.name;
+                const int tagImMonat = julianisch ? julianischesDatum(s.datum).jTag : s.datum.day();
+                const bool weihnachten = s.kennung.art == Sonntagsart::Weihnachten;
+                if (weihnachten && tagImMonat == 26)
+                    texte = QStringList{name = QStringLiteral("1. Sonntag nach Weihnachten")};
+                if (s.kennung == Sonntagskennung{Sonntagsart::NachWeihnachten, 1} && tagImMonat == 2)
+                    texte = QStringList{name = QStringLiteral("2. Sonntag nach Weihnachten")};
                 for (const QString &text : texte) {
                     const TerminAufloesung r = loeseTerminAuf(lies(text), a);
                     bool gefunden = false;
                     for (const TerminTag &t : r.tage)
-                        gefunden = gefunden || (t.slot == k + 1 && t.name == s.name && t.datum == s.datum);
+                        gefunden = gefunden
+                                   || (t.slot == k + 1 && (weihnachten || t.name == name) && t.datum == s.datum);
                     if (!gefunden)
                         QFAIL(qPrintable(QStringLiteral("%1 %2: „%3“ not found at slot %4")
                                              .arg(j).arg(QLatin1String(julianisch ? "jul" : "greg")).arg(text).arg(k + 1)));

@@ -1,16 +1,31 @@
 #include "feste.h"
 
 #include "kalender.h"
+#include "tsv.h"
 
 namespace {
 
-Fest beweglich(const char *name, int versatz, std::initializer_list<const char *> varianten)
+const char bewegliche_feste[] =
+#include "tabellen/bewegliche_feste.inc"
+    ;
+const char quatember_tsv[] =
+#include "tabellen/quatember.inc"
+    ;
+const char zeitraeume_tsv[] =
+#include "tabellen/zeitraeume.inc"
+    ;
+
+QVector<QString> werte(const TsvTabelle &t, int zeile, int spalte)
 {
-    Fest f{QString::fromUtf8(name), {}, FestArt::Beweglich};
-    f.versatz = versatz;
-    for (const char *v : varianten)
-        f.varianten.append(QString::fromUtf8(v));
-    return f;
+    QVector<QString> v;
+    for (const std::string_view w : tsvWerte(t.feld(zeile, spalte)))
+        v.append(QString::fromUtf8(w.data(), int(w.size())));
+    return v;
+}
+
+int zahl(const TsvTabelle &t, int zeile, int spalte)
+{
+    return t.text(zeile, spalte).toInt();
 }
 
 Fest fest(const char *name, int tag, int monat, std::initializer_list<const char *> varianten)
@@ -23,10 +38,25 @@ Fest fest(const char *name, int tag, int monat, std::initializer_list<const char
     return f;
 }
 
-// The Ember Wednesday, Friday and Saturday after an anchor: a Sunday counted
-// from Easter (monat 0) or a fixed day.
-void quatember(QVector<Fest> &k, const char *nach, int versatz, int tag, int monat, const char *latein)
+// The movable feasts, days from Easter (bewegliche_feste.tsv).
+void bewegliche(QVector<Fest> &k)
 {
+    const TsvTabelle t(std::string_view(bewegliche_feste, sizeof bewegliche_feste - 1), "bewegliche_feste.tsv");
+    const int name = t.spalte("name"), ostern = t.spalte("ostern"), schreibweisen = t.spalte("schreibweisen");
+    for (int z = 0; z < t.zeilen(); ++z) {
+        Fest f{t.text(z, name), werte(t, z, schreibweisen), FestArt::Beweglich};
+        f.versatz = zahl(t, z, ostern);
+        k.append(f);
+    }
+}
+
+// The Ember Wednesday, Friday and Saturday after each anchor of
+// quatember.tsv: a Sunday counted from Easter or a fixed day.
+void quatember(QVector<Fest> &k)
+{
+    const TsvTabelle t(std::string_view(quatember_tsv, sizeof quatember_tsv - 1), "quatember.tsv");
+    const int nach = t.spalte("nach"), ostern = t.spalte("ostern"), monat = t.spalte("monat"), tag = t.spalte("tag"),
+              latein = t.spalte("latein");
     static const struct {
         const char *deutsch;
         const char *latein;
@@ -34,16 +64,17 @@ void quatember(QVector<Fest> &k, const char *nach, int versatz, int tag, int mon
     } Tage[] = {{"Quatembermittwoch", "feria quarta quatuor temporum", 3},
                 {"Quatemberfreitag", "feria sexta quatuor temporum", 5},
                 {"Quatembersamstag", "sabbatum quatuor temporum", 6}};
-    for (const auto &t : Tage) {
-        Fest f{QString::fromUtf8(t.deutsch) + QStringLiteral(" nach ") + QString::fromUtf8(nach),
-               {QString::fromUtf8(t.latein) + QLatin1Char(' ') + QString::fromUtf8(latein)},
-               FestArt::Quatember};
-        f.versatz = versatz;
-        f.tag = tag;
-        f.monat = monat;
-        f.wochentag = t.wochentag;
-        k.append(f);
-    }
+    for (int z = 0; z < t.zeilen(); ++z)
+        for (const auto &w : Tage) {
+            Fest f{QString::fromUtf8(w.deutsch) + QStringLiteral(" nach ") + t.text(z, nach),
+                   {QString::fromUtf8(w.latein) + QLatin1Char(' ') + t.text(z, latein)},
+                   FestArt::Quatember};
+            f.versatz = zahl(t, z, ostern);
+            f.monat = zahl(t, z, monat);
+            f.tag = zahl(t, z, tag);
+            f.wochentag = w.wochentag;
+            k.append(f);
+        }
 }
 
 QVector<Fest> baueKatalog()
@@ -61,36 +92,16 @@ QVector<Fest> baueKatalog()
     Fest matthias = fest("Matthias", 24, 2, {"Matthiae", "Matthiae apostoli", "Matthiastag"});
     matthias.schaltjahrEinTagSpaeter = true; // the leap day was inserted before it
     k.append(matthias);
-    k.append(beweglich("Fastnacht", -47, {"Fastnachtsdienstag", "Faschingsdienstag"}));
-    k.append(beweglich("Aschermittwoch", -46, {"Dies cinerum", "Feria quarta cinerum", "Cineres", "Cinerum",
-                                              "Caput ieiunii"}));
-    quatember(k, "Invocavit", -42, 0, 0, "post Invocavit");
     k.append(fest("Gregor", 12, 3, {"Gregorii", "Gregorius", "Gregorii papae"}));
     k.append(fest("Joseph", 19, 3, {"Josephi", "Josef", "Josephstag"}));
     k.append(fest("Mariä Verkündigung", 25, 3, {"Annuntiatio Mariae", "Annunciatio Mariae",
                                                   "Annuntiationis Mariae", "Annunciationis Mariae",
                                                   "Verkündigung des Herrn"}));
-    k.append(beweglich("Gründonnerstag", -3, {"Coena Domini", "Feria quinta in coena Domini",
-                                               "Hoher Donnerstag"}));
-    k.append(beweglich("Karfreitag", -2, {"Parasceve", "Feria sexta in parasceve", "Stiller Freitag",
-                                           "Charfreitag"}));
-    k.append(beweglich("Karsamstag", -1, {"Sabbatum sanctum", "Ostersonnabend", "Ostersamstag",
-                                           "Karsonnabend", "Charsamstag"}));
-    k.append(beweglich("Ostermontag", 1, {"Feria secunda Paschae", "Zweiter Ostertag", "2. Ostertag"}));
-    k.append(beweglich("Osterdienstag", 2, {"Feria tertia Paschae", "Dritter Ostertag", "3. Ostertag"}));
     k.append(fest("Georg", 23, 4, {"Georgii", "Georgius", "Georgstag"}));
     k.append(fest("Markus", 25, 4, {"Marci", "Marcus", "Marci evangelistae"}));
     k.append(fest("Philippus und Jakobus", 1, 5, {"Philippi et Jacobi", "Philippi Jacobi",
                                                    "Philipp und Jakob"}));
     k.append(fest("Kreuzauffindung", 3, 5, {"Inventio crucis", "Inventionis crucis", "Kreuzerfindung"}));
-    k.append(beweglich("Christi Himmelfahrt", 39, {"Ascensio Domini", "Ascensionis Domini", "Himmelfahrt",
-                                                    "Auffahrt Christi"}));
-    k.append(beweglich("Pfingstmontag", 50, {"Feria secunda Pentecostes", "Zweiter Pfingsttag",
-                                              "2. Pfingsttag"}));
-    k.append(beweglich("Pfingstdienstag", 51, {"Feria tertia Pentecostes", "Dritter Pfingsttag",
-                                                  "3. Pfingsttag"}));
-    quatember(k, "Pfingsten", 49, 0, 0, "post Pentecosten");
-    k.append(beweglich("Fronleichnam", 60, {"Corpus Christi", "Corporis Christi", "Festum Corporis Christi"}));
     k.append(fest("Johannes der Täufer", 24, 6, {"Johannis", "Johanni", "Johannis Baptistae", "Johannistag",
                                                   "Nativitas Johannis Baptistae", "Johannis des Täufers"}));
     k.append(fest("Peter und Paul", 29, 6, {"Petri et Pauli", "Petri Pauli", "Peter und Pauls Tag",
@@ -104,7 +115,6 @@ QVector<Fest> baueKatalog()
     k.append(fest("Bartholomäus", 24, 8, {"Bartholomaei", "Bartholomäi", "Bartholomäustag"}));
     k.append(fest("Mariä Geburt", 8, 9, {"Nativitas Mariae", "Nativitatis Mariae", "Mariä Geburtstag"}));
     k.append(fest("Kreuzerhöhung", 14, 9, {"Exaltatio crucis", "Exaltationis crucis", "Kreuzerhöhungstag"}));
-    quatember(k, "Kreuzerhöhung", 0, 14, 9, "post Exaltationem crucis");
     k.append(fest("Matthäus", 21, 9, {"Matthaei", "Matthäi", "Matthaei apostoli"}));
     k.append(fest("Michaelis", 29, 9, {"Michaelis archangeli", "Michael", "Michaelistag"}));
     k.append(fest("Gallus", 16, 10, {"Galli", "Gallustag"}));
@@ -118,7 +128,6 @@ QVector<Fest> baueKatalog()
     k.append(fest("Nikolaus", 6, 12, {"Nicolai", "Nikolai", "Nikolaustag"}));
     k.append(fest("Mariä Empfängnis", 8, 12, {"Conceptio Mariae", "Conceptionis Mariae", "Immaculata conceptio"}));
     k.append(fest("Lucia", 13, 12, {"Luciae", "Luzia", "Luciatag"}));
-    quatember(k, "Lucia", 0, 13, 12, "post Luciae");
     k.append(fest("Thomas", 21, 12, {"Thomae", "Thomae apostoli", "Thomastag"}));
     k.append(fest("Christtag", 25, 12, {"Weihnachten", "Nativitas Domini", "Nativitatis Domini",
                                          "Christfest", "Christi Geburt", "Erster Weihnachtstag",
@@ -131,6 +140,8 @@ QVector<Fest> baueKatalog()
     k.append(fest("Unschuldige Kinder", 28, 12, {"Innocentium", "Sanctorum Innocentium",
                                                   "Tag der unschuldigen Kinder"}));
     k.append(fest("Silvester", 31, 12, {"Silvestri", "Sylvester", "Silvestertag"}));
+    bewegliche(k);
+    quatember(k);
     return k;
 }
 
@@ -179,4 +190,39 @@ QVector<const Fest *> festeAm(const QDate &tag, bool isJulianisch, Osterrechnung
         if (festDatum(f, Jahr, isJulianisch, regel) == tag)
             treffer.append(&f);
     return treffer;
+}
+
+const QVector<Zeitraum> &zeitraeume()
+{
+    static const QVector<Zeitraum> liste = [] {
+        QVector<Zeitraum> l;
+        const TsvTabelle t(std::string_view(zeitraeume_tsv, sizeof zeitraeume_tsv - 1), "zeitraeume.tsv");
+        const int name = t.spalte("zeitraum"), schreibweisen = t.spalte("schreibweisen"), bezug = t.spalte("bezug"),
+                  von = t.spalte("von"), bis = t.spalte("bis");
+        for (int z = 0; z < t.zeilen(); ++z) {
+            Zeitraum r{t.text(z, name), werte(t, z, schreibweisen)};
+            r.vonOstern = t.feld(z, bezug) == "Ostern";
+            if (r.vonOstern) {
+                r.von = zahl(t, z, von);
+                r.bis = zahl(t, z, bis);
+            } else { // "12-25": month and day
+                r.monat = t.text(z, von).section(QLatin1Char('-'), 0, 0).toInt();
+                r.von = t.text(z, von).section(QLatin1Char('-'), 1, 1).toInt();
+                r.bis = t.text(z, bis).section(QLatin1Char('-'), 1, 1).toInt();
+            }
+            l.append(r);
+        }
+        return l;
+    }();
+    return liste;
+}
+
+QPair<QDate, QDate> zeitraumTage(const Zeitraum &zeitraum, int Jahr, bool isJulianisch, Osterrechnung regel)
+{
+    if (zeitraum.vonOstern) {
+        const QDate ostern = osterDatum(Jahr, isJulianisch, regel);
+        return {ostern.addDays(zeitraum.von), ostern.addDays(zeitraum.bis)};
+    }
+    return {tagDesKalenders(Jahr, zeitraum.monat, zeitraum.von, isJulianisch),
+            tagDesKalenders(Jahr, zeitraum.monat, zeitraum.bis, isJulianisch)};
 }

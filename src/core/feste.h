@@ -1,9 +1,12 @@
 #pragma once
 // The feast catalogue: the movable feasts counted from Easter, the Ember days,
 // and the fixed saints' and Marian feasts on their day of the chosen
-// calendar. One table of data; festDatum() is the one rule that reads it.
+// calendar; and the periods the registers name ("Osterfeiertage"). The rows
+// are tables under data/tabellen/; festDatum() and zeitraumTage() are the
+// rules that read them.
 
 #include <QDate>
+#include <QPair>
 #include <QString>
 #include <QVector>
 
@@ -37,3 +40,19 @@ QDate festDatum(const Fest &fest, int Jahr, bool isJulianisch,
 // Every feast of the catalogue that falls on the day, in catalogue order.
 QVector<const Fest *> festeAm(const QDate &tag, bool isJulianisch,
                               Osterrechnung regel = Osterrechnung::Kalender);
+
+// A period of days: the holidays of Easter, Pentecost and Christmas, the
+// weeks of the church year (data/tabellen/zeitraeume.tsv).
+struct Zeitraum {
+    QString name;               // German, as the program writes it ("Osterfeiertage")
+    QVector<QString> varianten; // other spellings
+    bool vonOstern = true;      // von and bis count days from Easter Sunday
+    int von = 0, bis = 0;       // vonOstern: days from Easter
+    int monat = 0;              // !vonOstern: the days von..bis of this month
+};
+
+const QVector<Zeitraum> &zeitraeume();
+
+// The first and the last day of the period in the year (Gregorian reckoning).
+QPair<QDate, QDate> zeitraumTage(const Zeitraum &zeitraum, int Jahr, bool isJulianisch,
+                                 Osterrechnung regel = Osterrechnung::Kalender);

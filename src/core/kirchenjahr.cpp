@@ -6,21 +6,9 @@
 #include <QStringBuilder>
 #include <QVector>
 
-namespace {
+#include <algorithm>
 
-// "1. Sonntag n. Epiphanias" .. and "1. Sonntag n. Trinitatis" .., built once.
-const QString &nummerierterSonntag(int i, bool trinitatis)
-{
-    static const auto baue = [](QLatin1String suffix) {
-        QVector<QString> namen;
-        for (int n = 0; n <= MaxSonntage; ++n)
-            namen.append(QString::number(n) % suffix);
-        return namen;
-    };
-    static const QVector<QString> epiph = baue(QLatin1String(". Sonntag n. Epiphanias"));
-    static const QVector<QString> trin = baue(QLatin1String(". Sonntag n. Trinitatis"));
-    return (trinitatis ? trin : epiph).at(i);
-}
+namespace {
 
 // Day, separator, month, separator, year as QDate::toString writes them with
 // "dd.MM.yyyy" (zweistellig) or "d.M.yyyy": the year has at least four
@@ -42,34 +30,56 @@ QString datumText(const QDate &datum, bool zweistellig)
 
 } // namespace
 
+bool istGezaehlteSonntagsart(Sonntagsart art)
+{
+    return art == Sonntagsart::NachWeihnachten || art == Sonntagsart::NachEpiphanias
+           || art == Sonntagsart::NachTrinitatis || art == Sonntagsart::Advent;
+}
+
+const QString &sonntagsName(Sonntagskennung kennung)
+{
+    // The names of the Sundays with a name of their own, in the order of Sonntagsart.
+    static const QString benannt[] = {
+        QString(), QStringLiteral("Epiphanias"), QString(), QStringLiteral("Letzter So. n. Epiph."),
+        QStringLiteral("Septuagesimae/Circumdederunt"), QStringLiteral("Sexagesimae/Exsurge"),
+        QStringLiteral("Estomihi"), QStringLiteral("Invocavit"), QStringLiteral("Reminiscere"),
+        QStringLiteral("Okuli"), QStringLiteral("Laetare"), QStringLiteral("Judica/Passionssonntag"),
+        QStringLiteral("Palmarum"), QStringLiteral("Ostern/Paschatos"), QStringLiteral("Quasimodogeniti"),
+        QStringLiteral("Misericorias Domini"), QStringLiteral("Jubilate"), QStringLiteral("Cantate"),
+        QStringLiteral("Rogate"), QStringLiteral("Exaudi"), QStringLiteral("Pfingsten/Pentacoste"),
+        QStringLiteral("Trinitatis"), QString(), QStringLiteral("Drittletzter So. i. Kirchenjahr"),
+        QStringLiteral("Vorletzter So. i. KJ/Volkstrauertag"), QStringLiteral("Totensonntag/Ewigkeitssonntag"),
+        QString(), QStringLiteral("Weihnachten")};
+    static const auto baue = [](QLatin1String suffix) {
+        QVector<QString> namen;
+        for (int n = 0; n <= MaxSonntage; ++n)
+            namen.append(QString::number(n) % suffix);
+        return namen;
+    };
+    static const QVector<QString> weihnachten = baue(QLatin1String(". Sonntag nach Weihnachten"));
+    static const QVector<QString> epiph = baue(QLatin1String(". Sonntag n. Epiphanias"));
+    static const QVector<QString> trin = baue(QLatin1String(". Sonntag n. Trinitatis"));
+    static const QVector<QString> advent = baue(QLatin1String(". Advent"));
+    const int n = std::max(0, std::min(kennung.nummer, int(MaxSonntage)));
+    switch (kennung.art) {
+    case Sonntagsart::NachWeihnachten: return weihnachten.at(n);
+    case Sonntagsart::NachEpiphanias: return epiph.at(n);
+    case Sonntagsart::NachTrinitatis: return trin.at(n);
+    case Sonntagsart::Advent: return advent.at(n);
+    default: break;
+    }
+    return benannt[static_cast<int>(kennung.art)];
+}
+
 Sonntagsliste kirchenjahrSonntage(int Jahr, bool isJulianisch, bool isSchaltjahr, int OS,
                                   const QDate &EasterDate)
 {
-    static const QString vorOstern[] = {
-        QStringLiteral("Letzter So. n. Epiph."), QStringLiteral("Septuagesimae/Circumdederunt"),
-        QStringLiteral("Sexagesimae/Exsurge"),   QStringLiteral("Estomihi"),
-        QStringLiteral("Invocavit"),             QStringLiteral("Reminiscere"),
-        QStringLiteral("Okuli"),                 QStringLiteral("Laetare"),
-        QStringLiteral("Judica/Passionssonntag"), QStringLiteral("Palmarum"),
-        QStringLiteral("Ostern/Paschatos")};
-    static const QString nachOstern[] = {
-        QStringLiteral("Quasimodogeniti"), QStringLiteral("Misericorias Domini"),
-        QStringLiteral("Jubilate"),        QStringLiteral("Cantate"),
-        QStringLiteral("Rogate"),          QStringLiteral("Exaudi"),
-        QStringLiteral("Pfingsten/Pentacoste"), QStringLiteral("Trinitatis")};
-    static const QString kirchenjahresende[] = {
-        QStringLiteral("Drittletzter So. i. Kirchenjahr"),
-        QStringLiteral("Vorletzter So. i. KJ/Volkstrauertag"),
-        QStringLiteral("Totensonntag/Ewigkeitssonntag"),
-        QStringLiteral("1. Advent"), QStringLiteral("2. Advent"),
-        QStringLiteral("3. Advent"), QStringLiteral("4. Advent")};
-    static const QString ersterNachWeihnachten = QStringLiteral("1. Sonntag nach Weihnachten");
-    static const QString zweiterNachWeihnachten = QStringLiteral("2. Sonntag nach Weihnachten");
-    static const QString epiphanias = QStringLiteral("Epiphanias");
-    static const QString weihnachten = QStringLiteral("Weihnachten");
-
     Sonntagsliste liste;
-    auto eintragen = [&liste](const QString &name) { liste.eintraege[liste.anzahl++].name = name; };
+    auto eintragen = [&liste](Sonntagsart art, int nummer = 0) {
+        Sonntag &s = liste.eintraege[size_t(liste.anzahl++)];
+        s.kennung = Sonntagskennung{art, nummer};
+        s.name = sonntagsName(s.kennung);
+    };
 
     const int W1 = myWeekday(Jahr, 1, 1, isJulianisch);
     const int W24 = myWeekday(Jahr, 12, 24, isJulianisch);
@@ -82,28 +92,36 @@ Sonntagsliste kirchenjahrSonntage(int Jahr, bool isJulianisch, bool isSchaltjahr
 
     // 1 to 6 January hold one Sunday unless 1 January is a Monday.
     if (W1 == 0 || W1 == 6)
-        eintragen(ersterNachWeihnachten);
+        eintragen(Sonntagsart::NachWeihnachten, 1);
     else if (W1 > 2 && W1 <= 5)
-        eintragen(zweiterNachWeihnachten);
+        eintragen(Sonntagsart::NachWeihnachten, 2);
     else if (W1 == 2)
-        eintragen(epiphanias);
+        eintragen(Sonntagsart::Epiphanias);
     for (int i = 1; i <= liste.AnzEpiph; ++i)
-        eintragen(nummerierterSonntag(i, false));
-    for (const QString &name : vorOstern)
-        eintragen(name);
+        eintragen(Sonntagsart::NachEpiphanias, i);
+    // From the last Sunday after Epiphany to Easter, then to Trinity: the
+    // named Sundays in the order of Sonntagsart.
+    for (int a = int(Sonntagsart::LetzterNachEpiphanias); a <= int(Sonntagsart::Ostern); ++a)
+        eintragen(Sonntagsart(a));
     liste.EasterIndex = liste.anzahl;
-    for (const QString &name : nachOstern)
-        eintragen(name);
+    for (int a = int(Sonntagsart::Quasimodogeniti); a <= int(Sonntagsart::Trinitatis); ++a)
+        eintragen(Sonntagsart(a));
     for (int i = 1; i <= liste.AnzTrin; ++i)
-        eintragen(nummerierterSonntag(i, true));
-    for (const QString &name : kirchenjahresende)
-        eintragen(name);
+        eintragen(Sonntagsart::NachTrinitatis, i);
+    eintragen(Sonntagsart::Drittletzter);
+    eintragen(Sonntagsart::Vorletzter);
+    eintragen(Sonntagsart::Totensonntag);
+    for (int i = 1; i <= 4; ++i)
+        eintragen(Sonntagsart::Advent, i);
     // The Sunday from 25 to 31 December: Christmas Day itself when 24
     // December is a Friday or Saturday.
-    eintragen(W24 > 4 ? weihnachten : ersterNachWeihnachten);
+    if (W24 > 4)
+        eintragen(Sonntagsart::Weihnachten);
+    else
+        eintragen(Sonntagsart::NachWeihnachten, 1);
 
     for (int k = 0; k < liste.anzahl; ++k)
-        liste.eintraege[k].datum = EasterDate.addDays(7 * (k + 1 - liste.EasterIndex));
+        liste.eintraege[size_t(k)].datum = EasterDate.addDays(7 * (k + 1 - liste.EasterIndex));
     return liste;
 }
 

@@ -11,9 +11,58 @@
 
 constexpr int MaxSonntage = 53; // a calendar year has 52 or 53 Sundays
 
+// Which Sunday of the church year a slot is, independent of how it is named:
+// a Sunday with its own name, or the n-th of a counted series.
+enum class Sonntagsart : unsigned char {
+    NachWeihnachten, // counted: 1, 2
+    Epiphanias,
+    NachEpiphanias, // counted: 1..5
+    LetzterNachEpiphanias,
+    Septuagesimae,
+    Sexagesimae,
+    Estomihi,
+    Invocavit,
+    Reminiscere,
+    Okuli,
+    Laetare,
+    Judica,
+    Palmarum,
+    Ostern,
+    Quasimodogeniti,
+    MisericordiasDomini,
+    Jubilate,
+    Cantate,
+    Rogate,
+    Exaudi,
+    Pfingsten,
+    Trinitatis,
+    NachTrinitatis, // counted: 1..24
+    Drittletzter,
+    Vorletzter,
+    Totensonntag,
+    Advent, // counted: 1..4
+    Weihnachten,
+};
+
+struct Sonntagskennung {
+    Sonntagsart art = Sonntagsart::Ostern;
+    int nummer = 0; // the count of a counted series, else 0
+    friend bool operator==(Sonntagskennung a, Sonntagskennung b) { return a.art == b.art && a.nummer == b.nummer; }
+    friend bool operator!=(Sonntagskennung a, Sonntagskennung b) { return !(a == b); }
+};
+
+// Whether the art is a counted series (NachWeihnachten, NachEpiphanias,
+// NachTrinitatis, Advent).
+bool istGezaehlteSonntagsart(Sonntagsart art);
+
+// The window's name of the Sunday ("Judica/Passionssonntag", "3. Sonntag n.
+// Trinitatis", "1. Advent"); the same string object each time.
+const QString &sonntagsName(Sonntagskennung kennung);
+
 struct Sonntag {
     QString name;
     QDate datum; // Gregorian reckoning in both calendars; invalid for year 0
+    Sonntagskennung kennung;
 };
 
 struct Sonntagsliste {

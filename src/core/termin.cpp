@@ -1,650 +1,30 @@
+// Reading TERMIN and finding it in a year. Reading runs in steps, each in its
+// own file: folding (falten.cpp), the words with their roles and numbers
+// (wortschatz.cpp, from the tables under data/tabellen/), the grammar
+// (grammatik.cpp, its rules at the head of the file) and, here, resolving
+// the Termin in one year; the relations are the table below.
 #include "termin.h"
 
 #include "feste.h"
+#include "grammatik.h"
 #include "kalender.h"
+#include "wortschatz.h"
 
-#include <QHash>
 #include <QRegularExpression>
-#include <QSet>
 #include <QStringBuilder>
 
 #include <algorithm>
-#include <vector>
 
 namespace {
 
-// --- Folding ----------------------------------------------------------------
-//
-// Registers and transcribers write the same Sunday in many ways: "Oculi" and
-// "Okuli", "Judica" and "Iudica", "Lätare" and "Laetare", "Epiph." and
-// "Epiphan.". Text is folded to lower-case ASCII words before it is compared:
-// umlauts become two letters, accents go, c becomes k, j becomes i, ph
-// becomes f and th becomes t; everything that is not a letter or a digit
-// separates words, and a digit next to a letter does too ("3te", "So.3").
-
-QString falte(const QString &text)
-{
-    QString roh;
-    roh.reserve(text.size() + 8);
-    enum { Trenner, Buchstabe, Ziffer } vorher = Trenner;
-    auto trenne = [&]() {
-        if (!roh.isEmpty() && roh.at(roh.size() - 1) != QLatin1Char(' '))
-            roh += QLatin1Char(' ');
-    };
-    for (const QChar c : text) {
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
-            if (vorher == Buchstabe)
-                trenne();
-            roh += c;
-            vorher = Ziffer;
-            continue;
-        }
-        if (!c.isLetter()) {
-            trenne();
-            vorher = Trenner;
-            continue;
-        }
-        if (vorher == Ziffer)
-            trenne();
-        vorher = Buchstabe;
-        QChar k = c.toLower();
-        switch (k.unicode()) {
-        case 0x00E4: roh += QLatin1String("ae"); continue; // ä
-        case 0x00F6: roh += QLatin1String("oe"); continue; // ö
-        case 0x00FC: roh += QLatin1String("ue"); continue; // ü
-        case 0x00DF: roh += QLatin1String("ss"); continue; // ß
-        case 0x00E6: roh += QLatin1String("ae"); continue; // æ, as in "Septuagesimæ"
-        case 0x0153: roh += QLatin1String("oe"); continue; // œ
-        default: break;
-        }
-        if (k.unicode() > 0x7F && k.decompositionTag() == QChar::Canonical)
-            k = k.decomposition().at(0); // é -> e
-        switch (k.unicode()) {
-        case 'c': roh += QLatin1Char('k'); break;
-        case 'j': roh += QLatin1Char('i'); break;
-        default: roh += k; break;
-        }
-    }
-    while (roh.endsWith(QLatin1Char(' ')))
-        roh.chop(1);
-    roh.replace(QLatin1String("ph"), QLatin1String("f"));
-    roh.replace(QLatin1String("th"), QLatin1String("t"));
-    return roh;
-}
-
-QStringList woerter(const QString &gefaltet)
-{
-    return gefaltet.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-}
-
-int levenshtein(const QString &a, const QString &b)
-{
-    std::vector<int> zeile(size_t(b.size()) + 1);
-    for (int j = 0; j <= b.size(); ++j)
-        zeile[size_t(j)] = j;
-    for (int i = 1; i <= a.size(); ++i) {
-        int diagonal = zeile[0];
-        zeile[0] = i;
-        for (int j = 1; j <= b.size(); ++j) {
-            const int oben = zeile[size_t(j)];
-            const int kosten = a.at(i - 1) == b.at(j - 1) ? 0 : 1;
-            zeile[size_t(j)] = std::min({oben + 1, zeile[size_t(j - 1)] + 1, diagonal + kosten});
-            diagonal = oben;
-        }
-    }
-    return zeile[size_t(b.size())];
-}
-
-// --- Vocabulary ---------------------------------------------------------------
-
-// The window's names of the Sundays with a fixed name.
-const QString &fest(int i)
-{
-    static const QString namen[] = {
-        QStringLiteral("Epiphanias"),                          // 0
-        QStringLiteral("Letzter So. n. Epiph."),               // 1
-        QStringLiteral("Septuagesimae/Circumdederunt"),        // 2
-        QStringLiteral("Sexagesimae/Exsurge"),                 // 3
-        QStringLiteral("Estomihi"),                            // 4
-        QStringLiteral("Invocavit"),                           // 5
-        QStringLiteral("Reminiscere"),                         // 6
-        QStringLiteral("Okuli"),                               // 7
-        QStringLiteral("Laetare"),                             // 8
-        QStringLiteral("Judica/Passionssonntag"),              // 9
-        QStringLiteral("Palmarum"),                            // 10
-        QStringLiteral("Ostern/Paschatos"),                    // 11
-        QStringLiteral("Quasimodogeniti"),                     // 12
-        QStringLiteral("Misericorias Domini"),                 // 13
-        QStringLiteral("Jubilate"),                            // 14
-        QStringLiteral("Cantate"),                             // 15
-        QStringLiteral("Rogate"),                              // 16
-        QStringLiteral("Exaudi"),                              // 17
-        QStringLiteral("Pfingsten/Pentacoste"),                // 18
-        QStringLiteral("Trinitatis"),                          // 19
-        QStringLiteral("Drittletzter So. i. Kirchenjahr"),     // 20
-        QStringLiteral("Vorletzter So. i. KJ/Volkstrauertag"), // 21
-        QStringLiteral("Totensonntag/Ewigkeitssonntag"),       // 22
-        QStringLiteral("Weihnachten"),                         // 23
-    };
-    return namen[i];
-}
-enum FestIndex {
-    Epiphanias = 0, LetzterNachEpiph = 1, Invocavit = 5, Ostern = 11, Quasimodogeniti = 12,
-    Trinitatis = 19, Drittletzter = 20, WeihnachtsSonntag = 23
-};
-
-struct Alias {
-    const char *text; // as registers write it (UTF-8)
-    int fest;         // index into fest(), or -1 for the counted Sundays below
-    TerminArt art;
-    int nummer;
-};
-
-// Other spellings and Latin forms. The window's names and each half of its
-// double names are added from fest() itself.
-const Alias alias[] = {
-    {"Epiphaniasfest", Epiphanias, TerminArt::Sonntag, 0},
-    {"Epiphanie", Epiphanias, TerminArt::Sonntag, 0},
-    {"Epiphania", Epiphanias, TerminArt::Sonntag, 0},
-    {"Epiphaniae", Epiphanias, TerminArt::Sonntag, 0},
-    {"Epiphania Domini", Epiphanias, TerminArt::Sonntag, 0},
-    {"Epiph.", Epiphanias, TerminArt::Sonntag, 0},
-    {"Erscheinungsfest", Epiphanias, TerminArt::Sonntag, 0},
-    {"Letzter Sonntag nach Epiphanias", LetzterNachEpiph, TerminArt::Sonntag, 0},
-    {"Dominica ultima post Epiphaniam", LetzterNachEpiph, TerminArt::Sonntag, 0},
-    {"Septuagesima", 2, TerminArt::Sonntag, 0},
-    {"Sexagesima", 3, TerminArt::Sonntag, 0},
-    {"Exurge", 3, TerminArt::Sonntag, 0},
-    {"Esto mihi", 4, TerminArt::Sonntag, 0},
-    {"Quinquagesimae", 4, TerminArt::Sonntag, 0},
-    {"Quinquagesima", 4, TerminArt::Sonntag, 0},
-    {"Fastnachtssonntag", 4, TerminArt::Sonntag, 0},
-    {"Invokavit", Invocavit, TerminArt::Sonntag, 0},
-    {"Invocabit", Invocavit, TerminArt::Sonntag, 0},
-    {"Quadragesimae", Invocavit, TerminArt::Sonntag, 0},
-    {"Quadragesima", Invocavit, TerminArt::Sonntag, 0},
-    {"Reminiszere", 6, TerminArt::Sonntag, 0},
-    {"Oculi", 7, TerminArt::Sonntag, 0},
-    {"Lätare", 8, TerminArt::Sonntag, 0},
-    {"Letare", 8, TerminArt::Sonntag, 0},
-    {"Mittfasten", 8, TerminArt::Sonntag, 0},
-    {"Judika", 9, TerminArt::Sonntag, 0},
-    {"Passionis", 9, TerminArt::Sonntag, 0},
-    {"Schwarzer Sonntag", 9, TerminArt::Sonntag, 0},
-    {"Palmsonntag", 10, TerminArt::Sonntag, 0},
-    {"in palmis", 10, TerminArt::Sonntag, 0},
-    {"Ostersonntag", Ostern, TerminArt::Sonntag, 0},
-    {"Erster Ostertag", Ostern, TerminArt::Sonntag, 0},
-    {"1. Ostertag", Ostern, TerminArt::Sonntag, 0},
-    {"Osterfest", Ostern, TerminArt::Sonntag, 0},
-    {"Pascha", Ostern, TerminArt::Sonntag, 0},
-    {"Paschae", Ostern, TerminArt::Sonntag, 0},
-    {"Resurrectionis", Ostern, TerminArt::Sonntag, 0},
-    {"Resurrectio Domini", Ostern, TerminArt::Sonntag, 0},
-    {"Quasi modo geniti", Quasimodogeniti, TerminArt::Sonntag, 0},
-    {"Quasimodo", Quasimodogeniti, TerminArt::Sonntag, 0},
-    {"Weißer Sonntag", Quasimodogeniti, TerminArt::Sonntag, 0},
-    {"in albis", Quasimodogeniti, TerminArt::Sonntag, 0},
-    {"Misericordias Domini", 13, TerminArt::Sonntag, 0},
-    {"Misericordias", 13, TerminArt::Sonntag, 0},
-    {"Misericordia Domini", 13, TerminArt::Sonntag, 0},
-    {"Kantate", 15, TerminArt::Sonntag, 0},
-    {"Vocem jucunditatis", 16, TerminArt::Sonntag, 0},
-    {"Vocem iocunditatis", 16, TerminArt::Sonntag, 0},
-    {"Pfingstsonntag", 18, TerminArt::Sonntag, 0},
-    {"Erster Pfingsttag", 18, TerminArt::Sonntag, 0},
-    {"1. Pfingsttag", 18, TerminArt::Sonntag, 0},
-    {"Pfingstfest", 18, TerminArt::Sonntag, 0},
-    {"Pentecoste", 18, TerminArt::Sonntag, 0},
-    {"Pentecostes", 18, TerminArt::Sonntag, 0},
-    {"Trinitatisfest", Trinitatis, TerminArt::Sonntag, 0},
-    {"Trinitatissonntag", Trinitatis, TerminArt::Sonntag, 0},
-    {"Trin.", Trinitatis, TerminArt::Sonntag, 0},
-    {"SS. Trinitatis", Trinitatis, TerminArt::Sonntag, 0},
-    {"Festum Trinitatis", Trinitatis, TerminArt::Sonntag, 0},
-    {"Dreifaltigkeitssonntag", Trinitatis, TerminArt::Sonntag, 0},
-    {"Dreifaltigkeitsfest", Trinitatis, TerminArt::Sonntag, 0},
-    {"Drittletzter Sonntag im Kirchenjahr", Drittletzter, TerminArt::Sonntag, 0},
-    {"Drittletzter Sonntag des Kirchenjahres", Drittletzter, TerminArt::Sonntag, 0},
-    {"Vorletzter Sonntag im Kirchenjahr", 21, TerminArt::Sonntag, 0},
-    {"Vorletzter Sonntag des Kirchenjahres", 21, TerminArt::Sonntag, 0},
-    {"Totenfest", 22, TerminArt::Sonntag, 0},
-    {"Letzter Sonntag im Kirchenjahr", 22, TerminArt::Sonntag, 0},
-    {"Letzter Sonntag des Kirchenjahres", 22, TerminArt::Sonntag, 0},
-    {"Letzter Sonntag nach Trinitatis", 22, TerminArt::Sonntag, 0},
-};
-
-// Words of the counted forms, as written (folded when the tables are built).
-const char *const sonntagWoerter[] = {"Sonntag", "Sonntags", "Sontag", "So", "Sonnt",
-                                      "Dom", "Dominica", "Dominik", "Domin", "Dnca"};
-const char *const nachWoerter[] = {"nach", "n", "post", "p", "pst"};
-const char *const imWoerter[] = {"im", "i", "in", "des", "der", "dem"};
-// Words that change nothing: "am 3. Sonntag nach dem Fest der heiligen Dreifaltigkeit".
-const char *const fuellWoerter[] = {"am", "an", "den", "dem", "das", "die", "Fest", "Festum",
-                                    "Festo", "SS", "Sanctissimae", "Sanctae", "heiligen", "hl",
-                                    "te", "ter", "ten", "tes", "tem", "ste", "ster", "sten",
-                                    "stes", "stem"};
-// Leading words that may stand before a fixed name ("Dominica Judica", "am Sonntag Lätare",
-// "am Tag Johannis des Täufers", "in festo S. Michaelis").
-const char *const vorWoerter[] = {"am", "an", "den", "dem", "der", "des", "die", "in", "Sonntag",
-                                  "Sonntags", "So", "Dom", "Dominica", "Dominik", "Domin", "Dnca",
-                                  "Festum", "Fest", "Festo", "Festtag", "Tag", "Tage", "Tages",
-                                  "S", "St", "Sankt", "Sanct", "Sancti", "Sancte", "Sanctae",
-                                  "Beati", "Beatae", "heiligen", "heil", "hl"};
-// Articles before a counted Sunday as an anchor: "Montag nach dem 3. Sonntag nach Trinitatis".
-const char *const artikelWoerter[] = {"am", "an", "den", "dem", "der", "des", "das", "die"};
-
-// Days counted from an anchor. Weekdays, German and Latin, with the old
-// spellings and abbreviations of the registers; "feria" takes a number.
-struct WochentagWort {
-    const char *text;
-    int wochentag;
-};
-const WochentagWort wochentagWoerter[] = {
-    {"Sonntag", 0},    {"Sonntags", 0},   {"So", 0},         {"Dominica", 0},    {"Dom", 0},
-    {"Dominik", 0},    {"Domin", 0},      {"Dnca", 0},       {"Solis", 0},
-    {"Montag", 1},     {"Montags", 1},    {"Mondtag", 1},    {"Mo", 1},          {"Mon", 1},
-    {"Mont", 1},       {"Lunae", 1},
-    {"Dienstag", 2},   {"Dienstags", 2},  {"Dinstag", 2},    {"Dingstag", 2},    {"Di", 2},
-    {"Dienst", 2},     {"Martis", 2},
-    {"Mittwoch", 3},   {"Mittwochs", 3},  {"Mitwoch", 3},    {"Mi", 3},          {"Mittw", 3},
-    {"Mercurii", 3},
-    {"Donnerstag", 4}, {"Donnerstags", 4}, {"Dornstag", 4},  {"Do", 4},          {"Donn", 4},
-    {"Donnerst", 4},   {"Jovis", 4},
-    {"Freitag", 5},    {"Freitags", 5},   {"Freytag", 5},    {"Fr", 5},          {"Freit", 5},
-    {"Veneris", 5},
-    {"Samstag", 6},    {"Samstags", 6},   {"Sambstag", 6},   {"Sa", 6},          {"Samst", 6},
-    {"Sonnabend", 6},  {"Sonnabends", 6}, {"Sonnab", 6},     {"Sonnabd", 6},     {"Sabbato", 6},
-    {"Sabbatum", 6},   {"Sabbati", 6},    {"Sabbat", 6},     {"Sabb", 6},        {"Saturni", 6},
-};
-const char *const feriaWoerter[] = {"feria", "fer", "f"};          // feria II = Monday .. VI = Friday
-const char *const vorRichtungWoerter[] = {"vor", "v", "ante", "a"}; // "nach" is nachWoerter
-const char *const tagWoerter[] = {"Tag", "Tage", "Tags", "Tages"};   // Tag nach, Tag vor
-const char *const abendWoerter[] = {"Abend", "Abends"};             // Abend vor
-const char *const morgenWoerter[] = {"crastino", "crastinum", "crastina", "postridie"};
-const char *const vigilWoerter[] = {"vigilia", "vigiliae", "vigiliam", "vigil", "vig", "Vorabend",
-                                    "Vorabends"};
-const char *const oktavWoerter[] = {"octava", "octavam", "octavae", "octavis", "oct", "okt",
-                                    "Oktav", "Oktave", "Oktavtag"};
-// Words that change nothing around the relation: "am nächsten Montag nach",
-// "feria II proxima post", "in vigilia", "Oktav von", "Vorabend zu".
-const char *const ausdruckFuellWoerter[] = {"am", "an", "den", "dem", "der", "die", "in",
-                                            "nächst", "nächsten", "nächste", "nechst", "nechsten",
-                                            "proxima", "proximo", "proxime", "prox"};
-const char *const bezugFuellWoerter[] = {"von", "vom", "zu", "zum", "zur"};
-
-struct Anker {
-    const char *text;
-    TerminArt art;
-};
-const Anker anker[] = {
-    {"Weihnachten", TerminArt::NachWeihnachten}, {"Weihnacht", TerminArt::NachWeihnachten},
-    {"Weihn", TerminArt::NachWeihnachten},       {"Weihnachtsfest", TerminArt::NachWeihnachten},
-    {"Christtag", TerminArt::NachWeihnachten},   {"Christfest", TerminArt::NachWeihnachten},
-    {"Nativitatis", TerminArt::NachWeihnachten}, {"Nativitatem", TerminArt::NachWeihnachten},
-    {"Nativ", TerminArt::NachWeihnachten},       {"Nat", TerminArt::NachWeihnachten},
-    {"Natalem", TerminArt::NachWeihnachten},     {"Natale", TerminArt::NachWeihnachten},
-    {"Natalis", TerminArt::NachWeihnachten},
-
-    {"Epiphanias", TerminArt::NachEpiphanias},   {"Epiphaniae", TerminArt::NachEpiphanias},
-    {"Epiphaniam", TerminArt::NachEpiphanias},   {"Epiphania", TerminArt::NachEpiphanias},
-    {"Epiphanie", TerminArt::NachEpiphanias},    {"Epiphanien", TerminArt::NachEpiphanias},
-    {"Epiphaniasfest", TerminArt::NachEpiphanias}, {"Epiphan", TerminArt::NachEpiphanias},
-    {"Epiph", TerminArt::NachEpiphanias},        {"Epi", TerminArt::NachEpiphanias},
-    {"Ep", TerminArt::NachEpiphanias},           {"Erscheinung", TerminArt::NachEpiphanias},
-    {"Erscheinungsfest", TerminArt::NachEpiphanias},
-
-    {"Quadragesima", TerminArt::Fastenzeit},     {"Quadragesimae", TerminArt::Fastenzeit},
-    {"Quadr", TerminArt::Fastenzeit},            {"Quadrag", TerminArt::Fastenzeit},
-    {"Fasten", TerminArt::Fastenzeit},           {"Fastenzeit", TerminArt::Fastenzeit},
-    {"Fastensonntag", TerminArt::Fastenzeit},    {"Passionszeit", TerminArt::Fastenzeit},
-
-    {"Ostern", TerminArt::NachOstern},           {"Oster", TerminArt::NachOstern},
-    {"Osterfest", TerminArt::NachOstern},        {"Ost", TerminArt::NachOstern},
-    {"Pascha", TerminArt::NachOstern},           {"Paschae", TerminArt::NachOstern},
-    {"Paschatos", TerminArt::NachOstern},        {"Pasch", TerminArt::NachOstern},
-    {"Resurrectionem", TerminArt::NachOstern},
-
-    {"Pfingsten", TerminArt::NachPfingsten},     {"Pfingst", TerminArt::NachPfingsten},
-    {"Pfingstfest", TerminArt::NachPfingsten},   {"Pfingstsonntag", TerminArt::NachPfingsten},
-    {"Pf", TerminArt::NachPfingsten},            {"Pentecoste", TerminArt::NachPfingsten},
-    {"Pentecosten", TerminArt::NachPfingsten},   {"Pentecostes", TerminArt::NachPfingsten},
-    {"Pentacoste", TerminArt::NachPfingsten},    {"Pentec", TerminArt::NachPfingsten},
-    {"Pent", TerminArt::NachPfingsten},
-
-    {"Trinitatis", TerminArt::NachTrinitatis},   {"Trinitatem", TerminArt::NachTrinitatis},
-    {"Trinitas", TerminArt::NachTrinitatis},     {"Trinitatisfest", TerminArt::NachTrinitatis},
-    {"Trinit", TerminArt::NachTrinitatis},       {"Trin", TerminArt::NachTrinitatis},
-    {"Tr", TerminArt::NachTrinitatis},           {"Dreifaltigkeit", TerminArt::NachTrinitatis},
-    {"Dreifaltigkeitsfest", TerminArt::NachTrinitatis},
-
-    {"Advent", TerminArt::Advent},               {"Adventus", TerminArt::Advent},
-    {"Adventu", TerminArt::Advent},              {"Adventum", TerminArt::Advent},
-    {"Advents", TerminArt::Advent},              {"Adv", TerminArt::Advent},
-    {"Adventssonntag", TerminArt::Advent},       {"Adventsonntag", TerminArt::Advent},
-};
-
-// Spelled-out ordinals: German ones in full, Latin ones built from tens and units.
-const char *const deutscheOrdnungszahlen[] = {
-    "erste", "zweite", "dritte", "vierte", "fünfte", "sechste", "siebte", "achte", "neunte",
-    "zehnte", "elfte", "zwölfte", "dreizehnte", "vierzehnte", "fünfzehnte", "sechzehnte",
-    "siebzehnte", "achtzehnte", "neunzehnte", "zwanzigste"};
-const char *const deutscheEiner[] = {"ein", "zwei", "drei", "vier", "fünf",
-                                     "sechs", "sieben", "acht", "neun"};
-const char *const lateinischeEiner[] = {"prima", "secunda", "tertia", "quarta", "quinta",
-                                        "sexta", "septima", "octava", "nona"};
-
-struct Tabellen {
-    struct Name {
-        QString schluessel; // folded, without spaces
-        QStringList woerter; // folded, word by word
-        QString anzeige;    // as written in the tables
-        Termin termin;
-    };
-    QVector<Name> namen;
-    QHash<QString, int> namenIndex;
-    QSet<QString> sonntag, nach, im, fuell, vor, artikel;
-    QHash<QString, TerminArt> anker;
-    QHash<QString, int> wochentage; // weekday words: 0 Sunday .. 6 Saturday
-    QSet<QString> feria, vorRichtung, tag, abend, morgen, vigil, oktav, ausdruckFuell, bezugFuell;
-    QHash<QString, int> ordnung;       // German ordinals with their endings, Latin units, 11, 12
-    QHash<QString, int> lateinZehner;  // decima 10, vicesima/vigesima 20
-    QStringList wortschatz;            // every word above, for repairing a misspelt one
-
-    static QString schluessel(const QString &text) { return falte(text).remove(QLatin1Char(' ')); }
-
-    void name(const QString &anzeige, const Termin &t)
-    {
-        const QString s = schluessel(anzeige);
-        if (namenIndex.contains(s))
-            return;
-        namenIndex.insert(s, namen.size());
-        namen.append({s, woerter(falte(anzeige)), anzeige, t});
-    }
-
-    template <size_t N>
-    QSet<QString> menge(const char *const (&woerter)[N])
-    {
-        QSet<QString> m;
-        for (const char *w : woerter) {
-            m.insert(falte(QString::fromUtf8(w)));
-            wortschatz.append(falte(QString::fromUtf8(w)));
-        }
-        return m;
-    }
-
-    Tabellen()
-    {
-        for (int i = 0; i <= WeihnachtsSonntag; ++i) {
-            const Termin t{TerminArt::Sonntag, 0, fest(i)};
-            name(fest(i), t);
-            if (fest(i).contains(QLatin1Char('/')))
-                for (const QString &haelfte : fest(i).split(QLatin1Char('/')))
-                    name(haelfte, t);
-        }
-        for (const Alias &a : alias)
-            name(QString::fromUtf8(a.text), Termin{a.art, a.nummer, a.fest >= 0 ? fest(a.fest) : QString()});
-
-        // The feasts of the catalogue. Where a feast's name is also a Sunday's,
-        // the Sunday keeps the name; the Sunday named Epiphanias or Weihnachten
-        // carries its feast, which stands in for it and serves as an anchor.
-        const QVector<Fest> &katalog = festkalender();
-        int epiphanias = -1, christtag = -1;
-        for (int f = 0; f < katalog.size(); ++f) {
-            Termin t{TerminArt::Fest, 0, QString(), f};
-            // A feast named like a Sunday (Epiphanias) reads, in every
-            // spelling, as that Sunday, which falls back on the feast in years
-            // without it: so each spelling reads the same as the name itself.
-            const auto sonntag = namenIndex.constFind(schluessel(katalog.at(f).name));
-            if (sonntag != namenIndex.cend() && namen.at(*sonntag).termin.art == TerminArt::Sonntag) {
-                t = namen.at(*sonntag).termin;
-                t.fest = f;
-            }
-            name(katalog.at(f).name, t);
-            for (const QString &v : katalog.at(f).varianten)
-                name(v, t);
-            if (katalog.at(f).name == QLatin1String("Epiphanias"))
-                epiphanias = f;
-            else if (katalog.at(f).name == QLatin1String("Christtag"))
-                christtag = f;
-        }
-        for (Name &n : namen) {
-            if (n.termin.art == TerminArt::Sonntag && n.termin.name == fest(Epiphanias))
-                n.termin.fest = epiphanias;
-            else if (n.termin.art == TerminArt::Sonntag && n.termin.name == fest(WeihnachtsSonntag))
-                n.termin.fest = christtag;
-        }
-
-        sonntag = menge(sonntagWoerter);
-        nach = menge(nachWoerter);
-        im = menge(imWoerter);
-        fuell = menge(fuellWoerter);
-        vor = menge(vorWoerter);
-        artikel = menge(artikelWoerter);
-        for (const WochentagWort &w : wochentagWoerter)
-            wochentage.insert(falte(QString::fromUtf8(w.text)), w.wochentag);
-        feria = menge(feriaWoerter);
-        vorRichtung = menge(vorRichtungWoerter);
-        tag = menge(tagWoerter);
-        abend = menge(abendWoerter);
-        morgen = menge(morgenWoerter);
-        vigil = menge(vigilWoerter);
-        oktav = menge(oktavWoerter);
-        ausdruckFuell = menge(ausdruckFuellWoerter);
-        bezugFuell = menge(bezugFuellWoerter);
-        for (const Anker &a : ::anker) {
-            anker.insert(falte(QString::fromUtf8(a.text)), a.art);
-            wortschatz.append(falte(QString::fromUtf8(a.text)));
-        }
-        static const char *const endungen[] = {"", "r", "n", "s", "m"};
-        auto ordnungszahl = [this](const QString &wort, int zahl) {
-            for (const char *e : endungen)
-                ordnung.insert(falte(wort + QLatin1String(e)), zahl);
-            wortschatz.append(falte(wort + QLatin1Char('r')));
-        };
-        for (int i = 0; i < 20; ++i)
-            ordnungszahl(QString::fromUtf8(deutscheOrdnungszahlen[i]), i + 1);
-        ordnungszahl(QStringLiteral("siebente"), 7);
-        for (int i = 0; i < 9; ++i)
-            ordnungszahl(QString::fromUtf8(deutscheEiner[i]) + QStringLiteral("undzwanzigste"), 21 + i);
-        for (int i = 0; i < 9; ++i) {
-            ordnung.insert(falte(QString::fromLatin1(lateinischeEiner[i])), i + 1);
-            wortschatz.append(falte(QString::fromLatin1(lateinischeEiner[i])));
-        }
-        ordnung.insert(falte(QStringLiteral("undecima")), 11);
-        ordnung.insert(falte(QStringLiteral("duodecima")), 12);
-        lateinZehner.insert(falte(QStringLiteral("decima")), 10);
-        lateinZehner.insert(falte(QStringLiteral("vicesima")), 20);
-        lateinZehner.insert(falte(QStringLiteral("vigesima")), 20);
-        wortschatz.removeDuplicates();
-    }
-};
-
-const Tabellen &tabellen()
-{
-    static const Tabellen t;
-    return t;
-}
-
-// Roman numerals in their usual form, up to 89 ("iij" has become "iii" by folding).
-int roemisch(const QString &wort)
-{
-    static const QHash<QString, int> zahlen = [] {
-        QHash<QString, int> z;
-        static const char *const zehner[] = {"", "x", "xx", "xxx", "xl", "l", "lx", "lxx", "lxxx"};
-        static const char *const einer[] = {"", "i", "ii", "iii", "iv", "v", "vi", "vii", "viii", "ix"};
-        for (int z10 = 0; z10 < 9; ++z10)
-            for (int z1 = 0; z1 < 10; ++z1)
-                if (z10 + z1 > 0)
-                    z.insert(QLatin1String(zehner[z10]) + QLatin1String(einer[z1]), 10 * z10 + z1);
-        return z;
-    }();
-    return zahlen.value(wort, 0);
-}
-
-// Reads a count starting at word i; on success returns the count (capped at
-// 1000, which no year reaches) and moves i past it, else returns -1.
-int leseZahl(const QStringList &w, int &i)
-{
-    const Tabellen &t = tabellen();
-    const QString &wort = w.at(i);
-    if (wort.at(0).isDigit()) {
-        int zahl = 0;
-        for (const QChar c : wort)
-            zahl = std::min(1000, zahl * 10 + (c.unicode() - '0'));
-        ++i;
-        return zahl;
-    }
-    if (const int r = roemisch(wort)) {
-        ++i;
-        return r;
-    }
-    if (t.lateinZehner.contains(wort)) {
-        int zahl = t.lateinZehner.value(wort);
-        ++i;
-        if (i < w.size() && t.ordnung.value(w.at(i), 10) < 10) // decima tertia = 13
-            zahl += t.ordnung.value(w.at(i++));
-        return zahl;
-    }
-    if (t.ordnung.contains(wort)) {
-        ++i;
-        return t.ordnung.value(wort);
-    }
-    return -1;
-}
-
-// Counted Sundays: a count, a word for Sunday, "nach"/"post" or "im"/"in", and
-// the anchor, each but the anchor optional and the count 1 when left out:
-// "3. Sonntag nach Trinitatis", "3. So. n. Trin.", "Dom. III p. Trin.",
-// "Dominica decima tertia post Pentecosten", "Dom. I Adventus", "1. Fastensonntag".
-// Returns the index of the first word that fits nowhere, or -1 on success.
-int leseGezaehlt(const QStringList &w, Termin &termin)
-{
-    const Tabellen &t = tabellen();
-    int zahl = -1;
-    bool sonntag = false;
-    enum { Keine, Nach, Im } praeposition = Keine;
-    bool ankerGefunden = false;
-    TerminArt art = TerminArt::Sonntag;
-    for (int i = 0; i < w.size();) {
-        const QString &wort = w.at(i);
-        if (ankerGefunden) { // only more of the same anchor may follow
-            if ((t.anker.contains(wort) && t.anker.value(wort) == art) || t.fuell.contains(wort)
-                || t.sonntag.contains(wort)) {
-                ++i;
-                continue;
-            }
-            return i;
-        }
-        if (zahl < 0) {
-            const int n = leseZahl(w, i);
-            if (n >= 0) {
-                zahl = n;
-                continue;
-            }
-        }
-        if (!sonntag && t.sonntag.contains(wort)) {
-            sonntag = true;
-        } else if (praeposition == Keine && t.nach.contains(wort)) {
-            praeposition = Nach;
-        } else if (praeposition == Keine && t.im.contains(wort)) {
-            praeposition = Im;
-        } else if (t.anker.contains(wort)) {
-            ankerGefunden = true;
-            art = t.anker.value(wort);
-        } else if (!t.fuell.contains(wort)) {
-            return i;
-        }
-        ++i;
-    }
-    if (!ankerGefunden)
-        return w.size();
-    const bool imZeitraum = art == TerminArt::Advent || art == TerminArt::Fastenzeit;
-    if ((praeposition == Nach && imZeitraum) || (praeposition == Im && !imZeitraum))
-        return w.size();
-    if (zahl < 0 && !sonntag && praeposition == Keine)
-        return w.size(); // a bare anchor is a name, not a count
-    termin = Termin{art, zahl < 0 ? 1 : zahl, QString()};
-    return -1;
-}
+// Longer texts are no dates of a register; refusing them before any rule
+// keeps reading linear in the text's length.
+constexpr int MaxZeichen = 400;
+constexpr int MaxWoerter = 40;
 
 QString zitat(const QString &text)
 {
     return QStringLiteral("„") % text % QStringLiteral("“");
-}
-
-QString aufzaehlung(const QStringList &teile, const QString &und)
-{
-    QString s;
-    for (int i = 0; i < teile.size(); ++i) {
-        if (i > 0)
-            s += i + 1 == teile.size() ? QLatin1Char(' ') + und + QLatin1Char(' ') : QStringLiteral(", ");
-        s += zitat(teile.at(i));
-    }
-    return s;
-}
-
-// The closest known names to a text that was not understood.
-QStringList vorschlaege(const QStringList &w)
-{
-    const Tabellen &t = tabellen();
-    struct Kandidat {
-        int abstand;
-        int rang;         // table order breaks ties
-        QString schluessel; // one suggestion per Sunday
-        QString text;
-    };
-    std::vector<Kandidat> kandidaten;
-    auto erwaege = [&](int abstand, int rang, const QString &schluessel, const QString &text) {
-        for (Kandidat &k : kandidaten)
-            if (k.schluessel == schluessel) {
-                if (abstand < k.abstand)
-                    k = {abstand, rang, schluessel, text};
-                return;
-            }
-        kandidaten.push_back({abstand, rang, schluessel, text});
-    };
-    auto grenze = [](const QString &s) { return std::max(2, int(s.size()) / 4); };
-
-    // Against the names, with and without the leading words.
-    QStringList ohneVorwort = w;
-    while (ohneVorwort.size() > 1 && t.vor.contains(ohneVorwort.first()))
-        ohneVorwort.removeFirst();
-    const QString ganz = w.join(QString());
-    const QString kern = ohneVorwort.join(QString());
-    for (int i = 0; i < t.namen.size(); ++i) {
-        const Tabellen::Name &n = t.namen.at(i);
-        int d = std::min(levenshtein(ganz, n.schluessel), levenshtein(kern, n.schluessel));
-        if (kern.size() >= 2 && n.schluessel.startsWith(kern))
-            d = std::min(d, 1);
-        if (d <= grenze(kern))
-            erwaege(d, i, terminText(n.termin), n.anzeige);
-    }
-
-    // A counted form with one misspelt word: put the closest word in its place.
-    Termin termin;
-    const int falsch = leseGezaehlt(w, termin);
-    if (falsch >= 0 && falsch < w.size()) {
-        for (const QString &ersatz : t.wortschatz) {
-            const int d = levenshtein(w.at(falsch), ersatz);
-            if (d == 0 || d > grenze(w.at(falsch)) || ersatz.size() < 2)
-                continue;
-            QStringList repariert = w;
-            repariert[falsch] = ersatz;
-            if (leseGezaehlt(repariert, termin) < 0)
-                erwaege(d, int(t.namen.size()), terminText(termin), terminText(termin));
-        }
-    }
-    std::stable_sort(kandidaten.begin(), kandidaten.end(), [](const Kandidat &a, const Kandidat &b) {
-        return a.abstand != b.abstand ? a.abstand < b.abstand : a.rang < b.rang;
-    });
-    QStringList ergebnis;
-    for (const Kandidat &k : kandidaten) {
-        if (ergebnis.size() == 3 || k.abstand > kandidaten.front().abstand + 1)
-            break;
-        ergebnis.append(k.text);
-    }
-    return ergebnis;
 }
 
 QString ordnung(int n, const char *rest)
@@ -652,270 +32,73 @@ QString ordnung(int n, const char *rest)
     return QString::number(n) % QLatin1String(". ") % QString::fromUtf8(rest);
 }
 
-// The slots of the list that carry the name, in calendar order. Where the
-// Sunday's place follows from the count (vermutung, a slot number), that
-// slot is tried first; the name decides all the same.
-QVector<TerminTag> suche(const Sonntagsliste &liste, const QString &name, int vermutung)
+// --- The relations -----------------------------------------------------------
+//
+// What each Bezug does to the anchor's day: a fixed number of days (tage, or
+// Termin::anzahl times faktor, plus versatz), or the first given weekday
+// strictly after or before it; and how exact the result is.
+struct Relation {
+    Bezug bezug;
+    enum { Tage, WochentagNach, WochentagVor } art;
+    int tage;    // Tage: fixed days
+    int faktor;  // Tage: times Termin::anzahl
+    Genauigkeit genauigkeit;
+    const char *text; // before the anchor's name; "%1" the weekday, "%n" the count
+};
+const Relation relationen[] = {
+    {Bezug::Selbst, Relation::Tage, 0, 0, Genauigkeit::Genau, ""},
+    {Bezug::WochentagNach, Relation::WochentagNach, 0, 0, Genauigkeit::Genau, "%1 nach"},
+    {Bezug::WochentagVor, Relation::WochentagVor, 0, 0, Genauigkeit::Genau, "%1 vor"},
+    {Bezug::TagNach, Relation::Tage, 1, 0, Genauigkeit::Genau, "Tag nach"},
+    {Bezug::TagVor, Relation::Tage, -1, 0, Genauigkeit::Genau, "Tag vor"},
+    {Bezug::Vorabend, Relation::Tage, -1, 0, Genauigkeit::Genau, "Vorabend von"},
+    {Bezug::Oktav, Relation::Tage, 7, 0, Genauigkeit::Genau, "Oktav von"},
+    {Bezug::TageNach, Relation::Tage, 0, 1, Genauigkeit::Genau, "%n nach"},
+    {Bezug::TageVor, Relation::Tage, 0, -1, Genauigkeit::Genau, "%n vor"},
+    {Bezug::NterTag, Relation::Tage, -1, 1, Genauigkeit::Genau, "%n. Tag nach"},
+    {Bezug::Um, Relation::Tage, 0, 0, Genauigkeit::Etwa, "um"},
+    {Bezug::Vor, Relation::Tage, 0, 0, Genauigkeit::Vor, "vor"},
+    {Bezug::Nach, Relation::Tage, 0, 0, Genauigkeit::Nach, "nach"},
+};
+
+const Relation &relation(Bezug b)
 {
-    auto traegt = [&](int k) {
-        const QString &n = liste.eintraege[size_t(k)].name;
-        return n.size() == name.size() && n == name;
-    };
-    auto tag = [&](int k) {
-        return TerminTag{k + 1, liste.eintraege[size_t(k)].name, liste.eintraege[size_t(k)].datum};
-    };
-    QVector<TerminTag> tage;
-    if (vermutung >= 1 && vermutung <= liste.anzahl && traegt(vermutung - 1)) {
-        tage.append(tag(vermutung - 1));
-        return tage;
-    }
-    for (int k = 0; k < liste.anzahl; ++k)
-        if (traegt(k))
-            tage.append(tag(k));
-    return tage;
+    for (const Relation &r : relationen)
+        if (r.bezug == b)
+            return r;
+    return relationen[0];
 }
 
-// "3. Sonntag n. Trinitatis" and the other numbered names, made once.
-enum class Reihe { Trinitatis, Epiphanias, Advent, Weihnachten };
-const QString &gezaehlt(Reihe reihe, int n)
+QString anzahlText(int tage)
 {
-    static const auto baue = [](const char *rest) {
-        QVector<QString> namen;
-        for (int i = 0; i <= MaxSonntage; ++i)
-            namen.append(ordnung(i, rest));
-        return namen;
-    };
-    static const QVector<QString> namen[] = {baue("Sonntag n. Trinitatis"), baue("Sonntag n. Epiphanias"),
-                                             baue("Advent"), baue("Sonntag nach Weihnachten")};
-    return namen[int(reihe)].at(std::min(n, int(MaxSonntage)));
+    if (tage % 7 == 0 && tage >= 7)
+        return QString::number(tage / 7) % QLatin1String(tage == 7 ? " Woche" : " Wochen");
+    return QString::number(tage) % QLatin1String(tage == 1 ? " Tag" : " Tage");
 }
 
-// --- Reading -------------------------------------------------------------------
-
-bool istGezaehlt(TerminArt art)
+QString bezugText(const Termin &t)
 {
-    return art != TerminArt::Sonntag && art != TerminArt::Fest;
+    QString s = QString::fromUtf8(relation(t.bezug).text);
+    s.replace(QLatin1String("%1"), wochentagName(t.wochentag));
+    if (t.bezug == Bezug::NterTag)
+        s.replace(QLatin1String("%n"), QString::number(t.anzahl));
+    else
+        s.replace(QLatin1String("%n"), anzahlText(t.anzahl));
+    return s;
 }
 
-// A name of a Sunday or a feast, as it stands or without leading words
-// ("Dominica Judica", "am Sonntag Lätare", "in festo S. Michaelis") and a
-// trailing word for Sunday ("Judica-Sonntag"); else a counted Sunday, also
-// after leading articles ("dem 3. Sonntag nach Trinitatis").
-bool leseName(const QStringList &w, Termin &termin)
+// The day in its relation to the anchor's day. Weekdays agree in both
+// calendars, so the toolkit's Gregorian weekday serves.
+QDate verschiebe(const QDate &anker, const Termin &t)
 {
-    const Tabellen &t = tabellen();
-    QStringList kern = w;
-    for (;;) {
-        auto treffer = t.namenIndex.constFind(kern.join(QString()));
-        if (treffer == t.namenIndex.cend() && kern.size() > 1 && t.sonntag.contains(kern.last()))
-            treffer = t.namenIndex.constFind(kern.mid(0, kern.size() - 1).join(QString()));
-        if (treffer != t.namenIndex.cend()) {
-            termin = t.namen.at(*treffer).termin;
-            return true;
-        }
-        if (kern.size() < 2 || !t.vor.contains(kern.first()))
-            break;
-        kern.removeFirst();
+    const Relation &r = relation(t.bezug);
+    const int w = anker.dayOfWeek() % 7; // 0 Sunday
+    switch (r.art) {
+    case Relation::WochentagNach: return anker.addDays((t.wochentag - w + 6) % 7 + 1);
+    case Relation::WochentagVor: return anker.addDays(-((w - t.wochentag + 6) % 7 + 1));
+    case Relation::Tage: break;
     }
-    kern = w;
-    for (;;) {
-        if (leseGezaehlt(kern, termin) < 0)
-            return true;
-        if (kern.size() < 2 || !t.artikel.contains(kern.first()))
-            break;
-        kern.removeFirst();
-    }
-    return false;
-}
-
-// A name cut short, word by word, as registers abbreviate ("Dom. Sexag.",
-// "Misericord. Dom.", "Bartholom."), as long as only one Sunday or feast fits.
-bool leseKuerzung(const QStringList &w, Termin &termin)
-{
-    const Tabellen &t = tabellen();
-    QStringList kern = w;
-    for (;;) {
-        const Tabellen::Name *gefunden = nullptr;
-        bool eindeutig = kern.first().size() >= 3;
-        for (const Tabellen::Name &n : t.namen) {
-            if (!eindeutig)
-                break;
-            if (n.woerter.size() != kern.size())
-                continue;
-            bool passt = true;
-            for (int i = 0; passt && i < kern.size(); ++i)
-                passt = n.woerter.at(i).startsWith(kern.at(i));
-            if (!passt)
-                continue;
-            if (gefunden && terminText(gefunden->termin) != terminText(n.termin))
-                eindeutig = false;
-            // Of names with the same text the first counts: a Sunday comes
-            // before the feast of its name, as when the name is written out.
-            if (!gefunden)
-                gefunden = &n;
-        }
-        if (gefunden && eindeutig) {
-            termin = gefunden->termin;
-            return true;
-        }
-        if (kern.size() < 2 || !t.vor.contains(kern.first()))
-            break;
-        kern.removeFirst();
-    }
-    return false;
-}
-
-// The relation at the start of a day counted from an anchor: "Montag nach",
-// "fer. II p.", "sabbato ante", "in crastino", "Tag vor", "in vigilia",
-// "Vorabend von", "in octava". Returns the index of the anchor's first word,
-// or -1 when the words do not begin so. "feria" with its number may stand
-// right before a Sunday, the weekday of that Sunday's week ("fer. II
-// Paschae"); then nurSonntag is set.
-int leseBezug(const QStringList &w, Bezug &bezug, int &wochentag, bool &nurSonntag)
-{
-    const Tabellen &t = tabellen();
-    auto ist = [&w](const QSet<QString> &menge, int k) { return k < w.size() && menge.contains(w.at(k)); };
-    int i = 0;
-    while (ist(t.ausdruckFuell, i))
-        ++i;
-    if (i >= w.size())
-        return -1;
-    wochentag = 0;
-    nurSonntag = false;
-    if (ist(t.oktav, i)) {
-        bezug = Bezug::Oktav;
-        ++i;
-    } else if (ist(t.vigil, i)) {
-        bezug = Bezug::Vorabend;
-        i += ist(t.vorRichtung, i + 1) ? 2 : 1; // "Vorabend vor Pfingsten"
-    } else if (ist(t.morgen, i)) {
-        bezug = Bezug::TagNach;
-        ++i;
-    } else if (ist(t.tag, i) && ist(t.nach, i + 1)) {
-        bezug = Bezug::TagNach;
-        i += 2;
-    } else if (ist(t.tag, i) && ist(t.vorRichtung, i + 1)) {
-        bezug = Bezug::TagVor;
-        i += 2;
-    } else if (ist(t.abend, i) && ist(t.vorRichtung, i + 1)) {
-        bezug = Bezug::Vorabend;
-        i += 2;
-    } else {
-        int tag = -1;
-        bool feria = false;
-        if (ist(t.feria, i) && i + 1 < w.size()) { // feria secunda = Monday .. sexta = Friday
-            int k = i + 1;
-            const int n = leseZahl(w, k);
-            if (n >= 2 && n <= 6) {
-                tag = n - 1;
-                i = k;
-                feria = true;
-            }
-        }
-        if (tag < 0) {
-            const auto it = t.wochentage.constFind(w.at(i));
-            if (it == t.wochentage.cend())
-                return -1;
-            tag = *it;
-            ++i;
-        }
-        while (ist(t.ausdruckFuell, i))
-            ++i;
-        if (ist(t.nach, i)) {
-            bezug = Bezug::WochentagNach;
-            ++i;
-        } else if (ist(t.vorRichtung, i)) {
-            bezug = Bezug::WochentagVor;
-            ++i;
-        } else if (feria && i < w.size()) {
-            bezug = Bezug::WochentagNach;
-            nurSonntag = true;
-        } else {
-            return -1;
-        }
-        wochentag = tag;
-    }
-    while (ist(t.bezugFuell, i))
-        ++i;
-    return i < w.size() ? i : -1;
-}
-
-bool beginntMitOktav(const QStringList &w)
-{
-    const Tabellen &t = tabellen();
-    int i = 0;
-    while (i < w.size() && t.ausdruckFuell.contains(w.at(i)))
-        ++i;
-    return i < w.size() && t.oktav.contains(w.at(i));
-}
-
-// "Montag nach", "Samstag vor", "Tag nach", "Tag vor", "Vorabend von", "Oktav von".
-QString bezugText(Bezug bezug, int wochentag)
-{
-    switch (bezug) {
-    case Bezug::Selbst: break;
-    case Bezug::WochentagNach: return wochentagName(wochentag) % QLatin1String(" nach");
-    case Bezug::WochentagVor: return wochentagName(wochentag) % QLatin1String(" vor");
-    case Bezug::TagNach: return QStringLiteral("Tag nach");
-    case Bezug::TagVor: return QStringLiteral("Tag vor");
-    case Bezug::Vorabend: return QStringLiteral("Vorabend von");
-    case Bezug::Oktav: return QStringLiteral("Oktav von");
-    }
-    return QString();
-}
-
-QString nullGezaehlt(const QString &text)
-{
-    return QStringLiteral("Ungültiger Termin ") % zitat(text.trimmed()) % QStringLiteral(": Die Sonntage werden ab 1 gezählt.");
-}
-
-enum class Lesart { Keine, Gelesen, Fehler };
-
-// A day counted from a Sunday or a feast. Fehler: the relation was read but
-// its anchor was not; the message and suggestions are in lesung.
-Lesart leseAusdruck(const QStringList &w, const QString &text, TerminLesung &lesung)
-{
-    Bezug bezug = Bezug::Selbst;
-    int wochentag = 0;
-    bool nurSonntag = false;
-    const int i = leseBezug(w, bezug, wochentag, nurSonntag);
-    if (i < 0)
-        return Lesart::Keine;
-    const QStringList ankerWoerter = w.mid(i);
-    Termin anker;
-    const bool gelesen = leseName(ankerWoerter, anker) || leseKuerzung(ankerWoerter, anker);
-    if (nurSonntag && (!gelesen || anker.art == TerminArt::Fest || anker.fest >= 0))
-        return Lesart::Keine; // "feria II" before anything but a Sunday is no relation
-    if (!gelesen) {
-        const QString davor = bezugText(bezug, wochentag);
-        for (const QString &v : vorschlaege(ankerWoerter))
-            lesung.vorschlaege.append(davor % QLatin1Char(' ') % v);
-        lesung.fehler = QStringLiteral("Unbekannter Termin ") % zitat(text.trimmed()) % QStringLiteral(": Auf ")
-                        % zitat(davor) % QStringLiteral(" folgt kein bekannter Sonntag und kein bekanntes Fest.");
-        if (!lesung.vorschlaege.isEmpty())
-            lesung.fehler += QStringLiteral(" Meinten Sie ") % aufzaehlung(lesung.vorschlaege, QStringLiteral("oder"))
-                             % QLatin1Char('?');
-        return Lesart::Fehler;
-    }
-    if (istGezaehlt(anker.art) && anker.nummer < 1) {
-        lesung.fehler = nullGezaehlt(text);
-        return Lesart::Fehler;
-    }
-    // A name that is both a Sunday and a feast counts from the feast's day.
-    if (anker.art == TerminArt::Sonntag && anker.fest >= 0) {
-        anker.art = TerminArt::Fest;
-        anker.name.clear();
-    }
-    // The Sunday after an anchor that also counts Sundays ("die Solis post
-    // Nativitatis Domini") is the first counted Sunday, as "Sonntag nach
-    // Weihnachten" is: both read the same.
-    if (bezug == Bezug::WochentagNach && wochentag == 0
-        && leseGezaehlt(woerter(falte(QStringLiteral("Sonntag nach ") + terminText(anker))), lesung.termin) < 0)
-        return Lesart::Gelesen;
-    anker.bezug = bezug;
-    anker.wochentag = wochentag;
-    lesung.termin = anker;
-    return Lesart::Gelesen;
+    return anker.addDays(r.tage + r.faktor * t.anzahl);
 }
 
 // --- Finding the day in a year ------------------------------------------------
@@ -923,27 +106,10 @@ Lesart leseAusdruck(const QStringList &w, const QString &text, TerminLesung &les
 // The slot of the year's list that holds the day, 0 when the day is none of its Sundays.
 int slotAm(const Jahresauswertung &jahr, const QDate &tag)
 {
-    if (tag.dayOfWeek() != 7 || !jahr.EasterDate.isValid())
+    if (!tag.isValid() || tag.dayOfWeek() != 7 || !jahr.EasterDate.isValid())
         return 0;
     const qint64 slot = jahr.sonntage.EasterIndex + jahr.EasterDate.daysTo(tag) / 7;
     return slot >= 1 && slot <= jahr.sonntage.anzahl ? int(slot) : 0;
-}
-
-// The day in its relation to the anchor's day. Weekdays agree in both
-// calendars, so the toolkit's Gregorian weekday serves.
-QDate verschiebe(const QDate &anker, Bezug bezug, int wochentag)
-{
-    const int w = anker.dayOfWeek() % 7; // 0 Sunday
-    switch (bezug) {
-    case Bezug::Selbst: return anker;
-    case Bezug::WochentagNach: return anker.addDays((wochentag - w + 6) % 7 + 1);
-    case Bezug::WochentagVor: return anker.addDays(-((w - wochentag + 6) % 7 + 1));
-    case Bezug::TagNach: return anker.addDays(1);
-    case Bezug::TagVor:
-    case Bezug::Vorabend: return anker.addDays(-1);
-    case Bezug::Oktav: return anker.addDays(7);
-    }
-    return QDate();
 }
 
 TerminTag festTag(int fest, const Jahresauswertung &jahr)
@@ -952,44 +118,127 @@ TerminTag festTag(int fest, const Jahresauswertung &jahr)
     return TerminTag{slotAm(jahr, tag), festkalender().at(fest).name, tag};
 }
 
-// A Sunday among the Sunday slots of the year, by its name or its count.
+// The slots of the list with the Sunday's identity, in calendar order. Where
+// the Sunday's place follows from the count (vermutung, a slot number), that
+// slot is tried first; the identity decides all the same.
+QVector<TerminTag> suche(const Sonntagsliste &liste, Sonntagskennung kennung, int vermutung)
+{
+    auto tag = [&](int k) {
+        return TerminTag{k + 1, liste.eintraege[size_t(k)].name, liste.eintraege[size_t(k)].datum};
+    };
+    QVector<TerminTag> tage;
+    if (vermutung >= 1 && vermutung <= liste.anzahl && liste.eintraege[size_t(vermutung - 1)].kennung == kennung) {
+        tage.append(tag(vermutung - 1));
+        return tage;
+    }
+    for (int k = 0; k < liste.anzahl; ++k)
+        if (liste.eintraege[size_t(k)].kennung == kennung)
+            tage.append(tag(k));
+    return tage;
+}
+
+// The identity of a Termin of TerminArt::Sonntag: by its kennung, or by the
+// window's name where only that is given.
+bool kennungVon(const Termin &t, Sonntagskennung &k)
+{
+    k = t.sonntag;
+    if (t.name.isEmpty() || sonntagsName(k) == t.name)
+        return !sonntagsName(k).isEmpty();
+    for (int a = 0; a <= int(Sonntagsart::Weihnachten); ++a)
+        if (!istGezaehlteSonntagsart(Sonntagsart(a)) && sonntagsName({Sonntagsart(a), 0}) == t.name) {
+            k = Sonntagskennung{Sonntagsart(a), 0};
+            return true;
+        }
+    return false;
+}
+
+int kalenderjahr(const QDate &tag, bool julianisch)
+{
+    return julianisch ? julianischesDatum(tag).jJahr : tag.year();
+}
+
+// A day of the calendar; the year 0 is the one before 1 (QDate calls it -1).
+QDate tagDesKalenders(int jahr, int monat, int tag, bool julianisch)
+{
+    return julianisch ? ausJulianischemDatum(jahr, monat, tag) : QDate(jahr > 0 ? jahr : jahr - 1, monat, tag);
+}
+
+// The n-th Sunday after Christmas Day as the registers count it: after
+// 25 December, also when that is 26 December (which the window names
+// "Weihnachten"). Of the year before's Christmas the Sundays up to 5 January
+// count; the second would otherwise be Epiphany or after it.
+TerminAufloesung nachWeihnachten(int n, const Jahresauswertung &jahr)
+{
+    TerminAufloesung a;
+    const QString name = sonntagsName({Sonntagsart::NachWeihnachten, n});
+    if (n > 2) {
+        a.fehler = QStringLiteral("Es gibt höchstens zwei Sonntage nach Weihnachten; dann folgt Epiphanias.");
+        return a;
+    }
+    if (jahr.Jahr < 1 || jahr.Jahr > 9999) {
+        a.fehler = QStringLiteral("Das Jahr muss zwischen 1 und 9999 liegen.");
+        return a;
+    }
+    for (const int j : {jahr.Jahr - 1, jahr.Jahr}) {
+        const QDate weihnachten = tagDesKalenders(j, 12, 25, jahr.isJulianisch);
+        const QDate tag = weihnachten.addDays(7 - weihnachten.dayOfWeek() % 7 + 7 * (n - 1));
+        if (kalenderjahr(tag, jahr.isJulianisch) != jahr.Jahr)
+            continue;
+        if (j < jahr.Jahr && n == 2 && tagDesKalenders(jahr.Jahr, 1, 5, jahr.isJulianisch) < tag)
+            continue;
+        TerminTag t{slotAm(jahr, tag), name, tag};
+        if (t.slot && jahr.sonntage.eintraege[size_t(t.slot - 1)].name != name)
+            a.hinweise.append(QStringLiteral("Die Kirchenbücher zählen den Sonntag nach dem 25. Dezember als "
+                                             "1. Sonntag nach Weihnachten; im Fenster heißt dieser Sonntag ")
+                              % zitat(jahr.sonntage.eintraege[size_t(t.slot - 1)].name) % QLatin1Char('.'));
+        a.tage.append(t);
+    }
+    if (a.tage.isEmpty()) {
+        a.fehler = QStringLiteral("Das Jahr ") % QString::number(jahr.Jahr) % QStringLiteral(" hat keinen Sonntag ")
+                   % zitat(name)
+                   % (n == 1 ? QStringLiteral(": Der Sonntag nach dem 25. Dezember fällt nicht in dieses Jahr.")
+                             : QStringLiteral(": Der erste Sonntag des Jahres fällt nicht auf den 2. bis 5. Januar."));
+    } else if (a.tage.size() > 1) {
+        a.hinweise.append(QStringLiteral("Das Jahr ") % QString::number(jahr.Jahr) % QStringLiteral(" hat zwei Sonntage ")
+                          % zitat(name) % QStringLiteral(", im Januar und im Dezember; beide werden ausgegeben."));
+    }
+    return a;
+}
+
+// A Sunday among the Sunday slots of the year, by its identity or its count.
 TerminAufloesung loeseSonntagAuf(const Termin &termin, const Jahresauswertung &jahr)
 {
     const Sonntagsliste &liste = jahr.sonntage;
     auto J = [&jahr] { return QString::number(jahr.Jahr); };
     TerminAufloesung a;
 
-    // One slot by its window name; the note tells the registers' count apart.
-    auto nimm = [&](const QString &name, int vermutung, const QString &hinweis = QString()) {
-        a.tage = suche(liste, name, vermutung);
+    // One slot by its identity; the note tells the registers' count apart.
+    auto nimm = [&](Sonntagskennung kennung, int vermutung, const QString &hinweis = QString()) {
+        const QString &name = sonntagsName(kennung);
+        a.tage = suche(liste, kennung, vermutung);
         if (a.tage.isEmpty()) {
             a.fehler = QStringLiteral("Das Jahr ") % J() % QStringLiteral(" hat keinen Sonntag ") % zitat(name);
-            if (name == fest(Epiphanias))
+            if (kennung.art == Sonntagsart::Epiphanias)
                 a.fehler += QStringLiteral(": Der 6. Januar ist kein Sonntag.");
-            else if (name == fest(WeihnachtsSonntag))
+            else if (kennung.art == Sonntagsart::Weihnachten)
                 a.fehler += QStringLiteral(": Weder der 25. noch der 26. Dezember ist ein Sonntag.");
-            else if (name == gezaehlt(Reihe::Weihnachten, 2))
-                a.fehler += QStringLiteral(": Der erste Sonntag des Jahres fällt nicht auf den 3. bis 5. Januar.");
             else
                 a.fehler += QLatin1Char('.');
             return;
         }
         if (!hinweis.isEmpty())
             a.hinweise.append(hinweis);
-        if (a.tage.size() > 1)
-            a.hinweise.append(QStringLiteral("Das Jahr ") % J() % QStringLiteral(" hat zwei Sonntage ") % zitat(name)
-                              % QStringLiteral(", im Januar und im Dezember; beide werden ausgegeben."));
     };
     auto zuviele = [&](int hat, const char *wovon, const QString &letzter) {
         a.fehler = QStringLiteral("Das Jahr ") % J() % QStringLiteral(" hat nur ") % QString::number(hat)
                    % QLatin1Char(' ') % QString::fromUtf8(wovon) % QStringLiteral(" (der ")
                    % QString::number(hat) % QStringLiteral(". ist ") % zitat(letzter) % QStringLiteral(").");
     };
-    auto weitergezaehlt = [&](int n, const char *wovon, const QString &name) -> QString {
+    auto weitergezaehlt = [&](int n, const char *wovon, Sonntagsart art) -> QString {
         return QStringLiteral("Der ") % QString::number(n) % QStringLiteral(". Sonntag ")
                % QString::fromUtf8(wovon) % QStringLiteral(" heißt ") % J() % QStringLiteral(" im Fenster ")
-               % zitat(name) % QStringLiteral("; die Kirchenbücher zählen bis ")
-               % QString::fromUtf8(name == fest(LetzterNachEpiph) ? "Septuagesimae" : "zum 1. Advent")
+               % zitat(sonntagsName({art, 0})) % QStringLiteral("; die Kirchenbücher zählen bis ")
+               % QString::fromUtf8(art == Sonntagsart::LetzterNachEpiphanias ? "Septuagesimae" : "zum 1. Advent")
                % QStringLiteral(" weiter.");
     };
     // Slot numbers counted from Easter: Trinity is eight weeks later, the
@@ -998,50 +247,52 @@ TerminAufloesung loeseSonntagAuf(const Termin &termin, const Jahresauswertung &j
     // After Trinity, counted on through the last three Sundays of the church year.
     auto nachTrinitatis = [&](int n, int versatz, const char *wovon, const char *wovonPlural) {
         if (n <= liste.AnzTrin) {
-            nimm(gezaehlt(Reihe::Trinitatis, n), ostern + 8 + n);
+            nimm({Sonntagsart::NachTrinitatis, n}, ostern + 8 + n);
         } else if (n <= liste.AnzTrin + 3) {
-            const QString &name = fest(Drittletzter + n - liste.AnzTrin - 1);
-            nimm(name, ostern + 8 + n, weitergezaehlt(n + versatz, wovon, name));
+            const Sonntagsart art = Sonntagsart(int(Sonntagsart::Drittletzter) + n - liste.AnzTrin - 1);
+            nimm({art, 0}, ostern + 8 + n, weitergezaehlt(n + versatz, wovon, art));
         } else {
-            zuviele(liste.AnzTrin + 3 + versatz, wovonPlural, fest(Drittletzter + 2));
+            zuviele(liste.AnzTrin + 3 + versatz, wovonPlural, sonntagsName({Sonntagsart::Totensonntag, 0}));
         }
     };
 
     const int n = termin.nummer;
     switch (termin.art) {
-    case TerminArt::Sonntag:
-        nimm(termin.name, 0);
-        break;
-    case TerminArt::NachWeihnachten:
-        if (n > 2)
-            a.fehler = QStringLiteral("Es gibt höchstens zwei Sonntage nach Weihnachten; dann folgt Epiphanias.");
+    case TerminArt::Sonntag: {
+        Sonntagskennung k;
+        if (kennungVon(termin, k))
+            nimm(k, 0);
         else
-            nimm(gezaehlt(Reihe::Weihnachten, n), 0); // the first may come twice
+            a.fehler = QStringLiteral("Unbekannter Sonntag ") % zitat(termin.name) % QLatin1Char('.');
         break;
+    }
+    case TerminArt::NachWeihnachten:
+        return nachWeihnachten(n, jahr);
     case TerminArt::NachEpiphanias:
         if (n <= liste.AnzEpiph)
-            nimm(gezaehlt(Reihe::Epiphanias, n), ostern - 11 - liste.AnzEpiph + n);
+            nimm({Sonntagsart::NachEpiphanias, n}, ostern - 11 - liste.AnzEpiph + n);
         else if (n == liste.AnzEpiph + 1)
-            nimm(fest(LetzterNachEpiph), ostern - 10, weitergezaehlt(n, "nach Epiphanias", fest(LetzterNachEpiph)));
+            nimm({Sonntagsart::LetzterNachEpiphanias, 0}, ostern - 10,
+                 weitergezaehlt(n, "nach Epiphanias", Sonntagsart::LetzterNachEpiphanias));
         else
-            zuviele(liste.AnzEpiph + 1, "Sonntage nach Epiphanias", fest(LetzterNachEpiph));
+            zuviele(liste.AnzEpiph + 1, "Sonntage nach Epiphanias", sonntagsName({Sonntagsart::LetzterNachEpiphanias, 0}));
         break;
     case TerminArt::Fastenzeit:
         if (n > 6)
             a.fehler = QStringLiteral("Die Fastenzeit hat sechs Sonntage, von Invocavit bis Palmarum.");
         else
-            nimm(fest(Invocavit + n - 1), ostern - 7 + n);
+            nimm({Sonntagsart(int(Sonntagsart::Invocavit) + n - 1), 0}, ostern - 7 + n);
         break;
     case TerminArt::NachOstern:
         if (n > 6)
             a.fehler = QStringLiteral("Nach Ostern werden sechs Sonntage gezählt, von Quasimodogeniti bis Exaudi; "
                                       "dann folgt Pfingsten.");
         else
-            nimm(fest(Quasimodogeniti + n - 1), ostern + n);
+            nimm({Sonntagsart(int(Sonntagsart::Quasimodogeniti) + n - 1), 0}, ostern + n);
         break;
     case TerminArt::NachPfingsten:
         if (n == 1)
-            nimm(fest(Trinitatis), ostern + 8);
+            nimm({Sonntagsart::Trinitatis, 0}, ostern + 8);
         else
             nachTrinitatis(n - 1, 1, "nach Pfingsten", "Sonntage nach Pfingsten");
         break;
@@ -1052,14 +303,26 @@ TerminAufloesung loeseSonntagAuf(const Termin &termin, const Jahresauswertung &j
         if (n > 4)
             a.fehler = QStringLiteral("Der Advent hat vier Sonntage.");
         else
-            nimm(gezaehlt(Reihe::Advent, n), ostern + 8 + liste.AnzTrin + 3 + n);
+            nimm({Sonntagsart::Advent, n}, ostern + 8 + liste.AnzTrin + 3 + n);
         break;
-    case TerminArt::Fest: // no Sunday; loeseTerminAuf counts it from the catalogue
+    case TerminArt::Fest:     // no Sunday; loeseTerminAuf counts it from the catalogue
+    case TerminArt::Zeitraum: // likewise
         break;
     }
     if (!a.ok())
         a.tage.clear();
     return a;
+}
+
+// The date part of a result line: "17.4.1530 (jul.) - 27.4.1530 (greg.)"
+// for Julian, "17.4.1530" for Gregorian; as the two halves.
+QPair<QString, QString> datumsTeile(const QDate &tag, bool isJulianisch)
+{
+    const QString zeile = sonntagsErgebnis(QString(), tag, isJulianisch).zeile.mid(2);
+    if (!isJulianisch)
+        return {zeile, QString()};
+    const int trenner = zeile.indexOf(QLatin1String(" - "));
+    return {zeile.left(trenner), zeile.mid(trenner + 3)};
 }
 
 } // namespace
@@ -1068,7 +331,7 @@ QString terminText(const Termin &termin)
 {
     QString anker;
     switch (termin.art) {
-    case TerminArt::Sonntag: anker = termin.name; break;
+    case TerminArt::Sonntag: anker = termin.name.isEmpty() ? sonntagsName(termin.sonntag) : termin.name; break;
     case TerminArt::NachWeihnachten: anker = ordnung(termin.nummer, "Sonntag nach Weihnachten"); break;
     case TerminArt::NachEpiphanias: anker = ordnung(termin.nummer, "Sonntag n. Epiphanias"); break;
     case TerminArt::Fastenzeit: anker = ordnung(termin.nummer, "Sonntag der Fastenzeit"); break;
@@ -1080,69 +343,76 @@ QString terminText(const Termin &termin)
         if (termin.fest >= 0 && termin.fest < festkalender().size())
             anker = festkalender().at(termin.fest).name;
         break;
+    case TerminArt::Zeitraum:
+        if (termin.zeitraum >= 0 && termin.zeitraum < zeitraeume().size())
+            anker = zeitraeume().at(termin.zeitraum).name;
+        break;
     }
     if (termin.bezug == Bezug::Selbst)
         return anker;
-    return bezugText(termin.bezug, termin.wochentag) % QLatin1Char(' ') % anker;
+    return bezugText(termin) % QLatin1Char(' ') % anker;
 }
 
 TerminLesung leseTermin(const QString &text)
 {
     TerminLesung lesung;
-    const QStringList w = woerter(falte(text));
-    if (w.isEmpty()) {
+    if (text.size() > MaxZeichen) {
+        lesung.fehler = QStringLiteral("Der Termin ist zu lang (") % QString::number(text.size())
+                        % QStringLiteral(" Zeichen); erwartet wird ein Sonntag wie „Judica“ oder ein Tag wie "
+                                         "„Montag nach Judica“, höchstens ")
+                        % QString::number(MaxZeichen) % QStringLiteral(" Zeichen.");
+        return lesung;
+    }
+    const QVector<Token> t = zerlege(falteWoerter(text));
+    if (t.isEmpty()) {
         lesung.fehler = QStringLiteral("Es fehlt der Termin, etwa „Judica“ oder „3. Sonntag nach Trinitatis“.");
         return lesung;
     }
-    // "octava" is also the ordinal eight: "octava Epiphaniae" is the octave,
-    // not the eighth Sunday after Epiphany.
-    if (beginntMitOktav(w) && leseAusdruck(w, text, lesung) == Lesart::Gelesen)
-        return lesung;
-    lesung = TerminLesung();
-    if (leseName(w, lesung.termin)) {
-        if (istGezaehlt(lesung.termin.art) && lesung.termin.nummer < 1)
-            lesung.fehler = nullGezaehlt(text);
+    if (t.size() > MaxWoerter) {
+        lesung.fehler = QStringLiteral("Der Termin ist zu lang (") % QString::number(t.size())
+                        % QStringLiteral(" Wörter); erwartet wird ein Sonntag wie „Judica“ oder ein Tag wie "
+                                         "„Montag nach Judica“.");
         return lesung;
     }
-    TerminLesung ausdruck;
-    const Lesart lesart = leseAusdruck(w, text, ausdruck);
-    if (lesart == Lesart::Gelesen)
-        return ausdruck;
-    if (leseKuerzung(w, lesung.termin))
-        return lesung;
-    if (lesart == Lesart::Fehler)
-        return ausdruck;
-
-    lesung.termin = Termin();
-    lesung.vorschlaege = vorschlaege(w);
-    lesung.fehler = QStringLiteral("Unbekannter Termin ") % zitat(text.trimmed()) % QLatin1Char('.');
-    if (!lesung.vorschlaege.isEmpty())
-        lesung.fehler += QStringLiteral(" Meinten Sie ") % aufzaehlung(lesung.vorschlaege, QStringLiteral("oder"))
-                         % QLatin1Char('?');
-    else
-        lesung.fehler += QStringLiteral(" Erwartet wird ein Sonntag wie „Judica“ oder „3. Sonntag nach "
-                                        "Trinitatis“, ein Fest wie „Michaelis“ oder ein Tag wie „Montag nach Judica“.");
-    return lesung;
+    return leseNachGrammatik(t, text);
 }
 
 TerminAufloesung loeseTerminAuf(const Termin &termin, const Jahresauswertung &jahr)
 {
     TerminAufloesung a;
-    if (termin.art == TerminArt::Fest) {
+    const bool imBereich = jahr.Jahr >= 1 && jahr.Jahr <= 9999;
+    if (termin.art == TerminArt::Fest || termin.art == TerminArt::Zeitraum) {
+        if (!imBereich) {
+            a.fehler = QStringLiteral("Das Jahr muss zwischen 1 und 9999 liegen.");
+            return a;
+        }
+        if (termin.art == TerminArt::Zeitraum) {
+            if (termin.zeitraum < 0 || termin.zeitraum >= zeitraeume().size()) {
+                a.fehler = QStringLiteral("Unbekannter Zeitraum.");
+                return a;
+            }
+            const Zeitraum &z = zeitraeume().at(termin.zeitraum);
+            const QPair<QDate, QDate> tage = zeitraumTage(z, jahr.Jahr, jahr.isJulianisch, jahr.osterrechnung);
+            a.tage.append(TerminTag{0, z.name, tage.first, Genauigkeit::Zeitraum, tage.second});
+            return a;
+        }
         if (termin.fest < 0 || termin.fest >= festkalender().size()) {
             a.fehler = QStringLiteral("Unbekanntes Fest.");
             return a;
         }
-        if (jahr.Jahr < 1 || jahr.Jahr > 9999) {
-            a.fehler = QStringLiteral("Das Jahr muss zwischen 1 und 9999 liegen.");
-            return a;
-        }
         a.tage.append(festTag(termin.fest, jahr));
+        // The window names a Sunday 26 December "Weihnachten"; Christmas Day is the 25th.
+        const int letzter = jahr.sonntage.anzahl - 1;
+        if (termin.fest == Wortschatz::instanz().christtag() && termin.bezug == Bezug::Selbst && letzter >= 0
+            && jahr.sonntage.eintraege[size_t(letzter)].kennung.art == Sonntagsart::Weihnachten
+            && jahr.sonntage.eintraege[size_t(letzter)].datum != a.tage.first().datum)
+            a.hinweise.append(QStringLiteral("Der Sonntag nach Weihnachten, der 26. Dezember, heißt im Fenster "
+                                             "„Weihnachten“; die Kirchenbücher nennen ihn 1. Sonntag nach Weihnachten."));
     } else {
         a = loeseSonntagAuf(termin, jahr);
         if (termin.bezug == Bezug::Selbst) {
             // "Epiphanias" in a year where 6 January is no Sunday: the feast.
-            if (a.ok() || termin.fest < 0 || jahr.Jahr < 1 || jahr.Jahr > 9999)
+            if (a.ok() || termin.fest < 0 || !imBereich)
                 return a;
             const QString warum = a.fehler;
             a = TerminAufloesung();
@@ -1157,10 +427,16 @@ TerminAufloesung loeseTerminAuf(const Termin &termin, const Jahresauswertung &ja
     if (termin.bezug != Bezug::Selbst) {
         const QString name = terminText(termin);
         for (TerminTag &tag : a.tage) {
-            tag.datum = verschiebe(tag.datum, termin.bezug, termin.wochentag);
+            tag.datum = verschiebe(tag.datum, termin);
             tag.slot = slotAm(jahr, tag.datum);
             tag.name = name;
+            tag.genauigkeit = relation(termin.bezug).genauigkeit;
         }
+        if (termin.bezug == Bezug::NterTag && !a.tage.isEmpty())
+            a.hinweise.append(QStringLiteral("Gezählt wie in den Kirchenbüchern, mit dem Tag selbst als erstem Tag: "
+                                             "der 2. Tag nach Ostern ist Ostermontag. Ohne ihn gezählt wäre es ")
+                              % datumsTeile(a.tage.first().datum.addDays(1), jahr.isJulianisch).first
+                              % QLatin1Char('.'));
     }
     return a;
 }
@@ -1174,6 +450,33 @@ TerminAufloesung findeTermin(const QString &text, const Jahresauswertung &jahr)
         return a;
     }
     return loeseTerminAuf(lesung.termin, jahr);
+}
+
+Ergebnis terminErgebnis(const TerminTag &tag, bool isJulianisch, GedcomVersion version)
+{
+    if (tag.genauigkeit == Genauigkeit::Genau)
+        return sonntagsErgebnis(tag.name, tag.datum, isJulianisch, version);
+    const Ergebnis von = sonntagsErgebnis(tag.name, tag.datum, isJulianisch, version);
+    Ergebnis e;
+    if (tag.genauigkeit == Genauigkeit::Zeitraum) {
+        const Ergebnis bis = sonntagsErgebnis(tag.name, tag.bis, isJulianisch, version);
+        const QPair<QString, QString> a = datumsTeile(tag.datum, isJulianisch), b = datumsTeile(tag.bis, isJulianisch);
+        auto ohneZusatz = [](const QString &s) { return s.section(QLatin1Char(' '), 0, 0); };
+        e.zeile = tag.name % QLatin1String(": ") % (isJulianisch ? ohneZusatz(a.first) : a.first)
+                  % QLatin1String(" bis ") % b.first;
+        if (isJulianisch)
+            e.zeile += QLatin1String(" - ") % ohneZusatz(a.second) % QLatin1String(" bis ") % b.second;
+        e.gedcom = QLatin1String("BET ") % von.gedcom % QLatin1String(" AND ") % bis.gedcom;
+        return e;
+    }
+    const char *wort = tag.genauigkeit == Genauigkeit::Etwa ? "etwa " : tag.genauigkeit == Genauigkeit::Vor ? "vor " : "nach ";
+    const char *gedcom = tag.genauigkeit == Genauigkeit::Etwa ? "ABT " : tag.genauigkeit == Genauigkeit::Vor ? "BEF " : "AFT ";
+    const QPair<QString, QString> d = datumsTeile(tag.datum, isJulianisch);
+    e.zeile = tag.name % QLatin1String(": ") % QLatin1String(wort) % d.first;
+    if (isJulianisch)
+        e.zeile += QLatin1String(" - ") % QLatin1String(wort) % d.second;
+    e.gedcom = QLatin1String(gedcom) % von.gedcom;
+    return e;
 }
 
 // --- Naming a day -------------------------------------------------------------

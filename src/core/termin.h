@@ -35,6 +35,7 @@ enum class TerminArt {
     NachTrinitatis,  // the n-th Sunday after Trinity, counted on to Advent
     Advent,          // the n-th Sunday of Advent, 1..4
     Fest,            // a feast of the catalogue; Termin::fest
+    Zeitraum,        // a period of days ("Osterfeiertage"); Termin::zeitraum
 };
 
 // How the day lies to the Sunday or feast that art, nummer, name and fest name.
@@ -46,18 +47,30 @@ enum class Bezug {
     TagVor,        // the day before
     Vorabend,      // the eve ("in vigilia"), the day before
     Oktav,         // the octave, seven days after
+    TageNach,      // Termin::anzahl days after ("8 Tage nach", "vier Wochen nach")
+    TageVor,       // Termin::anzahl days before
+    NterTag,       // the Termin::anzahl-th day, the anchor counted as the first
+                   // ("der achtzehnte Tag nach Weihnachten", "am dritten Ostertag"); 2..
+    Um,            // about the day ("um Michaelis"): GEDCOM ABT
+    Vor,           // before the day ("vor Laurentii"): GEDCOM BEF
+    Nach,          // after the day ("nach Martini"): GEDCOM AFT
 };
 
 struct Termin {
     TerminArt art = TerminArt::Sonntag;
     int nummer = 0; // the count of the counted kinds, at least 1
-    QString name;   // TerminArt::Sonntag: the window's name ("Judica/Passionssonntag")
+    QString name;   // TerminArt::Sonntag: the window's name ("Judica/Passionssonntag"),
+                    // which is sonntagsName(sonntag)
     // TerminArt::Fest: the feast's index in festkalender(). A Sunday whose name
     // is also a feast's ("Epiphanias", "Weihnachten") carries that feast too:
     // where the year lacks the Sunday, the feast stands in.
     int fest = -1;
     Bezug bezug = Bezug::Selbst;
     int wochentag = 0; // WochentagNach, WochentagVor: 0 Sunday .. 6 Saturday
+    // TerminArt::Sonntag: which Sunday; the year's list is searched by it.
+    Sonntagskennung sonntag = {};
+    int anzahl = 0;    // TageNach, TageVor: days (1..); NterTag: the count (2..)
+    int zeitraum = -1; // TerminArt::Zeitraum: the period's index in zeitraeume()
 };
 
 // The Termin written out the way the window names it, or, for counts the
@@ -94,11 +107,22 @@ struct TerminLesung {
 // "Ostern" and "Pfingsten" are the Sundays.
 TerminLesung leseTermin(const QString &text);
 
+// How exactly a TerminTag gives its day, as GEDCOM can say it.
+enum class Genauigkeit {
+    Genau,    // the day itself
+    Zeitraum, // every day from datum to bis: GEDCOM BET ... AND ...
+    Etwa,     // about the day: ABT
+    Vor,      // before the day: BEF
+    Nach,     // after the day: AFT
+};
+
 struct TerminTag {
     int slot = 0;  // the Sunday's slot number 1..53 in the year's list; 0 for
                    // a day that is not one of the year's Sundays
     QString name;  // the window's name of the Sunday, else the Termin's text
-    QDate datum;   // Gregorian reckoning, as the slot's tool tip
+    QDate datum;   // Gregorian reckoning, as the slot's tool tip; a period's first day
+    Genauigkeit genauigkeit = Genauigkeit::Genau;
+    QDate bis = QDate(); // Genauigkeit::Zeitraum: the period's last day
 };
 
 struct TerminAufloesung {
@@ -115,6 +139,15 @@ TerminAufloesung loeseTerminAuf(const Termin &termin, const Jahresauswertung &ja
 
 // Both steps; a text that cannot be read gives its reading error.
 TerminAufloesung findeTermin(const QString &text, const Jahresauswertung &jahr);
+
+// The result line and the GEDCOM line of a found day, with its Genauigkeit:
+// "Osterfeiertage: 17.4.1530 bis 19.4.1530" and "BET 17 APR 1530 AND 19 APR
+// 1530", "um Michaelis: etwa 29.9.1738" and "ABT 29 SEP 1738"; BEF, AFT
+// likewise. A day of Genauigkeit::Genau gives sonntagsErgebnis's lines.
+// GEDCOM 5.5.1 writes the calendar escape before each date of a range,
+// GEDCOM 7 the keyword ("BET JULIAN 7 APR 1530 AND JULIAN 9 APR 1530").
+Ergebnis terminErgebnis(const TerminTag &tag, bool isJulianisch,
+                        GedcomVersion version = GedcomVersion::V551);
 
 // --- Naming a day -----------------------------------------------------------
 

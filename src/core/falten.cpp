@@ -1,0 +1,131 @@
+#include "falten.h"
+
+namespace {
+
+// ph, th and ae within one folded word; after umlauts are spelt out.
+void ersetzePaare(QString &wort)
+{
+    QString aus;
+    aus.reserve(wort.size());
+    for (int i = 0; i < wort.size(); ++i) {
+        const QChar c = wort.at(i);
+        const QChar n = i + 1 < wort.size() ? wort.at(i + 1) : QChar();
+        if ((c == QLatin1Char('p') || c == QLatin1Char('t')) && n == QLatin1Char('h')) {
+            aus += c == QLatin1Char('p') ? QLatin1Char('f') : QLatin1Char('t');
+            ++i;
+        } else if (c == QLatin1Char('a') && n == QLatin1Char('e')) {
+            aus += QLatin1Char('e');
+            ++i;
+        } else {
+            aus += c;
+        }
+    }
+    wort = aus;
+}
+
+} // namespace
+
+QVector<Wort> falteWoerter(const QString &text)
+{
+    QVector<Wort> woerter;
+    QString wort;
+    enum { Trenner, Buchstabe, Ziffer } vorher = Trenner;
+    auto schliesse = [&]() {
+        if (wort.isEmpty())
+            return;
+        if (vorher == Buchstabe)
+            ersetzePaare(wort);
+        woerter.append(Wort{wort, false});
+        wort.clear();
+    };
+    for (const QChar c : text) {
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
+            if (vorher == Buchstabe)
+                schliesse();
+            wort += c;
+            vorher = Ziffer;
+            continue;
+        }
+        if (!c.isLetter()) {
+            schliesse();
+            if (c == QLatin1Char('.') && !woerter.isEmpty() && vorher != Trenner)
+                woerter.last().punkt = true;
+            vorher = Trenner;
+            continue;
+        }
+        if (vorher == Ziffer)
+            schliesse();
+        vorher = Buchstabe;
+        QChar k = c.toLower();
+        switch (k.unicode()) {
+        case 0x00E4: wort += QLatin1String("ae"); continue; // ä
+        case 0x00F6: wort += QLatin1String("oe"); continue; // ö
+        case 0x00FC: wort += QLatin1String("ue"); continue; // ü
+        case 0x00DF: wort += QLatin1String("ss"); continue; // ß
+        case 0x00E6: wort += QLatin1String("ae"); continue; // æ, as in "Septuagesimæ"
+        case 0x0153: wort += QLatin1String("oe"); continue; // œ
+        default: break;
+        }
+        if (k.unicode() > 0x7F && k.decompositionTag() == QChar::Canonical)
+            k = k.decomposition().at(0); // é -> e
+        switch (k.unicode()) {
+        case 'c': wort += QLatin1Char('k'); break;
+        case 'j':
+        case 'y': wort += QLatin1Char('i'); break;
+        default: wort += k; break;
+        }
+    }
+    schliesse();
+    return woerter;
+}
+
+QString faltSchluessel(const QString &text)
+{
+    QString s;
+    for (const Wort &w : falteWoerter(text))
+        s += w.text;
+    return s;
+}
+
+int roemischeZahl(const QString &wort)
+{
+    // tens: x{0,4} | xl | l x{0,4}; units: i{1,4} | iv | v i{0,4} | ix, or none
+    const int n = wort.size();
+    if (n == 0 || n > 12)
+        return 0;
+    int i = 0, zehner = 0;
+    auto zaehle = [&](QChar c, int hoechstens) {
+        int k = 0;
+        while (i < n && wort.at(i) == c && k < hoechstens) {
+            ++i;
+            ++k;
+        }
+        return k;
+    };
+    if (wort.startsWith(QLatin1String("xl"))) {
+        zehner = 4;
+        i = 2;
+    } else if (i < n && wort.at(i) == QLatin1Char('l')) {
+        ++i;
+        zehner = 5 + zaehle(QLatin1Char('x'), 3);
+    } else {
+        zehner = zaehle(QLatin1Char('x'), 4);
+    }
+    int einer = 0;
+    if (wort.midRef(i) == QLatin1String("iv")) {
+        einer = 4;
+        i += 2;
+    } else if (wort.midRef(i) == QLatin1String("ix")) {
+        einer = 9;
+        i += 2;
+    } else if (i < n && wort.at(i) == QLatin1Char('v')) {
+        ++i;
+        einer = 5 + zaehle(QLatin1Char('i'), 4);
+    } else {
+        einer = zaehle(QLatin1Char('i'), 4);
+    }
+    if (i != n)
+        return 0;
+    const int wert = 10 * zehner + einer;
+    return wert >= 1 && wert <= 89 ? wert : 0;
+}

@@ -1,0 +1,760 @@
+// The grammar of TERMIN. Each rule below is one function of the same name;
+// UPPER CASE stands for a lookup in the tables (wortschatz.h), lower case for
+// a rule or a role of bezugswoerter.tsv / fuellwoerter.tsv; [x] is optional,
+// x* repeats, | separates the forms in the order they are tried.
+//
+//   termin          := oktavZuerst | name | gezaehlterSonntag | introitus
+//                    | zeitraum | quatember | gezaehlterTag | bezug | vage
+//                    | kuerzung
+//   oktavZuerst     := bezug* oktav ...       "octava" is also the ordinal 8:
+//                                             "octava Epiphaniae" is the octave
+//   name            := vorwort* NAME [beiname* | sonntag | tag]
+//                                             "am Sonntag Lätare", "in die sancti
+//                                             Viti", "Matthiae apostoli"; an epithet
+//                                             that tells saints apart is kept
+//   gezaehlterSonntag := artikel* [ZAHL] [sonntag] [nach | im] REIHE (REIHE | fuell | sonntag)*
+//                                             with a number or a word for Sunday:
+//                                             "3. So. n. Trin.", "Dom. iiij p. Trin.",
+//                                             "Dom. I Adventus"; im for Advent and Lent
+//   introitus       := vorwort* sonntag singen+ (NAME of a Sunday)
+//                                             "dominica qua cantatur Laetare"
+//   zeitraum        := zeitraum* ZEITRAUM     "in den Osterfeiertagen"
+//   quatember       := bezug* [WOCHENTAG | feriaZahl] bezug* QUATEMBER (nach | bezug)* QUATEMBERANKER
+//                                             without its weekday refused, with the
+//                                             three days as suggestions
+//   gezaehlterTag   := bezug* ZAHL (tag | woche) bezug* (nach | vor) bezug* anker
+//                                             "8 Tage vor Michaelis", "vier Wochen nach
+//                                             Martini", "der achtzehnte Tag nach
+//                                             Weihnachten" (an ordinal counts the
+//                                             anchor as the first day)
+//                    | bezug* ORDNUNG NAMEtag "am zweiten Ostertage"
+//   bezug           := bezug* relation bezug* anker
+//                    | anker abend | NAMEabend  "Johannis Abend", "Pfingstabend"
+//   relation        := oktav | vigil [vor] | morgen | tag (nach | vor) | abend [vor]
+//                    | (WOCHENTAG | feriaZahl) bezug* (nach | vor)
+//                    | feriaZahl              right before a Sunday: a day of its week
+//   feriaZahl       := feria ZAHL | ZAHL feria
+//   vage            := (um | vor | nach) (bezug | artikel)* anker
+//                                             "um Michaelis" ABT, "vor Laurentii" BEF,
+//                                             "nach Martini" AFT
+//   anker           := artikel* (name | gezaehlterSonntag | kuerzung)
+//   kuerzung        := vorwort* WORTANFANG+   each word begins the word of a name;
+//                                             refused, naming them, where several
+//                                             days fit ("Luc.")
+//
+// ZAHL is a digit, a number word (zahlwoerter.tsv) or a Roman numeral, also
+// in register form ("iiij"); ORDNUNG an ordinal ("3.", "3te", "dritten").
+#include "grammatik.h"
+
+#include "feste.h"
+
+#include <QStringBuilder>
+
+namespace {
+
+using Tokens = QVector<Token>;
+
+const Wortschatz &ws()
+{
+    return Wortschatz::instanz();
+}
+
+bool hat(const Tokens &t, int i, std::uint32_t rolle)
+{
+    return i >= 0 && i < t.size() && ws().hat(t.at(i), rolle);
+}
+
+int ueberspringe(const Tokens &t, int i, int bis, std::uint32_t rollen)
+{
+    while (i < bis && hat(t, i, rollen))
+        ++i;
+    return i;
+}
+
+QString zitat(const QString &text)
+{
+    return QStringLiteral("„") % text % QStringLiteral("“");
+}
+
+QString aufzaehlung(const QStringList &teile, const QString &und)
+{
+    QString s;
+    for (int i = 0; i < teile.size(); ++i) {
+        if (i > 0)
+            s += i + 1 == teile.size() ? QLatin1Char(' ') + und + QLatin1Char(' ') : QStringLiteral(", ");
+        s += zitat(teile.at(i));
+    }
+    return s;
+}
+
+bool istGezaehlt(TerminArt art)
+{
+    return art != TerminArt::Sonntag && art != TerminArt::Fest && art != TerminArt::Zeitraum;
+}
+
+// A number at i: digits, a number word, or (where roemisch) a Roman numeral.
+int zahl(const Tokens &t, int i, bool roemisch = true)
+{
+    if (i < 0 || i >= t.size())
+        return -1;
+    if (t.at(i).zahl >= 0)
+        return t.at(i).zahl;
+    if (roemisch)
+        if (const int r = roemischeZahl(t.at(i).text))
+            return r;
+    return -1;
+}
+
+// What a rule made of the words: nothing, a Termin, or an error to report.
+struct Lesart {
+    enum { Keine, Gelesen, Fehler } art = Keine;
+    Termin termin;
+    QString fehler;
+    QStringList vorschlaege;
+    static Lesart gelesen(const Termin &t) { return {Gelesen, t, {}, {}}; }
+    static Lesart fehlerhaft(const QString &f, const QStringList &v = {}) { return {Fehler, {}, f, v}; }
+    bool ok() const { return art == Gelesen; }
+};
+
+// --- name ------------------------------------------------------------------
+
+// Whether dropping the epithets (their first letters) would read another
+// saint's day: "Johannis des Evangelisten" must not become the Baptist.
+bool beinameUnterscheidet(const Tokens &t, int von, int bis, const Termin &gefunden)
+{
+    const QString stamm = schluessel(t, von, von + 1).left(4);
+    for (int i = von + 1; i < bis; ++i) {
+        if (hat(t, i, RArtikel) || t.at(i).text.size() < 4)
+            continue;
+        const QString anfang = t.at(i).text.left(6);
+        for (const Name &n : ws().namen())
+            if (n.schluessel.startsWith(stamm) && n.schluessel.contains(anfang)
+                && terminText(n.termin) != terminText(gefunden))
+                return true;
+    }
+    return false;
+}
+
+Lesart name(const Tokens &t, int von, int bis)
+{
+    for (int v = von; v < bis; ++v) {
+        const int n = ws().name(schluessel(t, v, bis));
+        if (n >= 0)
+            return Lesart::gelesen(ws().namen().at(n).termin);
+        // "Judica-Sonntag", "Martini Tag"
+        if (bis - v > 1 && hat(t, bis - 1, RSonntag | RTag)) {
+            const int m = ws().name(schluessel(t, v, bis - 1));
+            if (m >= 0)
+                return Lesart::gelesen(ws().namen().at(m).termin);
+        }
+        for (int e = bis - 1; e > v && hat(t, e, RBeiname); --e) {
+            const int m = ws().name(schluessel(t, v, e));
+            if (m >= 0) {
+                const Termin &termin = ws().namen().at(m).termin;
+                if (beinameUnterscheidet(t, v, bis, termin))
+                    return Lesart();
+                return Lesart::gelesen(termin);
+            }
+        }
+        if (!hat(t, v, RVorwort))
+            break;
+    }
+    return Lesart();
+}
+
+// --- gezaehlterSonntag -----------------------------------------------------------
+
+// Returns the index of the first word that fits nowhere, or -1 when read.
+int gezaehlterSonntag(const Tokens &t, int von, int bis, Termin &termin)
+{
+    von = ueberspringe(t, von, bis, RArtikel);
+    int anzahl = -1;
+    bool sonntag = false;
+    enum { Keine, Nach, Im } praeposition = Keine;
+    bool gefunden = false;
+    TerminArt art = TerminArt::Sonntag;
+    for (int i = von; i < bis; ++i) {
+        const Token &w = t.at(i);
+        if (gefunden) { // only more of the same series may follow
+            if (ws().reihe(w.text) == art || hat(t, i, RFuell | RSonntag))
+                continue;
+            return i;
+        }
+        if (anzahl < 0 && !sonntag && praeposition == Keine) {
+            const int n = zahl(t, i);
+            if (n >= 0) {
+                anzahl = n;
+                continue;
+            }
+        }
+        if (anzahl < 0 && sonntag && praeposition == Keine) { // "Dom. III p. Trin."
+            const int n = zahl(t, i);
+            if (n >= 0) {
+                anzahl = n;
+                continue;
+            }
+        }
+        if (!sonntag && (hat(t, i, RSonntag) || ws().wochentag(w.text) == 0)) {
+            sonntag = true;
+        } else if (praeposition == Keine && hat(t, i, RNach)) {
+            praeposition = Nach;
+        } else if (praeposition == Keine && hat(t, i, RIm)) {
+            praeposition = Im;
+        } else if (ws().reihe(w.text) != TerminArt::Sonntag) {
+            gefunden = true;
+            art = ws().reihe(w.text);
+        } else if (!hat(t, i, RFuell)) {
+            return i;
+        }
+    }
+    if (!gefunden)
+        return bis;
+    const bool imZeitraum = art == TerminArt::Advent || art == TerminArt::Fastenzeit;
+    if ((praeposition == Nach && imZeitraum) || (praeposition == Im && !imZeitraum))
+        return bis;
+    if (anzahl < 0 && !sonntag)
+        return bis; // "nach Trinitatis" is a vague date, "Advent" no Sunday
+    termin = Termin{art, anzahl < 0 ? 1 : anzahl, QString()};
+    return -1;
+}
+
+Lesart gezaehlt(const Tokens &t, int von, int bis)
+{
+    Termin termin;
+    if (gezaehlterSonntag(t, von, bis, termin) < 0)
+        return Lesart::gelesen(termin);
+    return Lesart();
+}
+
+// --- kuerzung ----------------------------------------------------------------------
+
+QString festTagText(const Termin &t)
+{
+    if (t.art == TerminArt::Fest && t.fest >= 0) {
+        const Fest &f = festkalender().at(t.fest);
+        if (f.art == FestArt::Fest)
+            return zitat(f.name) % QStringLiteral(" (") % QString::number(f.tag) % QLatin1Char('.')
+                   % QString::number(f.monat) % QStringLiteral(".)");
+    }
+    return zitat(terminText(t));
+}
+
+Lesart kuerzung(const Tokens &t, int von, int bis, const QString &text)
+{
+    for (int v = von; v < bis; ++v) {
+        const QString &erstes = t.at(v).text;
+        if (erstes.size() >= 3) {
+            QVector<const Name *> treffer;
+            QStringList bedeutungen;
+            for (const int id : ws().namenMitAnfang(erstes.left(3))) {
+                const Name &n = ws().namen().at(id);
+                if (n.woerter.size() != bis - v)
+                    continue;
+                bool passt = true;
+                for (int i = v; passt && i < bis; ++i) {
+                    const QString w = t.at(i).zahl >= 0 ? QString::number(t.at(i).zahl) : t.at(i).text;
+                    passt = n.woerter.at(i - v).startsWith(w);
+                }
+                const QString b = terminText(n.termin);
+                // Of names with the same text the first counts: a Sunday comes
+                // before the feast of its name, as when the name is written out.
+                if (passt && !bedeutungen.contains(b)) {
+                    bedeutungen.append(b);
+                    treffer.append(&n);
+                }
+            }
+            if (treffer.size() == 1)
+                return Lesart::gelesen(treffer.first()->termin);
+            if (treffer.size() > 1) {
+                QStringList namen, vorschlaege;
+                for (const Name *n : treffer) {
+                    namen.append(festTagText(n->termin));
+                    vorschlaege.append(terminText(n->termin));
+                }
+                QString liste;
+                for (int i = 0; i < namen.size(); ++i)
+                    liste += (i == 0 ? QString() : i + 1 == namen.size() ? QStringLiteral(" oder ") : QStringLiteral(", "))
+                             + namen.at(i);
+                return Lesart::fehlerhaft(QStringLiteral("Mehrdeutiger Termin ") % zitat(text.trimmed())
+                                                % QStringLiteral(": Die Kürzung passt auf ") % liste
+                                                % QStringLiteral("; bitte den Namen ausschreiben."),
+                                            vorschlaege);
+            }
+        }
+        if (!hat(t, v, RVorwort))
+            break;
+    }
+    return Lesart();
+}
+
+// --- anker ---------------------------------------------------------------------------
+
+Lesart anker(const Tokens &t, int von, int bis, const QString &text)
+{
+    if (von >= bis)
+        return Lesart();
+    for (int v = von; v < bis; ++v) {
+        Lesart e = name(t, v, bis);
+        if (e.ok() && e.termin.art == TerminArt::Zeitraum)
+            return Lesart(); // a period is no day to count from
+        if (e.ok())
+            return e;
+        if (!hat(t, v, RArtikel))
+            break;
+    }
+    Lesart e = gezaehlt(t, von, bis);
+    if (e.ok())
+        return e;
+    e = kuerzung(t, von, bis, text);
+    if (e.ok() && e.termin.art == TerminArt::Zeitraum)
+        return Lesart();
+    return e;
+}
+
+// The anchor of a relation, as a day: a name that is both a Sunday and a
+// feast counts from the feast's day.
+Termin alsAnker(Termin a)
+{
+    if (a.art == TerminArt::Sonntag && a.fest >= 0) {
+        a.art = TerminArt::Fest;
+        a.name.clear();
+        a.sonntag = Sonntagskennung();
+    }
+    return a;
+}
+
+QString nullGezaehlt(const QString &text)
+{
+    return QStringLiteral("Ungültiger Termin ") % zitat(text.trimmed()) % QStringLiteral(": Die Sonntage werden ab 1 gezählt.");
+}
+
+// The relation applied to a read anchor, with the checks every relation shares.
+Lesart bezogen(const Lesart &a, Bezug bezug, int wochentag, int anzahl, const QString &text)
+{
+    if (!a.ok())
+        return a;
+    if (istGezaehlt(a.termin.art) && a.termin.nummer < 1)
+        return Lesart::fehlerhaft(nullGezaehlt(text));
+    Termin anker = alsAnker(a.termin);
+    // The Sunday after an anchor that also counts Sundays ("die Solis post
+    // Nativitatis Domini") is the first counted Sunday, as "Sonntag nach
+    // Weihnachten" is: both read the same.
+    if (bezug == Bezug::WochentagNach && wochentag == 0) {
+        const Tokens s = zerlege(falteWoerter(QStringLiteral("Sonntag nach ") + terminText(anker)));
+        Termin gezaehlterTermin;
+        if (gezaehlterSonntag(s, 0, s.size(), gezaehlterTermin) < 0)
+            return Lesart::gelesen(gezaehlterTermin);
+    }
+    anker.bezug = bezug;
+    anker.wochentag = wochentag;
+    anker.anzahl = anzahl;
+    return Lesart::gelesen(anker);
+}
+
+// A relation whose anchor was not read: the message and its suggestions.
+Lesart ankerFehlt(const Tokens &t, int von, int bis, const QString &davor, const QString &text)
+{
+    QStringList vorschlaege;
+    const QString s = schluessel(t, von, bis);
+    for (const int id : ws().aehnlicheNamen(s, 3))
+        vorschlaege.append(davor % QLatin1Char(' ') % ws().namen().at(id).anzeige);
+    QString fehler = QStringLiteral("Unbekannter Termin ") % zitat(text.trimmed()) % QStringLiteral(": Auf ")
+                     % zitat(davor) % QStringLiteral(" folgt kein bekannter Sonntag und kein bekanntes Fest.");
+    if (!vorschlaege.isEmpty())
+        fehler += QStringLiteral(" Meinten Sie ") % aufzaehlung(vorschlaege, QStringLiteral("oder")) % QLatin1Char('?');
+    return Lesart::fehlerhaft(fehler, vorschlaege);
+}
+
+QString bezugText(Bezug bezug, int wochentag)
+{
+    switch (bezug) {
+    case Bezug::WochentagNach: return wochentagName(wochentag) % QLatin1String(" nach");
+    case Bezug::WochentagVor: return wochentagName(wochentag) % QLatin1String(" vor");
+    case Bezug::TagNach: return QStringLiteral("Tag nach");
+    case Bezug::TagVor: return QStringLiteral("Tag vor");
+    case Bezug::Vorabend: return QStringLiteral("Vorabend von");
+    case Bezug::Oktav: return QStringLiteral("Oktav von");
+    case Bezug::Um: return QStringLiteral("um");
+    case Bezug::Vor: return QStringLiteral("vor");
+    case Bezug::Nach: return QStringLiteral("nach");
+    default: break;
+    }
+    return QString();
+}
+
+// --- feriaZahl ----------------------------------------------------------------------------
+
+// "feria II" .. "feria VI", "fer. 6ta", "4. fer.", "quarta feria": the weekday
+// (1 Monday .. 5 Friday), and i moved past it; -1 when the words are none.
+int feriaZahl(const Tokens &t, int &i, int bis)
+{
+    if (hat(t, i, RFeria) && i + 1 < bis) {
+        const int n = zahl(t, i + 1);
+        if (n >= 2 && n <= 6) {
+            i += 2;
+            return n - 1;
+        }
+    }
+    if (i + 1 < bis && hat(t, i + 1, RFeria)) {
+        const int n = zahl(t, i, false);
+        if (n >= 2 && n <= 6) {
+            i += 2;
+            return n - 1;
+        }
+    }
+    return -1;
+}
+
+// --- bezug ------------------------------------------------------------------------------------
+
+// A compound of a name and a word for the eve or a day: "Pfingstabend",
+// "Johannisabend", "Weihnachtsabend", "Ostertage"; the name's Termin.
+Lesart zusammengesetzt(const QString &wort, std::uint32_t rolle)
+{
+    static const char *const enden[] = {"abend", "abent", "obent", "abends", "tag", "tage", "tags"};
+    for (const char *e : enden) {
+        const QLatin1String ende(e);
+        if (!wort.endsWith(ende) || wort.size() <= ende.size() + 2)
+            continue;
+        if (!(ws().rollen(QString(ende)) & rolle))
+            continue;
+        const QString vorn = wort.left(wort.size() - ende.size());
+        for (const QString &k : {vorn, vorn + QStringLiteral("en"), vorn.endsWith(QLatin1Char('s')) ? vorn.left(vorn.size() - 1) + QStringLiteral("en") : QString()}) {
+            if (k.isEmpty())
+                continue;
+            const int n = ws().name(k);
+            if (n >= 0 && ws().namen().at(n).termin.art != TerminArt::Zeitraum)
+                return Lesart::gelesen(ws().namen().at(n).termin);
+        }
+    }
+    return Lesart();
+}
+
+Lesart bezug(const Tokens &t, int von, int bis, const QString &text)
+{
+    int i = ueberspringe(t, von, bis, RBezug);
+    if (i >= bis)
+        return Lesart();
+    Bezug b = Bezug::Selbst;
+    int wochentag = 0;
+    bool nurSonntag = false;
+    if (hat(t, i, ROktav)) {
+        b = Bezug::Oktav;
+        ++i;
+    } else if (hat(t, i, RVigil)) {
+        b = Bezug::Vorabend;
+        i += hat(t, i + 1, RVor) ? 2 : 1; // "Vorabend vor Pfingsten"
+    } else if (hat(t, i, RMorgen)) {
+        b = Bezug::TagNach;
+        ++i;
+    } else if (hat(t, i, RTag) && hat(t, i + 1, RNach)) {
+        b = Bezug::TagNach;
+        i += 2;
+    } else if (hat(t, i, RTag) && hat(t, i + 1, RVor)) {
+        b = Bezug::TagVor;
+        i += 2;
+    } else if (hat(t, i, RAbend) && i + 1 < bis) {
+        b = Bezug::Vorabend;
+        i += hat(t, i + 1, RVor) ? 2 : 1; // "Abend vor Martini", "Obent Martini"
+    } else {
+        int k = i;
+        int tag = feriaZahl(t, k, bis);
+        const bool feria = tag >= 0;
+        if (!feria) {
+            tag = ws().wochentag(t.at(i).text);
+            k = i + 1;
+        }
+        if (tag < 0) {
+            // "Johannis Abend", "Pfingstabend": the eve, after the name.
+            if (hat(t, bis - 1, RAbend) && bis - 1 > i) {
+                const Lesart a = anker(t, i, bis - 1, text);
+                if (a.ok())
+                    return bezogen(a, Bezug::Vorabend, 0, 0, text);
+            }
+            if (bis - i == 1) {
+                const Lesart a = zusammengesetzt(t.at(i).text, RAbend);
+                if (a.ok())
+                    return bezogen(a, Bezug::Vorabend, 0, 0, text);
+            }
+            return Lesart();
+        }
+        k = ueberspringe(t, k, bis, RBezug);
+        if (hat(t, k, RNach)) {
+            b = Bezug::WochentagNach;
+            ++k;
+        } else if (hat(t, k, RVor)) {
+            b = Bezug::WochentagVor;
+            ++k;
+        } else if (feria && k < bis) {
+            b = Bezug::WochentagNach;
+            nurSonntag = true;
+        } else {
+            return Lesart();
+        }
+        wochentag = tag;
+        i = k;
+    }
+    i = ueberspringe(t, i, bis, RBezug);
+    if (i >= bis)
+        return Lesart();
+    const Lesart a = anker(t, i, bis, text);
+    if (nurSonntag && (!a.ok() || a.termin.art == TerminArt::Fest || a.termin.fest >= 0))
+        return Lesart(); // "feria II" before anything but a Sunday is no relation
+    if (a.art == Lesart::Fehler)
+        return a;
+    if (!a.ok())
+        return ankerFehlt(t, i, bis, bezugText(b, wochentag), text);
+    return bezogen(a, b, wochentag, 0, text);
+}
+
+// --- gezaehlterTag ----------------------------------------------------------------------
+
+Lesart gezaehlterTag(const Tokens &t, int von, int bis, const QString &text)
+{
+    const int i = ueberspringe(t, von, bis, RBezug | RArtikel);
+    const int n = zahl(t, i, false);
+    if (n < 0 || i + 1 >= bis)
+        return Lesart();
+    const bool ordnung = t.at(i).ordnung;
+    if (hat(t, i + 1, RTag | RWoche)) {
+        const bool woche = !hat(t, i + 1, RTag);
+        int k = ueberspringe(t, i + 2, bis, RBezug);
+        const bool nach = hat(t, k, RNach);
+        if (!nach && !hat(t, k, RVor))
+            return Lesart();
+        k = ueberspringe(t, k + 1, bis, RBezug | RArtikel);
+        const Lesart a = anker(t, k, bis, text);
+        if (a.art == Lesart::Fehler)
+            return a;
+        if (n < 1 || n > 400 || (woche && ordnung))
+            return Lesart::fehlerhaft(QStringLiteral("Ungültiger Termin ") % zitat(text.trimmed())
+                                        % QStringLiteral(": Gezählt werden 1 bis 400 Tage oder Wochen."));
+        QString davor = QString::number(n) % QLatin1String(woche ? (n == 1 ? " Woche " : " Wochen ") : (ordnung ? ". Tag " : (n == 1 ? " Tag " : " Tage ")))
+                        % QLatin1String(nach ? "nach" : "vor");
+        if (!a.ok())
+            return ankerFehlt(t, k, bis, davor, text);
+        if (woche)
+            return bezogen(a, nach ? Bezug::TageNach : Bezug::TageVor, 0, 7 * n, text);
+        if (!ordnung)
+            return bezogen(a, nach ? Bezug::TageNach : Bezug::TageVor, 0, n, text);
+        if (!nach)
+            return Lesart(); // "der dritte Tag vor" has no fixed count in the registers
+        return n == 1 ? bezogen(a, Bezug::TagNach, 0, 0, text) : bezogen(a, Bezug::NterTag, 0, n, text);
+    }
+    // "am zweiten Ostertage": the anchor counted as the first day.
+    if (ordnung && n >= 2 && n <= 400 && i + 2 == bis) {
+        const Lesart a = zusammengesetzt(t.at(i + 1).text, RTag);
+        if (a.ok())
+            return bezogen(a, Bezug::NterTag, 0, n, text);
+    }
+    return Lesart();
+}
+
+// --- vage ---------------------------------------------------------------------------------------
+
+Lesart vage(const Tokens &t, int von, int bis, const QString &text)
+{
+    Bezug b;
+    if (hat(t, von, RUm))
+        b = Bezug::Um;
+    else if (hat(t, von, RVor))
+        b = Bezug::Vor;
+    else if (hat(t, von, RNach))
+        b = Bezug::Nach;
+    else
+        return Lesart();
+    const int i = ueberspringe(t, von + 1, bis, RBezug | RArtikel);
+    if (i >= bis)
+        return Lesart();
+    const Lesart a = anker(t, i, bis, text);
+    if (a.art == Lesart::Fehler)
+        return a;
+    if (!a.ok())
+        return ankerFehlt(t, i, bis, bezugText(b, 0), text);
+    return bezogen(a, b, 0, 0, text);
+}
+
+// --- introitus, zeitraum, quatember ----------------------------------------------------------
+
+Lesart introitus(const Tokens &t, int von, int bis)
+{
+    int i = von;
+    while (i < bis && !(hat(t, i, RSonntag) || ws().wochentag(t.at(i).text) == 0) && hat(t, i, RVorwort))
+        ++i;
+    if (!(hat(t, i, RSonntag) || ws().wochentag(t.at(i).text) == 0))
+        return Lesart();
+    const int k = ueberspringe(t, i + 1, bis, RSingen);
+    if (k == i + 1 || k >= bis)
+        return Lesart();
+    const int n = ws().name(schluessel(t, k, bis));
+    if (n < 0)
+        return Lesart();
+    const Termin &termin = ws().namen().at(n).termin;
+    if (termin.art == TerminArt::Fest || termin.art == TerminArt::Zeitraum)
+        return Lesart();
+    return Lesart::gelesen(termin);
+}
+
+Lesart zeitraum(const Tokens &t, int von, int bis)
+{
+    for (int v = von; v < bis; ++v) {
+        const int n = ws().name(schluessel(t, v, bis));
+        if (n >= 0 && ws().namen().at(n).termin.art == TerminArt::Zeitraum)
+            return Lesart::gelesen(ws().namen().at(n).termin);
+        if (!hat(t, v, RZeitraum))
+            break;
+    }
+    return Lesart();
+}
+
+Lesart quatember(const Tokens &t, int von, int bis, const QString &text)
+{
+    int i = ueberspringe(t, von, bis, RBezug);
+    int tag = -1;
+    if (i < bis) {
+        int k = i;
+        const int f = feriaZahl(t, k, bis);
+        if (f >= 0) {
+            tag = f;
+            i = k;
+        } else if (ws().wochentag(t.at(i).text) >= 0 && !hat(t, i, RQuatember)) {
+            tag = ws().wochentag(t.at(i).text);
+            ++i;
+        }
+    }
+    i = ueberspringe(t, i, bis, RBezug);
+    if (i + 1 < bis && t.at(i).zahl == 4 && t.at(i + 1).text == QLatin1String("temporum"))
+        ++i; // "quatuor temporum"
+    if (!hat(t, i, RQuatember)) {
+        // "Quatembermittwoch Pfingsten": the compound of a weekday.
+        if (i >= bis || tag >= 0)
+            return Lesart();
+        const QString &w = t.at(i).text;
+        if (!w.startsWith(QLatin1String("kuatember")) || ws().wochentag(w.mid(9)) < 0)
+            return Lesart();
+        tag = ws().wochentag(w.mid(9));
+    }
+    const int k = ueberspringe(t, i + 1, bis, RNach | RBezug | RArtikel | RVorwort);
+    const QString s = schluessel(t, k, bis);
+    const int mittwoch = s.isEmpty() ? -1 : ws().quatemberMittwoch(s);
+    const QVector<Fest> &katalog = festkalender();
+    if (mittwoch < 0 || mittwoch + 2 >= katalog.size()) {
+        if (!s.isEmpty() && tag < 0 && ws().name(s) >= 0)
+            return Lesart::fehlerhaft(QStringLiteral("Unbekannter Termin ") % zitat(text.trimmed())
+                                        % QStringLiteral(": Quatember ist nach Invocavit, Pfingsten, Kreuzerhöhung "
+                                                         "und Lucia; etwa „Quatembermittwoch nach Pfingsten“."));
+        if (!s.isEmpty())
+            return Lesart();
+        return Lesart::fehlerhaft(QStringLiteral("Unvollständiger Termin ") % zitat(text.trimmed())
+                                    % QStringLiteral(": Es fehlt, welcher Quatember (nach Invocavit, Pfingsten, "
+                                                     "Kreuzerhöhung oder Lucia) und welcher seiner Tage (Mittwoch, "
+                                                     "Freitag oder Samstag); etwa „Quatembermittwoch nach Pfingsten“."));
+    }
+    const QStringList tage{katalog.at(mittwoch).name, katalog.at(mittwoch + 1).name, katalog.at(mittwoch + 2).name};
+    if (tag < 0)
+        return Lesart::fehlerhaft(QStringLiteral("Unvollständiger Termin ") % zitat(text.trimmed())
+                                        % QStringLiteral(": Der Quatember hat drei Tage. Meinten Sie ")
+                                        % aufzaehlung(tage, QStringLiteral("oder")) % QLatin1Char('?'),
+                                    tage);
+    const int index = tag == 3 ? 0 : tag == 5 ? 1 : tag == 6 ? 2 : -1;
+    if (index < 0)
+        return Lesart::fehlerhaft(QStringLiteral("Ungültiger Termin ") % zitat(text.trimmed())
+                                        % QStringLiteral(": Quatembertage sind Mittwoch, Freitag und Samstag. Meinten Sie ")
+                                        % aufzaehlung(tage, QStringLiteral("oder")) % QLatin1Char('?'),
+                                    tage);
+    return Lesart::gelesen(Termin{TerminArt::Fest, 0, QString(), mittwoch + index});
+}
+
+// --- Suggestions for a text that no rule read ----------------------------------------------
+
+QStringList vorschlaege(const Tokens &t)
+{
+    QStringList ergebnis;
+    auto dazu = [&ergebnis](const QString &v) {
+        if (ergebnis.size() < 3 && !ergebnis.contains(v))
+            ergebnis.append(v);
+    };
+    // Against the names, with and without the leading words.
+    int v = 0;
+    while (v + 1 < t.size() && hat(t, v, RVorwort))
+        ++v;
+    QVector<int> ids = ws().aehnlicheNamen(schluessel(t, v, t.size()), 3);
+    if (ids.isEmpty() && v > 0)
+        ids = ws().aehnlicheNamen(schluessel(t, 0, t.size()), 3);
+    for (const int id : ids)
+        dazu(ws().namen().at(id).anzeige);
+    // A counted form with one misspelt word: put the closest word in its place.
+    Termin termin;
+    const int falsch = gezaehlterSonntag(t, 0, t.size(), termin);
+    if (falsch >= 0 && falsch < t.size())
+        for (const QString &ersatz : ws().aehnlicheWoerter(t.at(falsch).text, 8)) {
+            Tokens repariert = t;
+            repariert[falsch] = zerlege(falteWoerter(ersatz)).value(0);
+            if (gezaehlterSonntag(repariert, 0, repariert.size(), termin) < 0 && ergebnis.size() < 3) {
+                dazu(terminText(termin));
+                break;
+            }
+        }
+    return ergebnis;
+}
+
+} // namespace
+
+TerminLesung leseNachGrammatik(const Tokens &t, const QString &text)
+{
+    TerminLesung lesung;
+    auto ergebnis = [&lesung](const Lesart &e) {
+        if (e.ok())
+            lesung.termin = e.termin;
+        else {
+            lesung.fehler = e.fehler;
+            lesung.vorschlaege = e.vorschlaege;
+        }
+        return lesung;
+    };
+    const int n = t.size();
+    // "octava" is also the ordinal eight: "octava Epiphaniae" is the octave,
+    // not the eighth Sunday after Epiphany.
+    if (hat(t, ueberspringe(t, 0, n, RBezug), ROktav)) {
+        const Lesart e = bezug(t, 0, n, text);
+        if (e.ok())
+            return ergebnis(e);
+    }
+    Lesart e = name(t, 0, n);
+    if (e.ok())
+        return ergebnis(e);
+    Termin termin;
+    if (gezaehlterSonntag(t, 0, n, termin) < 0) {
+        if (termin.nummer < 1)
+            return ergebnis(Lesart::fehlerhaft(nullGezaehlt(text)));
+        return ergebnis(Lesart::gelesen(termin));
+    }
+    for (Lesart (*regel)(const Tokens &, int, int) : {introitus, zeitraum}) {
+        e = regel(t, 0, n);
+        if (e.ok())
+            return ergebnis(e);
+    }
+    Lesart fehler;
+    for (Lesart (*regel)(const Tokens &, int, int, const QString &) : {quatember, gezaehlterTag, bezug, vage}) {
+        e = regel(t, 0, n, text);
+        if (e.ok())
+            return ergebnis(e);
+        if (e.art == Lesart::Fehler && fehler.art == Lesart::Keine)
+            fehler = e;
+    }
+    e = kuerzung(t, 0, n, text);
+    if (e.art != Lesart::Keine)
+        return ergebnis(e);
+    if (fehler.art == Lesart::Fehler)
+        return ergebnis(fehler);
+
+    lesung.vorschlaege = vorschlaege(t);
+    lesung.fehler = QStringLiteral("Unbekannter Termin ") % zitat(text.trimmed()) % QLatin1Char('.');
+    if (!lesung.vorschlaege.isEmpty())
+        lesung.fehler += QStringLiteral(" Meinten Sie ") % aufzaehlung(lesung.vorschlaege, QStringLiteral("oder"))
+                         % QLatin1Char('?');
+    else
+        lesung.fehler += QStringLiteral(" Erwartet wird ein Sonntag wie „Judica“ oder „3. Sonntag nach "
+                                        "Trinitatis“, ein Fest wie „Michaelis“ oder ein Tag wie „Montag nach Judica“.");
+    return lesung;
+}

@@ -1,0 +1,556 @@
+#include "wortschatz.h"
+
+#include "feste.h"
+#include "tsv.h"
+
+#include <QStringBuilder>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+const char sonntage_tsv[] =
+#include "tabellen/sonntage.inc"
+    ;
+const char anker_tsv[] =
+#include "tabellen/anker.inc"
+    ;
+const char wochentage_tsv[] =
+#include "tabellen/wochentage.inc"
+    ;
+const char bezugswoerter_tsv[] =
+#include "tabellen/bezugswoerter.inc"
+    ;
+const char fuellwoerter_tsv[] =
+#include "tabellen/fuellwoerter.inc"
+    ;
+const char zahlwoerter_tsv[] =
+#include "tabellen/zahlwoerter.inc"
+    ;
+const char quatember_tsv[] =
+#include "tabellen/quatember.inc"
+    ;
+
+template <std::size_t N>
+TsvTabelle tabelle(const char (&text)[N], const char *name)
+{
+    return TsvTabelle(std::string_view(text, N - 1), name);
+}
+
+QStringList werte(const TsvTabelle &t, int zeile, int spalte)
+{
+    QStringList l;
+    for (const std::string_view w : tsvWerte(t.feld(zeile, spalte)))
+        l.append(QString::fromUtf8(w.data(), int(w.size())));
+    return l;
+}
+
+const struct {
+    const char *name;
+    std::uint32_t bit;
+} rollenNamen[] = {
+    {"sonntag", RSonntag}, {"nach", RNach}, {"vor", RVor}, {"im", RIm}, {"feria", RFeria},
+    {"tag", RTag}, {"woche", RWoche}, {"abend", RAbend}, {"morgen", RMorgen}, {"vigil", RVigil},
+    {"oktav", ROktav}, {"um", RUm}, {"singen", RSingen}, {"quatember", RQuatember},
+    {"vorwort", RVorwort}, {"beiname", RBeiname}, {"artikel", RArtikel}, {"fuell", RFuell},
+    {"bezug", RBezug}, {"endung", REndung}, {"zeitraum", RZeitraum},
+};
+
+// The identities of sonntage.tsv's column "sonntag" for the Sundays with a name of their own.
+const struct {
+    const char *kennung;
+    Sonntagsart art;
+} sonntagsKennungen[] = {
+    {"Epiphanias", Sonntagsart::Epiphanias}, {"LetzterNachEpiphanias", Sonntagsart::LetzterNachEpiphanias},
+    {"Septuagesimae", Sonntagsart::Septuagesimae}, {"Sexagesimae", Sonntagsart::Sexagesimae},
+    {"Estomihi", Sonntagsart::Estomihi}, {"Invocavit", Sonntagsart::Invocavit},
+    {"Reminiscere", Sonntagsart::Reminiscere}, {"Okuli", Sonntagsart::Okuli}, {"Laetare", Sonntagsart::Laetare},
+    {"Judica", Sonntagsart::Judica}, {"Palmarum", Sonntagsart::Palmarum}, {"Ostern", Sonntagsart::Ostern},
+    {"Quasimodogeniti", Sonntagsart::Quasimodogeniti}, {"MisericordiasDomini", Sonntagsart::MisericordiasDomini},
+    {"Jubilate", Sonntagsart::Jubilate}, {"Cantate", Sonntagsart::Cantate}, {"Rogate", Sonntagsart::Rogate},
+    {"Exaudi", Sonntagsart::Exaudi}, {"Pfingsten", Sonntagsart::Pfingsten}, {"Trinitatis", Sonntagsart::Trinitatis},
+    {"Drittletzter", Sonntagsart::Drittletzter}, {"Vorletzter", Sonntagsart::Vorletzter},
+    {"Totensonntag", Sonntagsart::Totensonntag},
+};
+
+// The counted series by the names of anker.tsv and sonntage.tsv.
+const struct {
+    const char *name;
+    TerminArt art;
+} reihenNamen[] = {
+    {"Weihnachten", TerminArt::NachWeihnachten}, {"NachWeihnachten", TerminArt::NachWeihnachten},
+    {"Epiphanias", TerminArt::NachEpiphanias},   {"NachEpiphanias", TerminArt::NachEpiphanias},
+    {"Fastenzeit", TerminArt::Fastenzeit},       {"Ostern", TerminArt::NachOstern},
+    {"Pfingsten", TerminArt::NachPfingsten},     {"Trinitatis", TerminArt::NachTrinitatis},
+    {"NachTrinitatis", TerminArt::NachTrinitatis}, {"Advent", TerminArt::Advent},
+};
+
+TerminArt reiheNach(const QString &name)
+{
+    for (const auto &r : reihenNamen)
+        if (name == QLatin1String(r.name))
+            return r.art;
+    return TerminArt::Sonntag;
+}
+
+Termin sonntagsTermin(Sonntagsart art)
+{
+    Termin t;
+    t.art = TerminArt::Sonntag;
+    t.sonntag = Sonntagskennung{art, 0};
+    t.name = sonntagsName(t.sonntag);
+    return t;
+}
+
+bool gleicheBedeutung(const Termin &a, const Termin &b)
+{
+    if (a.art != b.art || a.bezug != b.bezug || a.wochentag != b.wochentag || a.anzahl != b.anzahl)
+        return false;
+    switch (a.art) {
+    case TerminArt::Sonntag: return a.sonntag == b.sonntag;
+    case TerminArt::Fest: return a.fest == b.fest;
+    case TerminArt::Zeitraum: return a.zeitraum == b.zeitraum;
+    default: return a.nummer == b.nummer;
+    }
+}
+
+std::uint32_t trigramm(QChar a, QChar b, QChar c)
+{
+    return (std::uint32_t(a.unicode() & 0xFF) << 16) | (std::uint32_t(b.unicode() & 0xFF) << 8)
+           | std::uint32_t(c.unicode() & 0xFF);
+}
+
+// The trigrams of "^key$", each once.
+QVector<std::uint32_t> trigramme(const QString &schluessel)
+{
+    const QString s = QLatin1Char('^') % schluessel % QLatin1Char('$');
+    QVector<std::uint32_t> t;
+    for (int i = 0; i + 2 < s.size(); ++i) {
+        const std::uint32_t g = trigramm(s.at(i), s.at(i + 1), s.at(i + 2));
+        if (!t.contains(g))
+            t.append(g);
+    }
+    return t;
+}
+
+// Candidates for an edit distance up to grenze, by the q-gram lemma: a text
+// within distance d of the key shares at least (trigrams of the key - 3d) of
+// its trigrams. Where that bound says nothing (short keys), every entry of a
+// fitting length is a candidate; few entries are that short.
+QVector<int> kandidaten(const QString &schluessel, int grenze, int anzahl,
+                        const QHash<std::uint32_t, QVector<int>> &index, const QVector<QVector<int>> &nachLaenge)
+{
+    QVector<int> k;
+    const QVector<std::uint32_t> eigene = trigramme(schluessel);
+    const int mindestens = eigene.size() - 3 * grenze;
+    if (mindestens <= 0) {
+        for (int l = std::max(0, int(schluessel.size()) - grenze);
+             l <= schluessel.size() + grenze && l < nachLaenge.size(); ++l)
+            k += nachLaenge.at(l);
+        return k;
+    }
+    std::vector<unsigned short> zaehler(std::size_t(anzahl), 0);
+    for (const std::uint32_t g : eigene) {
+        const auto it = index.constFind(g);
+        if (it == index.cend())
+            continue;
+        for (const int id : *it)
+            if (++zaehler[std::size_t(id)] == mindestens)
+                k.append(id);
+    }
+    return k;
+}
+
+} // namespace
+
+int editierabstand(const QString &a, const QString &b, int grenze)
+{
+    if (std::abs(int(a.size()) - int(b.size())) > grenze)
+        return grenze + 1;
+    std::vector<int> zeile(std::size_t(b.size()) + 1);
+    for (int j = 0; j <= b.size(); ++j)
+        zeile[std::size_t(j)] = j;
+    for (int i = 1; i <= a.size(); ++i) {
+        int diagonal = zeile[0];
+        zeile[0] = i;
+        int kleinste = zeile[0];
+        for (int j = 1; j <= b.size(); ++j) {
+            const int oben = zeile[std::size_t(j)];
+            const int kosten = a.at(i - 1) == b.at(j - 1) ? 0 : 1;
+            zeile[std::size_t(j)] = std::min({oben + 1, zeile[std::size_t(j - 1)] + 1, diagonal + kosten});
+            diagonal = oben;
+            kleinste = std::min(kleinste, zeile[std::size_t(j)]);
+        }
+        if (kleinste > grenze)
+            return grenze + 1;
+    }
+    return std::min(zeile[std::size_t(b.size())], grenze + 1);
+}
+
+namespace {
+
+QVector<Token> zerlegeMit(const QVector<Wort> &woerter, const Wortschatz &w)
+{
+    QVector<Token> t;
+    t.reserve(woerter.size());
+    for (int i = 0; i < woerter.size(); ++i) {
+        const Wort &wort = woerter.at(i);
+        Token tok{wort.text, -1, false, wort.punkt};
+        if (wort.text.at(0).isDigit()) {
+            int zahl = 0;
+            for (const QChar c : wort.text)
+                zahl = std::min(1000, zahl * 10 + (c.unicode() - '0'));
+            tok.zahl = zahl;
+            tok.ordnung = wort.punkt;
+            // "3te", "3ten", "fer. 6ta": the ending makes an ordinal and goes.
+            if (!wort.punkt && i + 1 < woerter.size() && (w.rollen(woerter.at(i + 1).text) & REndung)) {
+                tok.ordnung = true;
+                tok.punkt = woerter.at(i + 1).punkt;
+                ++i;
+            }
+        } else if (const Zahlwort *z = w.zahlwort(wort.text)) {
+            tok.zahl = z->wert;
+            tok.ordnung = z->art != Zahlwort::Kardinal;
+            if (z->art == Zahlwort::Zehner && i + 1 < woerter.size()) { // "decima tertia" = 13
+                const Zahlwort *einer = w.zahlwort(woerter.at(i + 1).text);
+                if (einer && einer->art == Zahlwort::Ordnung && einer->wert < 10) {
+                    tok.zahl += einer->wert;
+                    tok.text += woerter.at(i + 1).text;
+                    tok.punkt = woerter.at(i + 1).punkt;
+                    ++i;
+                }
+            }
+        }
+        t.append(tok);
+    }
+    return t;
+}
+
+} // namespace
+
+QVector<Token> zerlege(const QVector<Wort> &woerter)
+{
+    return zerlegeMit(woerter, Wortschatz::instanz());
+}
+
+QString schluessel(const QVector<Token> &t, int von, int bis)
+{
+    QString s;
+    for (int i = von; i < bis; ++i)
+        s += t.at(i).zahl >= 0 ? QString::number(t.at(i).zahl) : t.at(i).text;
+    return s;
+}
+
+const Wortschatz &Wortschatz::instanz()
+{
+    static const Wortschatz w;
+    return w;
+}
+
+const Zahlwort *Wortschatz::zahlwort(const QString &wort) const
+{
+    const auto it = m_zahlen.constFind(wort);
+    return it == m_zahlen.cend() ? nullptr : &*it;
+}
+
+const QVector<int> &Wortschatz::namenMitAnfang(const QString &dreiBuchstaben) const
+{
+    static const QVector<int> keine;
+    const auto it = m_anfaenge.constFind(dreiBuchstaben);
+    return it == m_anfaenge.cend() ? keine : *it;
+}
+
+void Wortschatz::wortHinzu(const QString &text, const QString &tabelle, int zeile, const QString &rolle, int wert)
+{
+    m_eintraege.append(Eintrag{tabelle, zeile, rolle, text, wert, Termin()});
+    const QVector<Wort> w = falteWoerter(text);
+    if (w.size() != 1)
+        m_konflikte.append(tabelle % QLatin1Char(':') % QString::number(zeile) % QStringLiteral(": „") % text
+                           % QStringLiteral("“ ist nicht ein Wort"));
+}
+
+void Wortschatz::nameHinzu(const QString &anzeige, const Termin &t, const QString &tabelle, int zeile)
+{
+    m_eintraege.append(Eintrag{tabelle, zeile, QStringLiteral("name"), anzeige, 0, t});
+    const QVector<Token> tok = zerlegeMit(falteWoerter(anzeige), *this);
+    const QString s = schluessel(tok, 0, tok.size());
+    if (s.isEmpty())
+        return;
+    const auto vorhanden = m_index.constFind(s);
+    if (vorhanden != m_index.cend()) {
+        const Name &alt = m_namen.at(*vorhanden);
+        if (!gleicheBedeutung(alt.termin, t))
+            m_konflikte.append(tabelle % QLatin1Char(':') % QString::number(zeile) % QStringLiteral(": „") % anzeige
+                               % QStringLiteral("“ faltet wie „") % alt.anzeige % QStringLiteral("“ (")
+                               % terminText(alt.termin) % QStringLiteral(" / ") % terminText(t) % QLatin1Char(')'));
+        return;
+    }
+    Name n{s, {}, anzeige, t};
+    for (const Token &k : tok)
+        n.woerter.append(k.zahl >= 0 ? QString::number(k.zahl) : k.text);
+    m_index.insert(s, m_namen.size());
+    m_namen.append(n);
+}
+
+Wortschatz::Wortschatz()
+{
+    // Roles of single words.
+    for (const auto &[text, name] : {std::pair{&bezugswoerter_tsv[0], "bezugswoerter.tsv"},
+                                     std::pair{&fuellwoerter_tsv[0], "fuellwoerter.tsv"}}) {
+        const TsvTabelle t(std::string_view(text), name);
+        const int rolle = t.spalte("rolle"), woerter = t.spalte("woerter");
+        for (int z = 0; z < t.zeilen(); ++z) {
+            std::uint32_t bit = 0;
+            for (const auto &r : rollenNamen)
+                if (t.feld(z, rolle) == r.name)
+                    bit = r.bit;
+            if (!bit)
+                m_konflikte.append(QString::fromLatin1(name) % QLatin1Char(':') % QString::number(t.zeilennummer(z))
+                                   % QStringLiteral(": unbekannte Rolle"));
+            for (const QString &w : werte(t, z, woerter)) {
+                wortHinzu(w, QString::fromLatin1(name), t.zeilennummer(z), t.text(z, rolle), 0);
+                const QVector<Wort> f = falteWoerter(w);
+                if (f.size() == 1) {
+                    m_rollen[f.first().text] |= bit;
+                    m_vokabeln.append(f.first().text);
+                }
+            }
+        }
+    }
+    {
+        const TsvTabelle t = tabelle(wochentage_tsv, "wochentage.tsv");
+        const int tag = t.spalte("wochentag"), woerter = t.spalte("woerter");
+        for (int z = 0; z < t.zeilen(); ++z)
+            for (const QString &w : werte(t, z, woerter)) {
+                const int wert = t.text(z, tag).toInt();
+                wortHinzu(w, QStringLiteral("wochentage.tsv"), t.zeilennummer(z), QStringLiteral("wochentag"), wert);
+                const QString f = faltSchluessel(w);
+                if (m_wochentage.value(f, wert) != wert)
+                    m_konflikte.append(QStringLiteral("wochentage.tsv: „") % w % QStringLiteral("“ für zwei Wochentage"));
+                m_wochentage.insert(f, wert);
+                m_vokabeln.append(f);
+            }
+    }
+    {
+        const TsvTabelle t = tabelle(anker_tsv, "anker.tsv");
+        const int reihe = t.spalte("reihe"), woerter = t.spalte("woerter");
+        for (int z = 0; z < t.zeilen(); ++z) {
+            const TerminArt art = reiheNach(t.text(z, reihe));
+            for (const QString &w : werte(t, z, woerter)) {
+                wortHinzu(w, QStringLiteral("anker.tsv"), t.zeilennummer(z), QStringLiteral("reihe"), int(art));
+                const QString f = faltSchluessel(w);
+                if (m_reihen.value(f, art) != art)
+                    m_konflikte.append(QStringLiteral("anker.tsv: „") % w % QStringLiteral("“ für zwei Reihen"));
+                m_reihen.insert(f, art);
+                m_vokabeln.append(f);
+            }
+        }
+    }
+    {
+        // German ordinals take the endings of their case: "zweite", "zweiter",
+        // "zweiten", "zweites", "zweitem".
+        const TsvTabelle t = tabelle(zahlwoerter_tsv, "zahlwoerter.tsv");
+        const int wert = t.spalte("wert"), art = t.spalte("art"), woerter = t.spalte("woerter");
+        for (int z = 0; z < t.zeilen(); ++z) {
+            Zahlwort zw{t.text(z, wert).toInt()};
+            zw.art = t.feld(z, art) == "kardinal" ? Zahlwort::Kardinal
+                     : t.feld(z, art) == "zehner" ? Zahlwort::Zehner
+                                                  : Zahlwort::Ordnung;
+            for (const QString &w : werte(t, z, woerter)) {
+                wortHinzu(w, QStringLiteral("zahlwoerter.tsv"), t.zeilennummer(z),
+                          QStringLiteral("zahl:") + t.text(z, art), zw.wert);
+                const QString f = faltSchluessel(w);
+                QStringList formen{f};
+                if (zw.art == Zahlwort::Ordnung && f.endsWith(QLatin1Char('e')))
+                    for (const char *e : {"r", "n", "s", "m"})
+                        formen.append(f + QLatin1String(e));
+                for (const QString &form : formen) {
+                    const auto alt = m_zahlen.constFind(form);
+                    if (alt != m_zahlen.cend() && (alt->wert != zw.wert || alt->art != zw.art))
+                        m_konflikte.append(QStringLiteral("zahlwoerter.tsv: „") % form % QStringLiteral("“ zweimal"));
+                    m_zahlen.insert(form, zw);
+                }
+                m_vokabeln.append(formen.size() > 1 ? formen.at(1) : f);
+            }
+        }
+    }
+
+    // Names: the window's names and the halves of its double names, the
+    // spellings of sonntage.tsv, the feasts, the periods. "Weihnachten" is a
+    // register's Christmas Day, not the window's Sunday of that name.
+    for (int a = 0; a <= int(Sonntagsart::Weihnachten); ++a) {
+        const Sonntagsart art = Sonntagsart(a);
+        if (istGezaehlteSonntagsart(art) || art == Sonntagsart::Weihnachten)
+            continue;
+        const Termin t = sonntagsTermin(art);
+        nameHinzu(t.name, t, QStringLiteral("Fenster"), a);
+        if (t.name.contains(QLatin1Char('/')))
+            for (const QString &haelfte : t.name.split(QLatin1Char('/')))
+                nameHinzu(haelfte, t, QStringLiteral("Fenster"), a);
+    }
+    {
+        const TsvTabelle t = tabelle(sonntage_tsv, "sonntage.tsv");
+        const int sonntag = t.spalte("sonntag"), schreibweisen = t.spalte("schreibweisen");
+        for (int z = 0; z < t.zeilen(); ++z) {
+            const QString kennung = t.text(z, sonntag);
+            Termin termin;
+            bool bekannt = false;
+            for (const auto &k : sonntagsKennungen)
+                if (kennung == QLatin1String(k.kennung)) {
+                    termin = sonntagsTermin(k.art);
+                    bekannt = true;
+                }
+            if (!bekannt) { // "Advent 1": a counted Sunday
+                termin.art = reiheNach(kennung.section(QLatin1Char(' '), 0, 0));
+                termin.nummer = kennung.section(QLatin1Char(' '), 1, 1).toInt();
+                bekannt = termin.art != TerminArt::Sonntag && termin.nummer >= 1;
+            }
+            if (!bekannt) {
+                m_konflikte.append(QStringLiteral("sonntage.tsv:") % QString::number(t.zeilennummer(z))
+                                   % QStringLiteral(": unbekannter Sonntag „") % kennung % QStringLiteral("“"));
+                continue;
+            }
+            for (const QString &w : werte(t, z, schreibweisen))
+                nameHinzu(w, termin, QStringLiteral("sonntage.tsv"), t.zeilennummer(z));
+        }
+    }
+    const QVector<Fest> &katalog = festkalender();
+    for (int f = 0; f < katalog.size(); ++f) {
+        Termin t{TerminArt::Fest, 0, QString(), f};
+        // A feast named like a Sunday (Epiphanias) reads, in every spelling,
+        // as that Sunday, which falls back on the feast in years without it.
+        const int sonntag = name(faltSchluessel(katalog.at(f).name));
+        if (sonntag >= 0 && m_namen.at(sonntag).termin.art == TerminArt::Sonntag) {
+            t = m_namen.at(sonntag).termin;
+            t.fest = f;
+            for (Name &n : m_namen)
+                if (n.termin.art == TerminArt::Sonntag && n.termin.sonntag == t.sonntag)
+                    n.termin.fest = f;
+        }
+        nameHinzu(katalog.at(f).name, t, QStringLiteral("Festkalender"), f);
+        for (const QString &v : katalog.at(f).varianten)
+            nameHinzu(v, t, QStringLiteral("Festkalender"), f);
+    }
+    for (int z = 0; z < zeitraeume().size(); ++z) {
+        Termin t;
+        t.art = TerminArt::Zeitraum;
+        t.zeitraum = z;
+        nameHinzu(zeitraeume().at(z).name, t, QStringLiteral("zeitraeume.tsv"), z);
+        for (const QString &v : zeitraeume().at(z).varianten)
+            nameHinzu(v, t, QStringLiteral("zeitraeume.tsv"), z);
+    }
+    for (Eintrag &e : m_eintraege) // the Sundays that carry their feast
+        if (e.rolle == QLatin1String("name") && e.termin.art == TerminArt::Sonntag)
+            for (const Name &n : m_namen)
+                if (n.termin.art == TerminArt::Sonntag && n.termin.sonntag == e.termin.sonntag) {
+                    e.termin.fest = n.termin.fest;
+                    break;
+                }
+    const int weihnachten = name(faltSchluessel(QStringLiteral("Weihnachten")));
+    m_christtag = weihnachten >= 0 && m_namen.at(weihnachten).termin.art == TerminArt::Fest
+                      ? m_namen.at(weihnachten).termin.fest
+                      : -1;
+
+    {
+        const TsvTabelle t = tabelle(quatember_tsv, "quatember.tsv");
+        const int nach = t.spalte("nach"), schreibweisen = t.spalte("schreibweisen");
+        for (int z = 0; z < t.zeilen(); ++z) {
+            const QString mittwoch = QStringLiteral("Quatembermittwoch nach ") + t.text(z, nach);
+            int f = -1;
+            for (int k = 0; k < katalog.size(); ++k)
+                if (katalog.at(k).name == mittwoch)
+                    f = k;
+            for (const QString &w : QStringList{t.text(z, nach)} + werte(t, z, schreibweisen))
+                m_quatember.insert(faltSchluessel(w), f);
+        }
+    }
+
+    // Indexes for cut-short names and suggestions.
+    for (int i = 0; i < m_namen.size(); ++i) {
+        const Name &n = m_namen.at(i);
+        if (n.woerter.first().size() >= 3)
+            m_anfaenge[n.woerter.first().left(3)].append(i);
+        for (const std::uint32_t g : trigramme(n.schluessel))
+            m_trigramme[g].append(i);
+        m_sortiert.append({n.schluessel, i});
+    }
+    std::sort(m_sortiert.begin(), m_sortiert.end());
+    m_vokabeln.removeDuplicates();
+    for (int i = 0; i < m_vokabeln.size(); ++i)
+        for (const std::uint32_t g : trigramme(m_vokabeln.at(i)))
+            m_vokabelTrigramme[g].append(i);
+}
+
+QVector<int> Wortschatz::aehnlicheNamen(const QString &s, int hoechstens) const
+{
+    static const QVector<QVector<int>> nachLaenge = [this] {
+        QVector<QVector<int>> l;
+        for (int i = 0; i < m_namen.size(); ++i) {
+            const int n = m_namen.at(i).schluessel.size();
+            if (l.size() <= n)
+                l.resize(n + 1);
+            l[n].append(i);
+        }
+        return l;
+    }();
+    struct Kandidat {
+        int abstand, id;
+    };
+    std::vector<Kandidat> k;
+    const int grenze = std::max(2, int(s.size()) / 4);
+    for (const int id : kandidaten(s, grenze, m_namen.size(), m_trigramme, nachLaenge)) {
+        const int d = editierabstand(s, m_namen.at(id).schluessel, grenze);
+        if (d <= grenze)
+            k.push_back({d, id});
+    }
+    if (s.size() >= 2) { // names the text begins: as good as one letter off
+        auto it = std::lower_bound(m_sortiert.cbegin(), m_sortiert.cend(), qMakePair(s, -1));
+        for (int n = 0; it != m_sortiert.cend() && it->first.startsWith(s) && n < 64; ++it, ++n)
+            k.push_back({it->first == s ? 0 : 1, it->second});
+    }
+    std::sort(k.begin(), k.end(), [](const Kandidat &a, const Kandidat &b) {
+        return a.abstand != b.abstand ? a.abstand < b.abstand : a.id < b.id;
+    });
+    QVector<int> ergebnis;
+    QStringList bedeutungen; // one suggestion per day
+    for (const Kandidat &c : k) {
+        if (ergebnis.size() == hoechstens || c.abstand > k.front().abstand + 1)
+            break;
+        const QString b = terminText(m_namen.at(c.id).termin);
+        if (bedeutungen.contains(b))
+            continue;
+        bedeutungen.append(b);
+        ergebnis.append(c.id);
+    }
+    return ergebnis;
+}
+
+QStringList Wortschatz::aehnlicheWoerter(const QString &wort, int hoechstens) const
+{
+    static const QVector<QVector<int>> nachLaenge = [this] {
+        QVector<QVector<int>> l;
+        for (int i = 0; i < m_vokabeln.size(); ++i) {
+            const int n = m_vokabeln.at(i).size();
+            if (l.size() <= n)
+                l.resize(n + 1);
+            l[n].append(i);
+        }
+        return l;
+    }();
+    const int grenze = std::max(2, int(wort.size()) / 4);
+    std::vector<std::pair<int, int>> k;
+    for (const int id : kandidaten(wort, grenze, m_vokabeln.size(), m_vokabelTrigramme, nachLaenge)) {
+        const QString &v = m_vokabeln.at(id);
+        if (v.size() < 2 || v == wort)
+            continue;
+        const int d = editierabstand(wort, v, grenze);
+        if (d <= grenze)
+            k.push_back({d, id});
+    }
+    std::sort(k.begin(), k.end());
+    QStringList l;
+    for (std::size_t i = 0; i < k.size() && l.size() < hoechstens; ++i)
+        l.append(m_vokabeln.at(k[i].second));
+    return l;
+}

@@ -1,0 +1,121 @@
+#pragma once
+// Reading TERMIN, step 2: the words with their roles. Every word the reader
+// knows comes from a table under data/tabellen/ (sonntage, anker,
+// wochentage, bezugswoerter, fuellwoerter, zahlwoerter, the feasts and
+// periods of feste.h); this builds the lookups once, turns folded words into
+// tokens with their numbers, and indexes the names for suggestions by
+// trigrams, so that a suggestion costs no edit distance against every name.
+
+#include "falten.h"
+#include "termin.h"
+
+#include <QHash>
+#include <QStringList>
+#include <QVector>
+
+#include <cstdint>
+
+// The roles of bezugswoerter.tsv and fuellwoerter.tsv, one bit each.
+enum Rolle : std::uint32_t {
+    RSonntag = 1u << 0, RNach = 1u << 1, RVor = 1u << 2, RIm = 1u << 3, RFeria = 1u << 4,
+    RTag = 1u << 5, RWoche = 1u << 6, RAbend = 1u << 7, RMorgen = 1u << 8, RVigil = 1u << 9,
+    ROktav = 1u << 10, RUm = 1u << 11, RSingen = 1u << 12, RQuatember = 1u << 13,
+    RVorwort = 1u << 14, RBeiname = 1u << 15, RArtikel = 1u << 16, RFuell = 1u << 17,
+    RBezug = 1u << 18, REndung = 1u << 19, RZeitraum = 1u << 20,
+};
+
+// A folded word with its number: digits, German and Latin number words
+// (Roman numerals are read by the grammar, where "v" may also be "vor").
+struct Token {
+    QString text;
+    int zahl = -1;        // the number, -1 for a word that is none
+    bool ordnung = false; // an ordinal: "3.", "3te", "dritten", "tertia"
+    bool punkt = false;
+};
+
+QVector<Token> zerlege(const QVector<Wort> &woerter);
+
+// The key of tokens [von, bis): their texts joined, numbers as digits, so that
+// "am zweiten Ostertag" and "2. Ostertag" meet.
+QString schluessel(const QVector<Token> &t, int von, int bis);
+
+struct Name {
+    QString schluessel;
+    QVector<QString> woerter; // the tokens' texts, numbers as digits
+    QString anzeige;          // as written in its table
+    Termin termin;
+};
+
+// One row's value as read from a table, for the test that reads every row back.
+struct Eintrag {
+    QString tabelle;
+    int zeile = 0;
+    QString rolle; // "name", "wochentag", "reihe", "zahl:ordnung", a role of bezugs-/fuellwoerter
+    QString text;
+    int wert = 0;  // wochentag, zahl; reihe: the TerminArt
+    Termin termin; // "name"
+};
+
+struct Zahlwort {
+    int wert = 0;
+    enum Art { Ordnung, Kardinal, Zehner } art = Ordnung;
+};
+
+class Wortschatz
+{
+public:
+    static const Wortschatz &instanz();
+
+    std::uint32_t rollen(const QString &wort) const { return m_rollen.value(wort, 0); }
+    bool hat(const Token &t, std::uint32_t rolle) const { return (rollen(t.text) & rolle) != 0; }
+    int wochentag(const QString &wort) const { return m_wochentage.value(wort, -1); }
+    // The counted series the word names, or TerminArt::Sonntag for none.
+    TerminArt reihe(const QString &wort) const { return m_reihen.value(wort, TerminArt::Sonntag); }
+    const Zahlwort *zahlwort(const QString &wort) const;
+
+    const QVector<Name> &namen() const { return m_namen; }
+    // The name stored under the key, or -1.
+    int name(const QString &schluessel) const { return m_index.value(schluessel, -1); }
+    // Names whose first word begins with the three letters, for cut-short names.
+    const QVector<int> &namenMitAnfang(const QString &dreiBuchstaben) const;
+    // The names closest to the key, best first: by edit distance up to a limit,
+    // and names the key begins (distance 1); at most 'hoechstens'.
+    QVector<int> aehnlicheNamen(const QString &schluessel, int hoechstens) const;
+    // Vocabulary words close to the word, best first.
+    QStringList aehnlicheWoerter(const QString &wort, int hoechstens) const;
+
+    // The Ember weeks' anchor keys (quatember.tsv: nach and schreibweisen) with
+    // the catalogue index of their Wednesday.
+    int quatemberMittwoch(const QString &schluessel) const { return m_quatember.value(schluessel, -1); }
+    // The feast "Weihnachten" is (Christtag), -1 when the catalogue lacks it.
+    int christtag() const { return m_christtag; }
+
+    const QVector<Eintrag> &eintraege() const { return m_eintraege; }
+    // Keys that fold to two meanings, one message each; empty when the tables agree.
+    const QStringList &konflikte() const { return m_konflikte; }
+
+private:
+    Wortschatz();
+    void nameHinzu(const QString &anzeige, const Termin &t, const QString &tabelle, int zeile);
+    void wortHinzu(const QString &wort, const QString &tabelle, int zeile, const QString &rolle, int wert);
+
+    QHash<QString, std::uint32_t> m_rollen;
+    QHash<QString, int> m_wochentage;
+    QHash<QString, TerminArt> m_reihen;
+    QHash<QString, Zahlwort> m_zahlen;
+    QVector<Name> m_namen;
+    QHash<QString, int> m_index;
+    QHash<QString, QVector<int>> m_anfaenge;
+    QHash<QString, int> m_quatember;
+    int m_christtag = -1;
+    // Trigram index: packed trigram -> names holding it; sorted keys for prefixes.
+    QHash<std::uint32_t, QVector<int>> m_trigramme;
+    QVector<QPair<QString, int>> m_sortiert;
+    QStringList m_vokabeln;
+    QHash<std::uint32_t, QVector<int>> m_vokabelTrigramme;
+    QVector<Eintrag> m_eintraege;
+    QStringList m_konflikte;
+};
+
+// Edit distance, giving up (returning grenze + 1) once it exceeds grenze.
+int editierabstand(const QString &a, const QString &b, int grenze);
