@@ -492,7 +492,7 @@ int Lauf::termin(int jahr, const QString &text)
     }
     for (int i = 0; i < t.tage.size(); ++i) {
         const TerminTag &tag = t.tage.at(i);
-        Ergebnis e = sonntagsErgebnis(tag.name, tag.datum, m_o.isJulianisch, m_o.gedcom);
+        Ergebnis e = terminErgebnis(tag, m_o.isJulianisch, m_o.gedcom);
         const QString wert = e.gedcom;
         e.gedcom = gedcomFeld(wert, phrase);
         switch (m_o.format) {

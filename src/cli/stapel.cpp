@@ -378,7 +378,7 @@ struct Stapel {
                     ostern = j.osterrechnung == Osterrechnung::Evangelisch ? QStringLiteral("evangelisch")
                              : julianisch ? QStringLiteral("julianisch") : QStringLiteral("gregorianisch");
                 for (const TerminTag &t : a.tage) {
-                    const Ergebnis e = sonntagsErgebnis(t.name, t.datum, julianisch, o.gedcom);
+                    const Ergebnis e = terminErgebnis(t, julianisch, o.gedcom);
                     if (!ergebnis.isEmpty()) {
                         ergebnis += QLatin1String(" | ");
                         gedcom += QLatin1String(" | ");

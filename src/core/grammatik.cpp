@@ -356,8 +356,9 @@ Lesart ankerFehlt(const Tokens &t, int von, int bis, const QString &davor, const
 {
     QStringList vorschlaege;
     const QString s = schluessel(t, von, bis);
-    for (const int id : ws().aehnlicheNamen(s, 3))
-        vorschlaege.append(davor % QLatin1Char(' ') % ws().namen().at(id).anzeige);
+    for (const int id : ws().aehnlicheNamen(s, 4))
+        if (ws().namen().at(id).termin.art != TerminArt::Zeitraum && vorschlaege.size() < 3)
+            vorschlaege.append(davor % QLatin1Char(' ') % ws().namen().at(id).anzeige);
     QString fehler = QStringLiteral("Unbekannter Termin ") % zitat(text.trimmed()) % QStringLiteral(": Auf ")
                      % zitat(davor) % QStringLiteral(" folgt kein bekannter Sonntag und kein bekanntes Fest.");
     if (!vorschlaege.isEmpty())
@@ -734,8 +735,12 @@ TerminLesung leseNachGrammatik(const Tokens &t, const QString &text)
         if (e.ok())
             return ergebnis(e);
     }
+    // The Ember days need their weekday: that refusal stands.
+    e = quatember(t, 0, n, text);
+    if (e.art != Lesart::Keine)
+        return ergebnis(e);
     Lesart fehler;
-    for (Lesart (*regel)(const Tokens &, int, int, const QString &) : {quatember, gezaehlterTag, bezug, vage}) {
+    for (Lesart (*regel)(const Tokens &, int, int, const QString &) : {gezaehlterTag, bezug, vage}) {
         e = regel(t, 0, n, text);
         if (e.ok())
             return ergebnis(e);

@@ -589,5 +589,9 @@ QString datumsphrase(const QString &wortlaut, int jahr, GedcomVersion version)
 
 QString interpretiertesDatum(const QString &gedcom, const QString &phrase)
 {
+    // INT takes a single date only: a range or a qualified date stays as it is.
+    for (const char *vorsatz : {"BET ", "ABT ", "BEF ", "AFT "})
+        if (gedcom.startsWith(QLatin1String(vorsatz)))
+            return gedcom;
     return QStringLiteral("INT ") % gedcom % QStringLiteral(" (") % phrase % QLatin1Char(')');
 }

@@ -191,4 +191,6 @@ QString wochentagName(int wochentag);
 QString datumsphrase(const QString &wortlaut, int jahr, GedcomVersion version);
 
 // GEDCOM 5.5.1's interpreted date: "INT @#DJULIAN@ 19 MAR 1738 (Judica 1738)".
+// INT takes a single date: a range or a qualified date (BET, ABT, BEF, AFT)
+// is returned unchanged.
 QString interpretiertesDatum(const QString &gedcom, const QString &phrase);

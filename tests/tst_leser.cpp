@@ -1,0 +1,230 @@
+// The forms that registers, charters and chronicles write beyond the
+// textbook ones: old and regional words, Latin grammar and fillers,
+// inflected ordinals, introits, counted days, periods and vague dates, the
+// Ember days, and the refusals where a text names no single day.
+//
+// Expected days were worked out independently of the program: Easter by
+// Gauss's rule for the Gregorian calendar and Meeus's Julian rule (1530:
+// 30 March greg., 17 April jul.; 1738: 6 April greg., 2 April jul., as in
+// Grotefend's Easter tables), fixed days and weekdays by Julian Day numbers,
+// computed with a separate script; each row gives the day in both calendars,
+// in that calendar. A period is "first-last".
+#include "termin.h"
+#include "unabhaengig.h"
+
+#include <QtTest>
+
+using namespace unabhaengig;
+
+namespace {
+
+QDate tag(const QString &text, bool julianisch)
+{
+    const QStringList t = text.split(QLatin1Char('.'));
+    return QDate::fromJulianDay(jd(t.at(2).toInt(), t.at(1).toInt(), t.at(0).toInt(), julianisch));
+}
+
+} // namespace
+
+class TstLeser : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void formen_data();
+    void formen();
+    void gedcom_data();
+    void gedcom();
+    void ablehnungen_data();
+    void ablehnungen();
+    void langerTextWirdAbgelehnt();
+};
+
+void TstLeser::formen_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("jahr");
+    QTest::addColumn<char>("art"); // G exact, Z period, E about, V before, N after
+    QTest::addColumn<QString>("greg");
+    QTest::addColumn<QString>("jul");
+
+    QTest::newRow("Osterfeiertage, a period") << "in den Osterfeiertagen" << 1530 << 'Z' << "30.3.1530-1.4.1530" << "17.4.1530-19.4.1530";
+    QTest::newRow("Pfingstfeiertage") << "Pfingstfeiertage" << 1530 << 'Z' << "18.5.1530-20.5.1530" << "5.6.1530-7.6.1530";
+    QTest::newRow("Kreuzwoche, the week of Rogate") << "in der Kreuzwoche" << 1530 << 'Z' << "4.5.1530-10.5.1530" << "22.5.1530-28.5.1530";
+    QTest::newRow("Karwoche") << "in der Karwoche" << 1738 << 'Z' << "30.3.1738-5.4.1738" << "26.3.1738-1.4.1738";
+    QTest::newRow("Weihnachtsfeiertage") << "während der Weihnachtsfeiertage" << 1738 << 'Z' << "25.12.1738-27.12.1738" << "25.12.1738-27.12.1738";
+    QTest::newRow("um Michaelis: about") << "um Michaelis" << 1530 << 'E' << "29.9.1530" << "29.9.1530";
+    QTest::newRow("vor Laurentii: before") << "vor Laurentii" << 1530 << 'V' << "10.8.1530" << "10.8.1530";
+    QTest::newRow("nach Martini: after") << "nach Martini" << 1530 << 'N' << "11.11.1530" << "11.11.1530";
+    QTest::newRow("nach Ostern alone: after Easter") << "nach Ostern" << 1738 << 'N' << "6.4.1738" << "2.4.1738";
+    QTest::newRow("8 Tage vor Michaelis") << "8 Tage vor Michaelis" << 1530 << 'G' << "21.9.1530" << "21.9.1530";
+    QTest::newRow("vier Wochen nach Martini") << "vier Wochen nach Martini" << 1530 << 'G' << "9.12.1530" << "9.12.1530";
+    QTest::newRow("achtzehnter Tag nach Weihnachten: Christmas the first") << "der achtzehnte Tag nach Weihnachten" << 1530 << 'G' << "11.1.1531" << "11.1.1531";
+    QTest::newRow("dritter Tag nach Pfingsten: Pentecost the first") << "am dritten Tag nach Pfingsten" << 1738 << 'G' << "27.5.1738" << "23.5.1738";
+    QTest::newRow("zweiter Ostertag, inflected") << "am zweiten Ostertag" << 1530 << 'G' << "31.3.1530" << "18.4.1530";
+    QTest::newRow("2. Ostertage, dative") << "am 2. Ostertage" << 1738 << 'G' << "7.4.1738" << "3.4.1738";
+    QTest::newRow("vierter Ostertag") << "am vierten Ostertag" << 1738 << 'G' << "9.4.1738" << "5.4.1738";
+    QTest::newRow("andern Pfingsttag") << "am andern Pfingsttag" << 1738 << 'G' << "26.5.1738" << "22.5.1738";
+    QTest::newRow("introit: qua cantatur") << "dominica qua cantatur Laetare" << 1530 << 'G' << "9.3.1530" << "27.3.1530";
+    QTest::newRow("introit: als man singet") << "am Sonntag als man singet Oculi" << 1530 << 'G' << "2.3.1530" << "20.3.1530";
+    QTest::newRow("Vocem jucunditatis is Rogate") << "Vocem jucunditatis" << 1738 << 'G' << "11.5.1738" << "7.5.1738";
+    QTest::newRow("Ad te levavi is the 1st of Advent") << "Dominica Ad te levavi" << 1738 << 'G' << "30.11.1738" << "3.12.1738";
+    QTest::newRow("Pfingstabend, the eve, not Pentecost") << "Pfingstabend" << 1530 << 'G' << "17.5.1530" << "4.6.1530";
+    QTest::newRow("Johannis Abend") << "Johannis Abend" << 1738 << 'G' << "23.6.1738" << "23.6.1738";
+    QTest::newRow("Obent Martini") << "Obent Martini" << 1738 << 'G' << "10.11.1738" << "10.11.1738";
+    QTest::newRow("Weihnachtsabend") << "Weihnachtsabend" << 1738 << 'G' << "24.12.1738" << "24.12.1738";
+    QTest::newRow("Freitag Quatember Lucie") << "Freitag Quatember Lucie" << 1530 << 'G' << "19.12.1530" << "16.12.1530";
+    QTest::newRow("Mantag noch Judica") << "Mantag noch Judica" << 1738 << 'G' << "24.3.1738" << "20.3.1738";
+    QTest::newRow("Pfinztag, Thursday") << "Pfinztag nach Oculi" << 1530 << 'G' << "6.3.1530" << "24.3.1530";
+    QTest::newRow("Ertag, Tuesday") << "Ertag vor Michaelis" << 1530 << 'G' << "23.9.1530" << "27.9.1530";
+    QTest::newRow("Mittich nach Trinitatis") << "Mittich nach Trinitatis" << 1738 << 'G' << "4.6.1738" << "31.5.1738";
+    QTest::newRow("Sonnabent vor Palmarum") << "Sonnabent vor Palmarum" << 1738 << 'G' << "29.3.1738" << "25.3.1738";
+    QTest::newRow("Roman iiij") << "Dom. iiij p. Trin." << 1738 << 'G' << "29.6.1738" << "25.6.1738";
+    QTest::newRow("Roman viiij") << "Dom. viiij p. Trin." << 1738 << 'G' << "3.8.1738" << "30.7.1738";
+    QTest::newRow("Roman xiiij") << "Dom. xiiij p. Trin." << 1530 << 'G' << "31.8.1530" << "18.9.1530";
+    QTest::newRow("fer. 6ta") << "fer. 6ta p. Judica" << 1738 << 'G' << "28.3.1738" << "24.3.1738";
+    QTest::newRow("4. fer.") << "4. fer. post Invocavit" << 1738 << 'G' << "26.2.1738" << "22.2.1738";
+    QTest::newRow("quarta feria") << "quarta feria post Invocavit" << 1738 << 'G' << "26.2.1738" << "22.2.1738";
+    QTest::newRow("post Dominicam Reminiscere") << "feria secunda post Dominicam Reminiscere" << 1738 << 'G' << "3.3.1738" << "27.2.1738";
+    QTest::newRow("in die sancti") << "in die sancti Michaelis" << 1738 << 'G' << "29.9.1738" << "29.9.1738";
+    QTest::newRow("in profesto") << "in profesto Martini" << 1738 << 'G' << "10.11.1738" << "10.11.1738";
+    QTest::newRow("ipso die") << "ipso die Martini" << 1738 << 'G' << "11.11.1738" << "11.11.1738";
+    QTest::newRow("epithet apostoli") << "Andreae apostoli" << 1738 << 'G' << "30.11.1738" << "30.11.1738";
+    QTest::newRow("epithet des heiligen Zwölfboten") << "Bartholomäi des heiligen Zwölfboten" << 1738 << 'G' << "24.8.1738" << "24.8.1738";
+    QTest::newRow("leading uff sant") << "uff sant Jacobs tag" << 1738 << 'G' << "25.7.1738" << "25.7.1738";
+    QTest::newRow("e for ae: Marie") << "Visitatio Marie" << 1738 << 'G' << "2.7.1738" << "2.7.1738";
+    QTest::newRow("e for ae: Pasche") << "fer. II Pasche" << 1738 << 'G' << "7.4.1738" << "3.4.1738";
+    QTest::newRow("nächst") << "am nechsten Sonntag nach Michaelis" << 1738 << 'G' << "5.10.1738" << "1.10.1738";
+}
+
+// Each form in both calendars, its Genauigkeit, and its written name read back.
+void TstLeser::formen()
+{
+    QFETCH(QString, text);
+    QFETCH(int, jahr);
+    QFETCH(char, art);
+    QFETCH(QString, greg);
+    QFETCH(QString, jul);
+    const Genauigkeit genauigkeit = art == 'Z'   ? Genauigkeit::Zeitraum
+                                    : art == 'E' ? Genauigkeit::Etwa
+                                    : art == 'V' ? Genauigkeit::Vor
+                                    : art == 'N' ? Genauigkeit::Nach
+                                                 : Genauigkeit::Genau;
+    for (const bool julianisch : {false, true}) {
+        const QStringList tage = (julianisch ? jul : greg).split(QLatin1Char('-'));
+        const Jahresauswertung j = werteJahrAus(jahr, julianisch);
+        const TerminAufloesung a = findeTermin(text, j);
+        QVERIFY2(a.ok(), qPrintable(a.fehler));
+        QCOMPARE(a.tage.size(), 1);
+        const TerminTag &t = a.tage.first();
+        QVERIFY2(t.datum == tag(tage.first(), julianisch),
+                 qPrintable(QLatin1String(julianisch ? "jul: " : "greg: ") + slotTooltip(t.datum)));
+        QCOMPARE(int(t.genauigkeit), int(genauigkeit));
+        if (genauigkeit == Genauigkeit::Zeitraum)
+            QCOMPARE(t.bis, tag(tage.last(), julianisch));
+
+        const TerminAufloesung zurueck = findeTermin(t.name, j);
+        QVERIFY2(zurueck.ok(), qPrintable(t.name + QStringLiteral(": ") + zurueck.fehler));
+        QCOMPARE(zurueck.tage.first().datum, t.datum);
+        QCOMPARE(int(zurueck.tage.first().genauigkeit), int(genauigkeit));
+    }
+}
+
+void TstLeser::gedcom_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("jahr");
+    QTest::addColumn<bool>("julianisch");
+    QTest::addColumn<QString>("zeile");
+    QTest::addColumn<QString>("v551");
+    QTest::addColumn<QString>("v7");
+
+    // Julian 17 April 1530 is Gregorian 27 April (ten days apart).
+    QTest::newRow("period, Julian") << "in den Osterfeiertagen" << 1530 << true
+                                    << "Osterfeiertage: 17.4.1530 bis 19.4.1530 (jul.) - 27.4.1530 bis 29.4.1530 (greg.)"
+                                    << "BET @#DJULIAN@ 17 APR 1530 AND @#DJULIAN@ 19 APR 1530"
+                                    << "BET JULIAN 17 APR 1530 AND JULIAN 19 APR 1530";
+    QTest::newRow("period, Gregorian") << "Osterfeiertage" << 1530 << false << "Osterfeiertage: 30.3.1530 bis 1.4.1530"
+                                       << "BET 30 MAR 1530 AND 1 APR 1530" << "BET 30 MAR 1530 AND 1 APR 1530";
+    QTest::newRow("about, Julian") << "um Michaelis" << 1738 << true
+                                   << "um Michaelis: etwa 29.9.1738 (jul.) - etwa 10.10.1738 (greg.)"
+                                   << "ABT @#DJULIAN@ 29 SEP 1738" << "ABT JULIAN 29 SEP 1738";
+    QTest::newRow("before") << "vor Laurentii" << 1738 << false << "vor Laurentius: vor 10.8.1738" << "BEF 10 AUG 1738"
+                            << "BEF 10 AUG 1738";
+    QTest::newRow("after, Julian") << "nach Martini" << 1738 << true
+                                   << "nach Martini: nach 11.11.1738 (jul.) - nach 22.11.1738 (greg.)"
+                                   << "AFT @#DJULIAN@ 11 NOV 1738" << "AFT JULIAN 11 NOV 1738";
+    QTest::newRow("exact stays plain") << "Judica" << 1738 << true
+                                       << "Judica/Passionssonntag: 19.3.1738 (jul.) - 30.3.1738 (greg.)"
+                                       << "@#DJULIAN@ 19 MAR 1738" << "JULIAN 19 MAR 1738";
+}
+
+void TstLeser::gedcom()
+{
+    QFETCH(QString, text);
+    QFETCH(int, jahr);
+    QFETCH(bool, julianisch);
+    const TerminAufloesung a = findeTermin(text, werteJahrAus(jahr, julianisch));
+    QVERIFY2(a.ok(), qPrintable(a.fehler));
+    const Ergebnis e = terminErgebnis(a.tage.first(), julianisch);
+    QTEST(e.zeile, "zeile");
+    QTEST(e.gedcom, "v551");
+    QTEST(terminErgebnis(a.tage.first(), julianisch, GedcomVersion::V7).gedcom, "v7");
+    // INT takes a single date: a range or a qualified date keeps its form.
+    if (!e.gedcom.startsWith(QLatin1Char('@')))
+        QCOMPARE(interpretiertesDatum(e.gedcom, QStringLiteral("x")), e.gedcom);
+}
+
+void TstLeser::ablehnungen_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("meldung");        // a part of the message
+    QTest::addColumn<QStringList>("vorschlaege"); // exactly these, or empty for any
+
+    const QStringList pfingstquatember{QStringLiteral("Quatembermittwoch nach Pfingsten"),
+                                       QStringLiteral("Quatemberfreitag nach Pfingsten"),
+                                       QStringLiteral("Quatembersamstag nach Pfingsten")};
+    QTest::newRow("Quatember without its weekday picks none")
+        << "Quatember nach Pfingsten" << "Der Quatember hat drei Tage" << pfingstquatember;
+    QTest::newRow("Quatember in Latin without its weekday")
+        << "quatuor temporum post Pentecosten" << "Der Quatember hat drei Tage" << pfingstquatember;
+    QTest::newRow("Quatember on a Monday") << "Montag Quatember nach Pfingsten"
+                                           << "Quatembertage sind Mittwoch, Freitag und Samstag" << pfingstquatember;
+    QTest::newRow("Quatember alone") << "Quatember" << "Es fehlt, welcher Quatember" << QStringList();
+    // Dropping "des Evangelisten" would read the Baptist's day.
+    QTest::newRow("an epithet that tells saints apart stays") << "Johannis des Evangelisten" << "Unbekannter Termin"
+                                                              << QStringList{QStringLiteral("Johannis evangelistae")};
+    QTest::newRow("a counted day needs its anchor") << "8 Tage vor" << "Unbekannter Termin" << QStringList();
+    QTest::newRow("a period is no anchor") << "Montag nach den Osterfeiertagen" << "Unbekannter Termin" << QStringList();
+}
+
+void TstLeser::ablehnungen()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, meldung);
+    QFETCH(QStringList, vorschlaege);
+    const TerminLesung l = leseTermin(text);
+    QVERIFY2(!l.ok(), qPrintable(terminText(l.termin)));
+    QVERIFY2(l.fehler.contains(meldung), qPrintable(l.fehler));
+    if (!vorschlaege.isEmpty())
+        QCOMPARE(l.vorschlaege, vorschlaege);
+    for (const QString &v : l.vorschlaege)
+        QVERIFY2(leseTermin(v).ok(), qPrintable(v));
+}
+
+// A text far longer than any date is refused at once, with a message
+// (bench_termin measures how fast).
+void TstLeser::langerTextWirdAbgelehnt()
+{
+    const QString lang = QString(1 << 20, QLatin1Char('a'));
+    const TerminLesung l = leseTermin(lang);
+    QVERIFY(!l.ok());
+    QVERIFY2(l.fehler.contains(QStringLiteral("zu lang")), qPrintable(l.fehler));
+    QString woerter;
+    for (int i = 0; i < 100; ++i)
+        woerter += QStringLiteral("Judica ");
+    QVERIFY(leseTermin(woerter).fehler.contains(QStringLiteral("zu lang")));
+}
+
+QTEST_APPLESS_MAIN(TstLeser)
+#include "tst_leser.moc"

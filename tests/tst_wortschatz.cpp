@@ -1,0 +1,160 @@
+// The vocabulary tables under data/tabellen/: every row reads back, through
+// the whole reader, to the meaning its table gives it, and no key folds to
+// two meanings. A row that a rule shadows, or a spelling that folds like
+// another day's name, fails here with its table and line.
+#include "feste.h"
+#include "termin.h"
+#include "wortschatz.h"
+
+#include <QtTest>
+
+namespace {
+
+// The phrase in which a row of each role shows its meaning, and the check of
+// the Termin read from it; %1 is the row's word.
+struct Probe {
+    const char *rolle;
+    const char *phrase;
+    bool (*stimmt)(const Termin &t, int wert);
+};
+
+bool montagNachJudica(const Termin &t, int)
+{
+    return t.art == TerminArt::Sonntag && t.sonntag.art == Sonntagsart::Judica && t.bezug == Bezug::WochentagNach
+           && t.wochentag == 1;
+}
+
+const Probe proben[] = {
+    {"wochentag", "%1 nach Judica",
+     [](const Termin &t, int w) {
+         // A Sunday after Judica is the Sunday after it, as the registers count.
+         return t.sonntag.art == Sonntagsart::Judica && t.bezug == Bezug::WochentagNach && t.wochentag == w;
+     }},
+    {"zahl:ordnung", "Dominica %1 post Trinitatis",
+     [](const Termin &t, int w) { return t.art == TerminArt::NachTrinitatis && t.nummer == w; }},
+    {"zahl:zehner", "Dominica %1 post Trinitatis",
+     [](const Termin &t, int w) { return t.art == TerminArt::NachTrinitatis && t.nummer == w; }},
+    {"zahl:kardinal", "%1 Wochen nach Martini",
+     [](const Termin &t, int w) { return t.art == TerminArt::Fest && t.bezug == Bezug::TageNach && t.anzahl == 7 * w; }},
+    {"sonntag", "3. %1 nach Trinitatis",
+     [](const Termin &t, int) { return t.art == TerminArt::NachTrinitatis && t.nummer == 3; }},
+    {"nach", "Montag %1 Judica", montagNachJudica},
+    {"vor", "Montag %1 Judica",
+     [](const Termin &t, int) { return t.sonntag.art == Sonntagsart::Judica && t.bezug == Bezug::WochentagVor && t.wochentag == 1; }},
+    {"im", "2. Sonntag %1 Advent", [](const Termin &t, int) { return t.art == TerminArt::Advent && t.nummer == 2; }},
+    {"feria", "%1 II post Judica", montagNachJudica},
+    {"tag", "3 %1 vor Michaelis",
+     [](const Termin &t, int) { return t.art == TerminArt::Fest && t.bezug == Bezug::TageVor && t.anzahl == 3; }},
+    {"woche", "3 %1 vor Michaelis",
+     [](const Termin &t, int) { return t.art == TerminArt::Fest && t.bezug == Bezug::TageVor && t.anzahl == 21; }},
+    {"abend", "%1 vor Michaelis", [](const Termin &t, int) { return t.art == TerminArt::Fest && t.bezug == Bezug::Vorabend; }},
+    {"morgen", "in %1 Michaelis", [](const Termin &t, int) { return t.art == TerminArt::Fest && t.bezug == Bezug::TagNach; }},
+    {"vigil", "in %1 Michaelis", [](const Termin &t, int) { return t.art == TerminArt::Fest && t.bezug == Bezug::Vorabend; }},
+    {"oktav", "in %1 Michaelis", [](const Termin &t, int) { return t.art == TerminArt::Fest && t.bezug == Bezug::Oktav; }},
+    {"um", "%1 Michaelis", [](const Termin &t, int) { return t.art == TerminArt::Fest && t.bezug == Bezug::Um; }},
+    {"singen", "Dominica %1 Laetare",
+     [](const Termin &t, int) { return t.art == TerminArt::Sonntag && t.sonntag.art == Sonntagsart::Laetare; }},
+    {"vorwort", "%1 Michaelis", [](const Termin &t, int) { return t.art == TerminArt::Fest && t.bezug == Bezug::Selbst; }},
+    {"beiname", "Michaelis %1", [](const Termin &t, int) { return t.art == TerminArt::Fest && t.bezug == Bezug::Selbst; }},
+    {"artikel", "Montag nach %1 3. Sonntag nach Trinitatis",
+     [](const Termin &t, int) { return t.art == TerminArt::NachTrinitatis && t.nummer == 3 && t.bezug == Bezug::WochentagNach; }},
+    {"fuell", "3. Sonntag nach %1 Trinitatis",
+     [](const Termin &t, int) { return t.art == TerminArt::NachTrinitatis && t.nummer == 3; }},
+    {"bezug", "Montag %1 nach Judica", montagNachJudica},
+    {"endung", "3%1 Sonntag nach Trinitatis",
+     [](const Termin &t, int) { return t.art == TerminArt::NachTrinitatis && t.nummer == 3; }},
+    {"zeitraum", "%1 Osterfeiertagen", [](const Termin &t, int) { return t.art == TerminArt::Zeitraum; }},
+};
+
+bool gleicheBedeutung(const Termin &a, const Termin &b)
+{
+    return a.art == b.art && a.nummer == b.nummer && a.sonntag == b.sonntag && a.fest == b.fest
+           && a.zeitraum == b.zeitraum && a.bezug == b.bezug;
+}
+
+} // namespace
+
+class TstWortschatz : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void keinSchluesselMitZweiBedeutungen();
+    void jedeZeileLiestSichZurueck();
+    void quatemberWillSeinenTag();
+};
+
+void TstWortschatz::keinSchluesselMitZweiBedeutungen()
+{
+    const QStringList &k = Wortschatz::instanz().konflikte();
+    QVERIFY2(k.isEmpty(), qPrintable(k.join(QLatin1Char('\n'))));
+}
+
+void TstWortschatz::jedeZeileLiestSichZurueck()
+{
+    int gelesen = 0;
+    QStringList fehler;
+    for (const Eintrag &e : Wortschatz::instanz().eintraege()) {
+        const QString wo = e.tabelle + QLatin1Char(':') + QString::number(e.zeile) + QStringLiteral(" „") + e.text
+                           + QStringLiteral("“ (") + e.rolle + QStringLiteral("): ");
+        if (e.rolle == QLatin1String("name")) {
+            const TerminLesung l = leseTermin(e.text);
+            if (!l.ok() || !gleicheBedeutung(l.termin, e.termin))
+                fehler.append(wo + (l.ok() ? terminText(l.termin) : l.fehler));
+            ++gelesen;
+            continue;
+        }
+        if (e.rolle == QLatin1String("reihe")) {
+            const TerminArt art = TerminArt(e.wert);
+            const bool imZeitraum = art == TerminArt::Advent || art == TerminArt::Fastenzeit;
+            const QString phrase = (imZeitraum ? QStringLiteral("3. Sonntag im ") : QStringLiteral("3. Sonntag nach "))
+                                   + e.text;
+            const TerminLesung l = leseTermin(phrase);
+            if (!l.ok() || l.termin.art != art || l.termin.nummer != 3)
+                fehler.append(wo + phrase + QStringLiteral(" → ") + (l.ok() ? terminText(l.termin) : l.fehler));
+            ++gelesen;
+            continue;
+        }
+        if (e.rolle == QLatin1String("quatember"))
+            continue; // quatemberWillSeinenTag
+        const Probe *probe = nullptr;
+        for (const Probe &p : proben)
+            if (e.rolle == QLatin1String(p.rolle))
+                probe = &p;
+        if (!probe) {
+            fehler.append(wo + QStringLiteral("keine Probe für die Rolle"));
+            continue;
+        }
+        const QString phrase = QString::fromUtf8(probe->phrase).arg(e.text);
+        const TerminLesung l = leseTermin(phrase);
+        if (!l.ok() || !probe->stimmt(l.termin, e.wert))
+            fehler.append(wo + phrase + QStringLiteral(" → ") + (l.ok() ? terminText(l.termin) : l.fehler));
+        ++gelesen;
+    }
+    QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
+    QVERIFY(gelesen > 500);
+}
+
+// A word for the Ember days without its weekday names the three days and
+// picks none; with the weekday it is that day.
+void TstWortschatz::quatemberWillSeinenTag()
+{
+    for (const Eintrag &e : Wortschatz::instanz().eintraege()) {
+        if (e.rolle != QLatin1String("quatember") || e.text == QLatin1String("temporum"))
+            continue;
+        const TerminLesung ohne = leseTermin(e.text + QStringLiteral(" nach Pfingsten"));
+        QVERIFY2(!ohne.ok(), qPrintable(e.text));
+        QCOMPARE(ohne.vorschlaege, QStringList({QStringLiteral("Quatembermittwoch nach Pfingsten"),
+                                                 QStringLiteral("Quatemberfreitag nach Pfingsten"),
+                                                 QStringLiteral("Quatembersamstag nach Pfingsten")}));
+        const TerminLesung mit = leseTermin(QStringLiteral("Freitag ") + e.text + QStringLiteral(" nach Pfingsten"));
+        QVERIFY2(mit.ok(), qPrintable(mit.fehler));
+        QCOMPARE(terminText(mit.termin), QStringLiteral("Quatemberfreitag nach Pfingsten"));
+    }
+    const TerminLesung latein = leseTermin(QStringLiteral("feria sexta quatuor temporum post Luciae"));
+    QVERIFY2(latein.ok(), qPrintable(latein.fehler));
+    QCOMPARE(terminText(latein.termin), QStringLiteral("Quatemberfreitag nach Lucia"));
+}
+
+QTEST_APPLESS_MAIN(TstWortschatz)
+#include "tst_wortschatz.moc"
