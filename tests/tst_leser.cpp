@@ -194,6 +194,12 @@ void TstLeser::ablehnungen_data()
     // Dropping "des Evangelisten" would read the Baptist's day.
     QTest::newRow("an epithet that tells saints apart stays") << "Johannis des Evangelisten" << "Unbekannter Termin"
                                                               << QStringList{QStringLiteral("Johannis evangelistae")};
+    // A short form several feasts fit is refused, each candidate named.
+    QTest::newRow("Luc. is Lukas or Lucia") << "Luc." << "„Lukas“ (18.10.) oder „Lucia“ (13.12.)"
+                                            << QStringList{QStringLiteral("Lukas"), QStringLiteral("Lucia")};
+    QTest::newRow("Kreuztag, two feasts of the Cross") << "Kreuztag" << "„Kreuzauffindung“ (3.5.) oder „Kreuzerhöhung“ (14.9.)"
+                                                       << QStringList{QStringLiteral("Kreuzauffindung"),
+                                                                      QStringLiteral("Kreuzerhöhung")};
     QTest::newRow("a counted day needs its anchor") << "8 Tage vor" << "Unbekannter Termin" << QStringList();
     QTest::newRow("a period is no anchor") << "Montag nach den Osterfeiertagen" << "Unbekannter Termin" << QStringList();
 }

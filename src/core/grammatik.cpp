@@ -239,9 +239,32 @@ QString festTagText(const Termin &t)
     return zitat(terminText(t));
 }
 
+QString kandidatenListe(const QStringList &namen)
+{
+    QString liste;
+    for (int i = 0; i < namen.size(); ++i)
+        liste += (i == 0 ? QString() : i + 1 == namen.size() ? QStringLiteral(" oder ") : QStringLiteral(", "))
+                 + namen.at(i);
+    return liste;
+}
+
 Lesart kuerzung(const Tokens &t, int von, int bis, const QString &text)
 {
     for (int v = von; v < bis; ++v) {
+        // A short name that several feasts share and none owns ("Kreuztag").
+        const QVector<int> mehrdeutig = ws().mehrdeutig(schluessel(t, v, bis));
+        if (!mehrdeutig.isEmpty()) {
+            QStringList namen, vorschlaege;
+            for (const int f : mehrdeutig) {
+                const Termin fest{TerminArt::Fest, 0, QString(), f};
+                namen.append(festTagText(fest));
+                vorschlaege.append(terminText(fest));
+            }
+            return Lesart::fehlerhaft(QStringLiteral("Mehrdeutiger Termin ") % zitat(text.trimmed())
+                                          % QStringLiteral(": Gemeint sein kann ") % kandidatenListe(namen)
+                                          % QStringLiteral("; bitte den Namen ausschreiben."),
+                                      vorschlaege);
+        }
         const QString &erstes = t.at(v).text;
         if (erstes.size() >= 3) {
             QVector<const Name *> treffer;
@@ -271,12 +294,8 @@ Lesart kuerzung(const Tokens &t, int von, int bis, const QString &text)
                     namen.append(festTagText(n->termin));
                     vorschlaege.append(terminText(n->termin));
                 }
-                QString liste;
-                for (int i = 0; i < namen.size(); ++i)
-                    liste += (i == 0 ? QString() : i + 1 == namen.size() ? QStringLiteral(" oder ") : QStringLiteral(", "))
-                             + namen.at(i);
                 return Lesart::fehlerhaft(QStringLiteral("Mehrdeutiger Termin ") % zitat(text.trimmed())
-                                                % QStringLiteral(": Die Kürzung passt auf ") % liste
+                                                % QStringLiteral(": Die Kürzung passt auf ") % kandidatenListe(namen)
                                                 % QStringLiteral("; bitte den Namen ausschreiben."),
                                             vorschlaege);
             }

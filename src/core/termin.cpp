@@ -401,6 +401,8 @@ TerminAufloesung loeseTerminAuf(const Termin &termin, const Jahresauswertung &ja
             return a;
         }
         a.tage.append(festTag(termin.fest, jahr));
+        if (const QString h = festHinweis(festkalender().at(termin.fest)); !h.isEmpty())
+            a.hinweise.append(h); // other days of the feast by region or age
         // The window names a Sunday 26 December "Weihnachten"; Christmas Day is the 25th.
         const int letzter = jahr.sonntage.anzahl - 1;
         if (termin.fest == Wortschatz::instanz().christtag() && termin.bezug == Bezug::Selbst && letzter >= 0

@@ -428,6 +428,10 @@ Wortschatz::Wortschatz()
                 if (n.termin.art == TerminArt::Sonntag && n.termin.sonntag == t.sonntag)
                     n.termin.fest = f;
         }
+        for (const QString &m : katalog.at(f).mehrdeutig) {
+            const QVector<Token> tok = zerlegeMit(falteWoerter(m), *this);
+            m_mehrdeutig[schluessel(tok, 0, tok.size())].append(f);
+        }
         nameHinzu(katalog.at(f).name, t, QStringLiteral("Festkalender"), f);
         for (const QString &v : katalog.at(f).varianten)
             nameHinzu(v, t, QStringLiteral("Festkalender"), f);

@@ -87,6 +87,9 @@ public:
     // The Ember weeks' anchor keys (quatember.tsv: nach and schreibweisen) with
     // the catalogue index of their Wednesday.
     int quatemberMittwoch(const QString &schluessel) const { return m_quatember.value(schluessel, -1); }
+    // The feasts a short name may mean that no row takes as its own
+    // (heilige.tsv, column mehrdeutig); empty for any other key.
+    QVector<int> mehrdeutig(const QString &schluessel) const { return m_mehrdeutig.value(schluessel); }
     // The feast "Weihnachten" is (Christtag), -1 when the catalogue lacks it.
     int christtag() const { return m_christtag; }
 
@@ -107,6 +110,7 @@ private:
     QHash<QString, int> m_index;
     QHash<QString, QVector<int>> m_anfaenge;
     QHash<QString, int> m_quatember;
+    QHash<QString, QVector<int>> m_mehrdeutig;
     int m_christtag = -1;
     // Trigram index: packed trigram -> names holding it; sorted keys for prefixes.
     QHash<std::uint32_t, QVector<int>> m_trigramme;
