@@ -61,7 +61,7 @@ const Wortschatz &ws()
 
 bool hat(const Tokens &t, int i, std::uint32_t rolle)
 {
-    return i >= 0 && i < t.size() && ws().hat(t.at(i), rolle);
+    return i >= 0 && i < t.size() && (t.at(i).rollen & rolle) != 0;
 }
 
 int ueberspringe(const Tokens &t, int i, int bis, std::uint32_t rollen)
@@ -123,14 +123,17 @@ struct Lesart {
 bool beinameUnterscheidet(const Tokens &t, int von, int bis, const Termin &gefunden)
 {
     const QString stamm = schluessel(t, von, von + 1).left(4);
+    const QVector<int> verwandte = ws().namenMitPraefix(stamm, 100000);
+    const QString gefundenText = terminText(gefunden);
     for (int i = von + 1; i < bis; ++i) {
         if (hat(t, i, RArtikel) || t.at(i).text.size() < 4)
             continue;
         const QString anfang = t.at(i).text.left(6);
-        for (const Name &n : ws().namen())
-            if (n.schluessel.startsWith(stamm) && n.schluessel.contains(anfang)
-                && terminText(n.termin) != terminText(gefunden))
+        for (const int id : verwandte) {
+            const Name &n = ws().namen().at(id);
+            if (n.schluessel.contains(anfang) && terminText(n.termin) != gefundenText)
                 return true;
+        }
     }
     return false;
 }
@@ -176,7 +179,7 @@ int gezaehlterSonntag(const Tokens &t, int von, int bis, Termin &termin)
     for (int i = von; i < bis; ++i) {
         const Token &w = t.at(i);
         if (gefunden) { // only more of the same series may follow
-            if (ws().reihe(w.text) == art || hat(t, i, RFuell | RSonntag))
+            if (w.reihe == art || hat(t, i, RFuell | RSonntag))
                 continue;
             return i;
         }
@@ -194,15 +197,15 @@ int gezaehlterSonntag(const Tokens &t, int von, int bis, Termin &termin)
                 continue;
             }
         }
-        if (!sonntag && (hat(t, i, RSonntag) || ws().wochentag(w.text) == 0)) {
+        if (!sonntag && (hat(t, i, RSonntag) || w.wochentag == 0)) {
             sonntag = true;
         } else if (praeposition == Keine && hat(t, i, RNach)) {
             praeposition = Nach;
         } else if (praeposition == Keine && hat(t, i, RIm)) {
             praeposition = Im;
-        } else if (ws().reihe(w.text) != TerminArt::Sonntag) {
+        } else if (w.reihe != TerminArt::Sonntag) {
             gefunden = true;
-            art = ws().reihe(w.text);
+            art = w.reihe;
         } else if (!hat(t, i, RFuell)) {
             return i;
         }
@@ -481,7 +484,7 @@ Lesart bezug(const Tokens &t, int von, int bis, const QString &text)
         int tag = feriaZahl(t, k, bis);
         const bool feria = tag >= 0;
         if (!feria) {
-            tag = ws().wochentag(t.at(i).text);
+            tag = t.at(i).wochentag;
             k = i + 1;
         }
         if (tag < 0) {
@@ -599,9 +602,9 @@ Lesart vage(const Tokens &t, int von, int bis, const QString &text)
 Lesart introitus(const Tokens &t, int von, int bis)
 {
     int i = von;
-    while (i < bis && !(hat(t, i, RSonntag) || ws().wochentag(t.at(i).text) == 0) && hat(t, i, RVorwort))
+    while (i < bis && !(hat(t, i, RSonntag) || t.at(i).wochentag == 0) && hat(t, i, RVorwort))
         ++i;
-    if (!(hat(t, i, RSonntag) || ws().wochentag(t.at(i).text) == 0))
+    if (!(hat(t, i, RSonntag) || t.at(i).wochentag == 0))
         return Lesart();
     const int k = ueberspringe(t, i + 1, bis, RSingen);
     if (k == i + 1 || k >= bis)
@@ -637,8 +640,8 @@ Lesart quatember(const Tokens &t, int von, int bis, const QString &text)
         if (f >= 0) {
             tag = f;
             i = k;
-        } else if (ws().wochentag(t.at(i).text) >= 0 && !hat(t, i, RQuatember)) {
-            tag = ws().wochentag(t.at(i).text);
+        } else if (t.at(i).wochentag >= 0 && !hat(t, i, RQuatember)) {
+            tag = t.at(i).wochentag;
             ++i;
         }
     }

@@ -115,19 +115,20 @@ bool gleicheBedeutung(const Termin &a, const Termin &b)
     }
 }
 
-std::uint32_t trigramm(QChar a, QChar b, QChar c)
+std::uint32_t gramm(QChar a, QChar b, QChar c)
 {
     return (std::uint32_t(a.unicode() & 0xFF) << 16) | (std::uint32_t(b.unicode() & 0xFF) << 8)
            | std::uint32_t(c.unicode() & 0xFF);
 }
 
-// The trigrams of "^key$", each once.
-QVector<std::uint32_t> trigramme(const QString &schluessel)
+// The q-grams (q = 3, or 2) of "^key$", each once; a bigram is told apart
+// from a trigram by a zero first byte.
+QVector<std::uint32_t> qgramme(const QString &schluessel, int q)
 {
     const QString s = QLatin1Char('^') % schluessel % QLatin1Char('$');
     QVector<std::uint32_t> t;
-    for (int i = 0; i + 2 < s.size(); ++i) {
-        const std::uint32_t g = trigramm(s.at(i), s.at(i + 1), s.at(i + 2));
+    for (int i = 0; i + q <= s.size(); ++i) {
+        const std::uint32_t g = q == 3 ? gramm(s.at(i), s.at(i + 1), s.at(i + 2)) : gramm(QChar(), s.at(i), s.at(i + 1));
         if (!t.contains(g))
             t.append(g);
     }
@@ -135,30 +136,32 @@ QVector<std::uint32_t> trigramme(const QString &schluessel)
 }
 
 // Candidates for an edit distance up to grenze, by the q-gram lemma: a text
-// within distance d of the key shares at least (trigrams of the key - 3d) of
-// its trigrams. Where that bound says nothing (short keys), every entry of a
-// fitting length is a candidate; few entries are that short.
-QVector<int> kandidaten(const QString &schluessel, int grenze, int anzahl,
-                        const QHash<std::uint32_t, QVector<int>> &index, const QVector<QVector<int>> &nachLaenge)
+// within distance d of the key shares at least (q-grams of the key - q·d)
+// of its q-grams. Trigrams where that bound says something, else bigrams;
+// where neither does (keys of two or three letters), every entry of a
+// fitting length, of which there are few.
+QVector<int> kandidaten(const QString &schluessel, int grenze, int anzahl, const Grammindex &index)
 {
     QVector<int> k;
-    const QVector<std::uint32_t> eigene = trigramme(schluessel);
-    const int mindestens = eigene.size() - 3 * grenze;
-    if (mindestens <= 0) {
-        for (int l = std::max(0, int(schluessel.size()) - grenze);
-             l <= schluessel.size() + grenze && l < nachLaenge.size(); ++l)
-            k += nachLaenge.at(l);
+    for (const int q : {3, 2}) {
+        const QVector<std::uint32_t> eigene = qgramme(schluessel, q);
+        const int mindestens = eigene.size() - q * grenze;
+        if (mindestens <= 0)
+            continue;
+        std::vector<unsigned short> zaehler(std::size_t(anzahl), 0);
+        for (const std::uint32_t g : eigene) {
+            const auto it = index.gramme.constFind(g);
+            if (it == index.gramme.cend())
+                continue;
+            for (const int id : *it)
+                if (++zaehler[std::size_t(id)] == mindestens)
+                    k.append(id);
+        }
         return k;
     }
-    std::vector<unsigned short> zaehler(std::size_t(anzahl), 0);
-    for (const std::uint32_t g : eigene) {
-        const auto it = index.constFind(g);
-        if (it == index.cend())
-            continue;
-        for (const int id : *it)
-            if (++zaehler[std::size_t(id)] == mindestens)
-                k.append(id);
-    }
+    for (int l = std::max(0, int(schluessel.size()) - grenze);
+         l <= schluessel.size() + grenze && l < index.nachLaenge.size(); ++l)
+        k += index.nachLaenge.at(l);
     return k;
 }
 
@@ -168,7 +171,7 @@ int editierabstand(const QString &a, const QString &b, int grenze)
 {
     if (std::abs(int(a.size()) - int(b.size())) > grenze)
         return grenze + 1;
-    std::vector<int> zeile(std::size_t(b.size()) + 1);
+    std::vector<int> zeile(std::size_t(b.size()) + 1); // keys are short: one small allocation
     for (int j = 0; j <= b.size(); ++j)
         zeile[std::size_t(j)] = j;
     for (int i = 1; i <= a.size(); ++i) {
@@ -196,7 +199,7 @@ QVector<Token> zerlegeMit(const QVector<Wort> &woerter, const Wortschatz &w)
     t.reserve(woerter.size());
     for (int i = 0; i < woerter.size(); ++i) {
         const Wort &wort = woerter.at(i);
-        Token tok{wort.text, -1, false, wort.punkt};
+        Token tok{wort.text, -1, false, wort.punkt, w.rollen(wort.text), w.wochentag(wort.text), w.reihe(wort.text)};
         if (wort.text.at(0).isDigit()) {
             int zahl = 0;
             for (const QChar c : wort.text)
@@ -471,48 +474,51 @@ Wortschatz::Wortschatz()
     }
 
     // Indexes for cut-short names and suggestions.
+    auto indexiere = [](Grammindex &index, int id, const QString &schluessel) {
+        for (const int q : {3, 2})
+            for (const std::uint32_t g : qgramme(schluessel, q))
+                index.gramme[g].append(id);
+        if (index.nachLaenge.size() <= schluessel.size())
+            index.nachLaenge.resize(schluessel.size() + 1);
+        index.nachLaenge[schluessel.size()].append(id);
+    };
     for (int i = 0; i < m_namen.size(); ++i) {
         const Name &n = m_namen.at(i);
         if (n.woerter.first().size() >= 3)
             m_anfaenge[n.woerter.first().left(3)].append(i);
-        for (const std::uint32_t g : trigramme(n.schluessel))
-            m_trigramme[g].append(i);
+        indexiere(m_namenIndex, i, n.schluessel);
         m_sortiert.append({n.schluessel, i});
     }
     std::sort(m_sortiert.begin(), m_sortiert.end());
     m_vokabeln.removeDuplicates();
     for (int i = 0; i < m_vokabeln.size(); ++i)
-        for (const std::uint32_t g : trigramme(m_vokabeln.at(i)))
-            m_vokabelTrigramme[g].append(i);
+        indexiere(m_vokabelIndex, i, m_vokabeln.at(i));
+}
+
+QVector<int> Wortschatz::namenMitPraefix(const QString &praefix, int hoechstens) const
+{
+    QVector<int> ids;
+    auto it = std::lower_bound(m_sortiert.cbegin(), m_sortiert.cend(), qMakePair(praefix, -1));
+    for (; it != m_sortiert.cend() && it->first.startsWith(praefix) && ids.size() < hoechstens; ++it)
+        ids.append(it->second);
+    return ids;
 }
 
 QVector<int> Wortschatz::aehnlicheNamen(const QString &s, int hoechstens) const
 {
-    static const QVector<QVector<int>> nachLaenge = [this] {
-        QVector<QVector<int>> l;
-        for (int i = 0; i < m_namen.size(); ++i) {
-            const int n = m_namen.at(i).schluessel.size();
-            if (l.size() <= n)
-                l.resize(n + 1);
-            l[n].append(i);
-        }
-        return l;
-    }();
     struct Kandidat {
         int abstand, id;
     };
     std::vector<Kandidat> k;
     const int grenze = std::max(2, int(s.size()) / 4);
-    for (const int id : kandidaten(s, grenze, m_namen.size(), m_trigramme, nachLaenge)) {
+    for (const int id : kandidaten(s, grenze, m_namen.size(), m_namenIndex)) {
         const int d = editierabstand(s, m_namen.at(id).schluessel, grenze);
         if (d <= grenze)
             k.push_back({d, id});
     }
-    if (s.size() >= 2) { // names the text begins: as good as one letter off
-        auto it = std::lower_bound(m_sortiert.cbegin(), m_sortiert.cend(), qMakePair(s, -1));
-        for (int n = 0; it != m_sortiert.cend() && it->first.startsWith(s) && n < 64; ++it, ++n)
-            k.push_back({it->first == s ? 0 : 1, it->second});
-    }
+    if (s.size() >= 2) // names the text begins: as good as one letter off
+        for (const int id : namenMitPraefix(s, 64))
+            k.push_back({m_namen.at(id).schluessel == s ? 0 : 1, id});
     std::sort(k.begin(), k.end(), [](const Kandidat &a, const Kandidat &b) {
         return a.abstand != b.abstand ? a.abstand < b.abstand : a.id < b.id;
     });
@@ -532,19 +538,9 @@ QVector<int> Wortschatz::aehnlicheNamen(const QString &s, int hoechstens) const
 
 QStringList Wortschatz::aehnlicheWoerter(const QString &wort, int hoechstens) const
 {
-    static const QVector<QVector<int>> nachLaenge = [this] {
-        QVector<QVector<int>> l;
-        for (int i = 0; i < m_vokabeln.size(); ++i) {
-            const int n = m_vokabeln.at(i).size();
-            if (l.size() <= n)
-                l.resize(n + 1);
-            l[n].append(i);
-        }
-        return l;
-    }();
     const int grenze = std::max(2, int(wort.size()) / 4);
     std::vector<std::pair<int, int>> k;
-    for (const int id : kandidaten(wort, grenze, m_vokabeln.size(), m_vokabelTrigramme, nachLaenge)) {
+    for (const int id : kandidaten(wort, grenze, m_vokabeln.size(), m_vokabelIndex)) {
         const QString &v = m_vokabeln.at(id);
         if (v.size() < 2 || v == wort)
             continue;

@@ -31,6 +31,10 @@ struct Token {
     int zahl = -1;        // the number, -1 for a word that is none
     bool ordnung = false; // an ordinal: "3.", "3te", "dritten", "tertia"
     bool punkt = false;
+    // Looked up once: the word's roles, weekday (-1 for none) and counted series.
+    std::uint32_t rollen = 0;
+    int wochentag = -1;
+    TerminArt reihe = TerminArt::Sonntag;
 };
 
 QVector<Token> zerlege(const QVector<Wort> &woerter);
@@ -54,6 +58,12 @@ struct Eintrag {
     QString text;
     int wert = 0;  // wochentag, zahl; reihe: the TerminArt
     Termin termin; // "name"
+};
+
+// Entries by their q-grams (trigrams and bigrams) and by their length.
+struct Grammindex {
+    QHash<std::uint32_t, QVector<int>> gramme;
+    QVector<QVector<int>> nachLaenge;
 };
 
 struct Zahlwort {
@@ -81,6 +91,8 @@ public:
     // The names closest to the key, best first: by edit distance up to a limit,
     // and names the key begins (distance 1); at most 'hoechstens'.
     QVector<int> aehnlicheNamen(const QString &schluessel, int hoechstens) const;
+    // Names whose key begins with the prefix, in key order; at most 'hoechstens'.
+    QVector<int> namenMitPraefix(const QString &praefix, int hoechstens) const;
     // Vocabulary words close to the word, best first.
     QStringList aehnlicheWoerter(const QString &wort, int hoechstens) const;
 
@@ -112,11 +124,10 @@ private:
     QHash<QString, int> m_quatember;
     QHash<QString, QVector<int>> m_mehrdeutig;
     int m_christtag = -1;
-    // Trigram index: packed trigram -> names holding it; sorted keys for prefixes.
-    QHash<std::uint32_t, QVector<int>> m_trigramme;
-    QVector<QPair<QString, int>> m_sortiert;
+    Grammindex m_namenIndex;
+    QVector<QPair<QString, int>> m_sortiert; // keys in order, for prefixes
     QStringList m_vokabeln;
-    QHash<std::uint32_t, QVector<int>> m_vokabelTrigramme;
+    Grammindex m_vokabelIndex;
     QVector<Eintrag> m_eintraege;
     QStringList m_konflikte;
 };
