@@ -55,37 +55,56 @@ Betriebsarten:
                     „Jahr“ beginnt, bleibt Kopfzeile.
                       feiertermin-cli --stapel taufen.csv > taufen-datiert.csv
 
-TERMIN (Groß- und Kleinschreibung, Umlaute und Satzzeichen zählen nicht):
+TERMIN (Groß- und Kleinschreibung, Umlaute, Satzzeichen, c/k, i/j, y/i,
+ph/f, th/t und ae/e zählen nicht):
   Sonntage          die Namen des Fensters und jede Hälfte eines Doppelnamens,
                     die üblichen Schreibweisen und lateinischen Formen:
                     „Judica“, „Okuli“, „Quinquagesimae“, „Pfingsten“; gezählte
-                    Sonntage mit arabischen oder römischen Zahlen: „3. Sonntag
-                    nach Trinitatis“, „3. So. n. Trin.“, „Dom. III p. Trin.“,
+                    Sonntage mit arabischen oder römischen Zahlen, auch in
+                    Registerform: „3. Sonntag nach Trinitatis“, „3. So. n.
+                    Trin.“, „Dom. III p. Trin.“, „Dom. xiiij p. Trin.“,
                     „Dominica 4 post Pentecosten“, „Dom. I Adventus“, gekürzt
-                    „Dom. Sexag.“. Gezählt wird wie in den Kirchenbüchern: nach
+                    „Dom. Sexag.“; nach dem Introitus: „Vocem jucunditatis“,
+                    „dominica qua cantatur Laetare“, „am Sonntag als man
+                    singet Oculi“. Gezählt wird wie in den Kirchenbüchern: nach
                     Epiphanias bis Septuagesimae, nach Trinitatis bis zum
-                    1. Advent.
-  Feste             deutsch oder lateinisch: „Michaelis“, „Martini“, „Johannis
-                    Baptistae“, „am Tag Johannis des Täufers“, „in festo
-                    Michaelis“, „Purificatio Mariae“, „Karfreitag“, „Christi
-                    Himmelfahrt“, „Quatembermittwoch nach Pfingsten“. Matthias
-                    ist in Schaltjahren der 25. Februar.
+                    1. Advent, nach Weihnachten vom 25. Dezember an.
+  Feste             deutsch oder lateinisch, auch im Genitiv und mit Beinamen:
+                    „Michaelis“, „Martini“, „Johannis Baptistae“, „am Tag
+                    Johannis des Täufers“, „in festo Michaelis“, „in die
+                    sancti Viti“, „uff sant Jacobs tag“, „Andreae apostoli“,
+                    „Bartholomäi des heiligen Zwölfboten“, „Visitatio
+                    Marie“, „Karfreitag“, „Christi Himmelfahrt“. Weihnachten
+                    und Christtag sind der 25. Dezember; Matthias ist in
+                    Schaltjahren der 25. Februar. Quatember braucht den Tag:
+                    „Quatembermittwoch nach Pfingsten“, „Freitag Quatember
+                    Lucie“; ohne ihn nennt die Meldung die drei Tage.
   Tage davon aus    ein Wochentag nach oder vor einem Sonntag oder Fest, streng
                     gezählt (der Montag nach einem Fest an einem Montag ist
-                    eine Woche später): „Montag nach Judica“, „Sonnabend vor
-                    Michaelis“, „fer. II p. Judica“, „feria quarta post
-                    Invocavit“, „sabbato ante Palmarum“; der Tag danach oder
-                    davor: „in crastino Martini“, „Tag vor Neujahr“; der
-                    Vorabend: „in vigilia Pentecostes“, „Vorabend von
-                    Michaelis“; die Oktav, sieben Tage danach:
-                    „in octava Epiphaniae“, „Oktav von Johannis“. Die
-                    Ergebniszeile nennt den Tag etwa „Montag nach
-                    Judica/Passionssonntag“.
-  Sonntag oder Fest „Epiphanias“ und „Weihnachten“ allein sind der Sonntag des
-                    Fensters, in einem Jahr ohne ihn das Fest (6. Januar,
-                    25. Dezember) mit einem Hinweis; mit „nach“, „vor“ und den
-                    anderen Wörtern oben immer das Fest. „Ostern“ und
-                    „Pfingsten“ sind die Sonntage.
+                    eine Woche später), auch mit alten Wörtern:
+                    „Montag nach Judica“, „Mantag noch Judica“, „Pfinztag nach
+                    Oculi“, „Ertag vor Michaelis“, „fer. II p. Judica“, „fer.
+                    6ta p. Judica“, „feria quarta post Invocavit“, „sabbato
+                    ante Palmarum“; der Tag danach oder davor: „in crastino
+                    Martini“, „Tag vor Neujahr“; der Vorabend: „in vigilia
+                    Pentecostes“, „in profesto Martini“, „Pfingstabend“,
+                    „Johannis Abend“; die Oktav: „in octava Epiphaniae“;
+                    gezählte Tage: „8 Tage vor Michaelis“, „vier Wochen nach
+                    Martini“; mit einer Ordnungszahl zählt der Tag selbst als
+                    erster: „der achtzehnte Tag nach Weihnachten“ (11.1.),
+                    „am zweiten Ostertage“ (Ostermontag).
+  Zeiträume         „in den Osterfeiertagen“, „Pfingstfeiertage“,
+                    „Weihnachtsfeiertage“, „in der Kreuzwoche“, „Karwoche“:
+                    GEDCOM BET … AND …
+  Ungefähr          „um Michaelis“ (ABT), „vor Laurentii“ (BEF), „nach
+                    Martini“ (AFT); die Ergebniszeile sagt „etwa“, „vor“,
+                    „nach“.
+  Sonntag oder Fest „Epiphanias“ allein ist der Sonntag des Fensters, in einem
+                    Jahr ohne ihn das Fest (6. Januar) mit einem Hinweis; mit
+                    „nach“, „vor“ und den anderen Wörtern oben immer das Fest.
+                    „Ostern“ und „Pfingsten“ sind die Sonntage.
+  Abgelehnt         was mehrere Tage meinen kann, mit den Kandidaten: „Luc.“
+                    (Lukas oder Lucia), „Kreuztag“, „Quatember“ ohne Tag.
 
 Optionen:
   -j, --julianisch       julianischer Kalender (Vorgabe: gregorianisch)
