@@ -70,7 +70,7 @@ int main()
 
     std::printf("Form lesen:                        %8.2f µs\n", lesen / 1000);
     std::printf("Unbekannter Text mit Vorschlägen:  %8.2f µs\n", vorschlaege / 1000);
-    std::printf("1 MB Text abgelehnt:               %8.2f ms\n", lang / 1e6);
+    std::printf("1 MB Text abgelehnt:               %8.2f µs\n", lang / 1e3);
     std::printf("700 KB aus Wörtern abgelehnt:      %8.2f ms\n", vieleWoerter / 1e6);
     std::printf("1.000.000 Zeilen lesen und finden: %8.2f s\n", million);
     return senke == -1;

@@ -111,6 +111,10 @@ struct Lesart {
     Termin termin;
     QString fehler;
     QStringList vorschlaege;
+    // A relation whose anchor was not read: its words and the relation's
+    // text, for the suggestions, which are sought only for the error reported.
+    int ankerVon = -1, ankerBis = -1;
+    QString davor = QString();
     static Lesart gelesen(const Termin &t) { return {Gelesen, t, {}, {}}; }
     static Lesart fehlerhaft(const QString &f, const QStringList &v = {}) { return {Fehler, {}, f, v}; }
     bool ok() const { return art == Gelesen; }
@@ -373,19 +377,30 @@ Lesart bezogen(const Lesart &a, Bezug bezug, int wochentag, int anzahl, const QS
     return Lesart::gelesen(anker);
 }
 
-// A relation whose anchor was not read: the message and its suggestions.
-Lesart ankerFehlt(const Tokens &t, int von, int bis, const QString &davor, const QString &text)
+// A relation whose anchor was not read: the message; the suggestions follow
+// in mitVorschlaegen, for the error that is reported.
+Lesart ankerFehlt(int von, int bis, const QString &davor, const QString &text)
 {
-    QStringList vorschlaege;
-    const QString s = schluessel(t, von, bis);
+    Lesart l = Lesart::fehlerhaft(QStringLiteral("Unbekannter Termin ") % zitat(text.trimmed())
+                                  % QStringLiteral(": Auf ") % zitat(davor)
+                                  % QStringLiteral(" folgt kein bekannter Sonntag und kein bekanntes Fest."));
+    l.ankerVon = von;
+    l.ankerBis = bis;
+    l.davor = davor;
+    return l;
+}
+
+Lesart mitVorschlaegen(Lesart l, const Tokens &t)
+{
+    if (l.ankerVon < 0)
+        return l;
+    const QString s = schluessel(t, l.ankerVon, l.ankerBis);
     for (const int id : ws().aehnlicheNamen(s, 4))
-        if (ws().namen().at(id).termin.art != TerminArt::Zeitraum && vorschlaege.size() < 3)
-            vorschlaege.append(davor % QLatin1Char(' ') % ws().namen().at(id).anzeige);
-    QString fehler = QStringLiteral("Unbekannter Termin ") % zitat(text.trimmed()) % QStringLiteral(": Auf ")
-                     % zitat(davor) % QStringLiteral(" folgt kein bekannter Sonntag und kein bekanntes Fest.");
-    if (!vorschlaege.isEmpty())
-        fehler += QStringLiteral(" Meinten Sie ") % aufzaehlung(vorschlaege, QStringLiteral("oder")) % QLatin1Char('?');
-    return Lesart::fehlerhaft(fehler, vorschlaege);
+        if (ws().namen().at(id).termin.art != TerminArt::Zeitraum && l.vorschlaege.size() < 3)
+            l.vorschlaege.append(l.davor % QLatin1Char(' ') % ws().namen().at(id).anzeige);
+    if (!l.vorschlaege.isEmpty())
+        l.fehler += QStringLiteral(" Meinten Sie ") % aufzaehlung(l.vorschlaege, QStringLiteral("oder")) % QLatin1Char('?');
+    return l;
 }
 
 QString bezugText(Bezug bezug, int wochentag)
@@ -526,7 +541,7 @@ Lesart bezug(const Tokens &t, int von, int bis, const QString &text)
     if (a.art == Lesart::Fehler)
         return a;
     if (!a.ok())
-        return ankerFehlt(t, i, bis, bezugText(b, wochentag), text);
+        return ankerFehlt(i, bis, bezugText(b, wochentag), text);
     return bezogen(a, b, wochentag, 0, text);
 }
 
@@ -555,7 +570,7 @@ Lesart gezaehlterTag(const Tokens &t, int von, int bis, const QString &text)
         QString davor = QString::number(n) % QLatin1String(woche ? (n == 1 ? " Woche " : " Wochen ") : (ordnung ? ". Tag " : (n == 1 ? " Tag " : " Tage ")))
                         % QLatin1String(nach ? "nach" : "vor");
         if (!a.ok())
-            return ankerFehlt(t, k, bis, davor, text);
+            return ankerFehlt(k, bis, davor, text);
         if (woche)
             return bezogen(a, nach ? Bezug::TageNach : Bezug::TageVor, 0, 7 * n, text);
         if (!ordnung)
@@ -593,7 +608,7 @@ Lesart vage(const Tokens &t, int von, int bis, const QString &text)
     if (a.art == Lesart::Fehler)
         return a;
     if (!a.ok())
-        return ankerFehlt(t, i, bis, bezugText(b, 0), text);
+        return ankerFehlt(i, bis, bezugText(b, 0), text);
     return bezogen(a, b, 0, 0, text);
 }
 
@@ -602,9 +617,10 @@ Lesart vage(const Tokens &t, int von, int bis, const QString &text)
 Lesart introitus(const Tokens &t, int von, int bis)
 {
     int i = von;
-    while (i < bis && !(hat(t, i, RSonntag) || t.at(i).wochentag == 0) && hat(t, i, RVorwort))
+    auto sonntag = [&](int k) { return k < bis && (hat(t, k, RSonntag) || t.at(k).wochentag == 0); };
+    while (i < bis && !sonntag(i) && hat(t, i, RVorwort))
         ++i;
-    if (!(hat(t, i, RSonntag) || t.at(i).wochentag == 0))
+    if (!sonntag(i))
         return Lesart();
     const int k = ueberspringe(t, i + 1, bis, RSingen);
     if (k == i + 1 || k >= bis)
@@ -773,7 +789,7 @@ TerminLesung leseNachGrammatik(const Tokens &t, const QString &text)
     if (e.art != Lesart::Keine)
         return ergebnis(e);
     if (fehler.art == Lesart::Fehler)
-        return ergebnis(fehler);
+        return ergebnis(mitVorschlaegen(fehler, t));
 
     lesung.vorschlaege = vorschlaege(t);
     lesung.fehler = QStringLiteral("Unbekannter Termin ") % zitat(text.trimmed()) % QLatin1Char('.');

@@ -138,7 +138,7 @@ QVector<std::uint32_t> qgramme(const QString &schluessel, int q)
 // Candidates for an edit distance up to grenze, by the q-gram lemma: a text
 // within distance d of the key shares at least (q-grams of the key - q·d)
 // of its q-grams. Trigrams where that bound says something, else bigrams;
-// where neither does (keys of two or three letters), every entry of a
+// where neither does (keys of up to four letters), every entry of a
 // fitting length, of which there are few.
 QVector<int> kandidaten(const QString &schluessel, int grenze, int anzahl, const Grammindex &index)
 {
@@ -157,12 +157,30 @@ QVector<int> kandidaten(const QString &schluessel, int grenze, int anzahl, const
                 if (++zaehler[std::size_t(id)] == mindestens)
                     k.append(id);
         }
+        // The entries sharing the most q-grams are the closest; an edit
+        // distance for each of the rest would cost without changing the best.
+        constexpr int HoechstensGeprueft = 48;
+        if (k.size() > HoechstensGeprueft) {
+            std::stable_sort(k.begin(), k.end(), [&zaehler](int a, int b) {
+                return zaehler[std::size_t(a)] > zaehler[std::size_t(b)];
+            });
+            k.resize(HoechstensGeprueft);
+        }
         return k;
     }
+    if (schluessel.size() > 4)
+        return k; // a long key of few distinct letters ("xxxxxxx") resembles no name
     for (int l = std::max(0, int(schluessel.size()) - grenze);
          l <= schluessel.size() + grenze && l < index.nachLaenge.size(); ++l)
         k += index.nachLaenge.at(l);
     return k;
+}
+
+// How many edits a suggestion may be away: a quarter of the key, two to five;
+// a text further off than that is no misspelling of the name.
+int suchgrenze(const QString &schluessel)
+{
+    return std::min(5, std::max(2, int(schluessel.size()) / 4));
 }
 
 } // namespace
@@ -510,7 +528,7 @@ QVector<int> Wortschatz::aehnlicheNamen(const QString &s, int hoechstens) const
         int abstand, id;
     };
     std::vector<Kandidat> k;
-    const int grenze = std::max(2, int(s.size()) / 4);
+    const int grenze = suchgrenze(s);
     for (const int id : kandidaten(s, grenze, m_namen.size(), m_namenIndex)) {
         const int d = editierabstand(s, m_namen.at(id).schluessel, grenze);
         if (d <= grenze)
@@ -538,7 +556,7 @@ QVector<int> Wortschatz::aehnlicheNamen(const QString &s, int hoechstens) const
 
 QStringList Wortschatz::aehnlicheWoerter(const QString &wort, int hoechstens) const
 {
-    const int grenze = std::max(2, int(wort.size()) / 4);
+    const int grenze = suchgrenze(wort);
     std::vector<std::pair<int, int>> k;
     for (const int id : kandidaten(wort, grenze, m_vokabeln.size(), m_vokabelIndex)) {
         const QString &v = m_vokabeln.at(id);
