@@ -9,6 +9,7 @@
 // Grotefend's Easter tables), fixed days and weekdays by Julian Day numbers,
 // computed with a separate script; each row gives the day in both calendars,
 // in that calendar. A period is "first-last".
+#include "auskunft.h"
 #include "termin.h"
 #include "unabhaengig.h"
 
@@ -35,6 +36,7 @@ private slots:
     void formen();
     void gedcom_data();
     void gedcom();
+    void auskunftSagtZeitraumUndVorbehalt();
     void ablehnungen_data();
     void ablehnungen();
     void langerTextWirdAbgelehnt();
@@ -173,6 +175,24 @@ void TstLeser::gedcom()
     // INT takes a single date: a range or a qualified date keeps its form.
     if (!e.gedcom.startsWith(QLatin1Char('@')))
         QCOMPARE(interpretiertesDatum(e.gedcom, QStringLiteral("x")), e.gedcom);
+}
+
+// The composition every front end takes its lines from says the range and
+// the qualifier too, also with the register's words.
+void TstLeser::auskunftSagtZeitraumUndVorbehalt()
+{
+    Einstellungen e;
+    e.isJulianisch = true;
+    e.wortlaut = true;
+    const Terminauskunft zeitraum = terminAuskunft(QStringLiteral("in den Osterfeiertagen"), 1530, e);
+    QVERIFY2(zeitraum.ok(), qPrintable(zeitraum.fehler));
+    QCOMPARE(zeitraum.treffer.first().datum, QStringLiteral("BET @#DJULIAN@ 17 APR 1530 AND @#DJULIAN@ 19 APR 1530"));
+    QCOMPARE(zeitraum.treffer.first().ergebnis.gedcom, zeitraum.treffer.first().datum); // INT takes no range
+    e.gedcom = GedcomVersion::V7;
+    const Terminauskunft um = terminAuskunft(QStringLiteral("um Michaelis"), 1738, e);
+    QCOMPARE(um.treffer.first().datum, QStringLiteral("ABT JULIAN 29 SEP 1738"));
+    QCOMPARE(um.treffer.first().ergebnis.zeile, QStringLiteral("um Michaelis: etwa 29.9.1738 (jul.) - etwa 10.10.1738 (greg.)"));
+    QCOMPARE(um.phrase, QStringLiteral("um Michaelis 1738"));
 }
 
 void TstLeser::ablehnungen_data()
