@@ -6,6 +6,7 @@
 #include <QStringBuilder>
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace {
@@ -148,24 +149,36 @@ QVector<int> kandidaten(const QString &schluessel, int grenze, int anzahl, const
         const int mindestens = eigene.size() - q * grenze;
         if (mindestens <= 0)
             continue;
-        std::vector<unsigned short> zaehler(std::size_t(anzahl), 0);
+        // One counter per entry, kept between calls and set back to zero
+        // only where a q-gram touched it.
+        thread_local std::vector<unsigned short> zaehler;
+        thread_local std::vector<int> beruehrt;
+        if (zaehler.size() < std::size_t(anzahl))
+            zaehler.assign(std::size_t(anzahl), 0);
+        beruehrt.clear();
         for (const std::uint32_t g : eigene) {
             const auto it = index.gramme.constFind(g);
             if (it == index.gramme.cend())
                 continue;
-            for (const int id : *it)
+            for (const int id : *it) {
+                if (zaehler[std::size_t(id)] == 0)
+                    beruehrt.push_back(id);
                 if (++zaehler[std::size_t(id)] == mindestens)
                     k.append(id);
+            }
         }
         // The entries sharing the most q-grams are the closest; an edit
         // distance for each of the rest would cost without changing the best.
-        constexpr int HoechstensGeprueft = 48;
+        constexpr int HoechstensGeprueft = 32;
         if (k.size() > HoechstensGeprueft) {
-            std::stable_sort(k.begin(), k.end(), [&zaehler](int a, int b) {
-                return zaehler[std::size_t(a)] > zaehler[std::size_t(b)];
+            std::nth_element(k.begin(), k.begin() + HoechstensGeprueft, k.end(), [](int a, int b) {
+                const auto za = zaehler[std::size_t(a)], zb = zaehler[std::size_t(b)];
+                return za != zb ? za > zb : a < b;
             });
             k.resize(HoechstensGeprueft);
         }
+        for (const int id : beruehrt)
+            zaehler[std::size_t(id)] = 0;
         return k;
     }
     if (schluessel.size() > 4)
@@ -189,24 +202,33 @@ int editierabstand(const QString &a, const QString &b, int grenze)
 {
     if (std::abs(int(a.size()) - int(b.size())) > grenze)
         return grenze + 1;
-    std::vector<int> zeile(std::size_t(b.size()) + 1); // keys are short: one small allocation
+    // One row of the table; keys are short, so it lives on the stack.
+    constexpr int Kurz = 64;
+    std::array<int, Kurz + 1> kurz;
+    std::vector<int> lang;
+    int *zeile = kurz.data();
+    if (b.size() > Kurz) {
+        lang.resize(std::size_t(b.size()) + 1);
+        zeile = lang.data();
+    }
     for (int j = 0; j <= b.size(); ++j)
-        zeile[std::size_t(j)] = j;
+        zeile[j] = j;
     for (int i = 1; i <= a.size(); ++i) {
         int diagonal = zeile[0];
         zeile[0] = i;
         int kleinste = zeile[0];
+        const QChar c = a.at(i - 1);
         for (int j = 1; j <= b.size(); ++j) {
-            const int oben = zeile[std::size_t(j)];
-            const int kosten = a.at(i - 1) == b.at(j - 1) ? 0 : 1;
-            zeile[std::size_t(j)] = std::min({oben + 1, zeile[std::size_t(j - 1)] + 1, diagonal + kosten});
+            const int oben = zeile[j];
+            const int kosten = c == b.at(j - 1) ? 0 : 1;
+            zeile[j] = std::min({oben + 1, zeile[j - 1] + 1, diagonal + kosten});
             diagonal = oben;
-            kleinste = std::min(kleinste, zeile[std::size_t(j)]);
+            kleinste = std::min(kleinste, zeile[j]);
         }
         if (kleinste > grenze)
             return grenze + 1;
     }
-    return std::min(zeile[std::size_t(b.size())], grenze + 1);
+    return std::min(zeile[b.size()], grenze + 1);
 }
 
 namespace {
