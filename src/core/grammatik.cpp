@@ -449,12 +449,9 @@ int feriaZahl(const Tokens &t, int &i, int bis)
 // "Johannisabend", "Weihnachtsabend", "Ostertage"; the name's Termin.
 Lesart zusammengesetzt(const QString &wort, std::uint32_t rolle)
 {
-    static const char *const enden[] = {"abend", "abent", "obent", "abends", "tag", "tage", "tags"};
-    for (const char *e : enden) {
-        const QLatin1String ende(e);
+    static const QStringList abend = ws().woerterMit(RAbend), tag = ws().woerterMit(RTag);
+    for (const QString &ende : rolle == RAbend ? abend : tag) {
         if (!wort.endsWith(ende) || wort.size() <= ende.size() + 2)
-            continue;
-        if (!(ws().rollen(QString(ende)) & rolle))
             continue;
         const QString vorn = wort.left(wort.size() - ende.size());
         for (const QString &k : {vorn, vorn + QStringLiteral("en"), vorn.endsWith(QLatin1Char('s')) ? vorn.left(vorn.size() - 1) + QStringLiteral("en") : QString()}) {
@@ -668,10 +665,13 @@ Lesart quatember(const Tokens &t, int von, int bis, const QString &text)
         // "Quatembermittwoch Pfingsten": the compound of a weekday.
         if (i >= bis || tag >= 0)
             return Lesart();
+        static const QStringList quatemberWoerter = ws().woerterMit(RQuatember);
         const QString &w = t.at(i).text;
-        if (!w.startsWith(QLatin1String("kuatember")) || ws().wochentag(w.mid(9)) < 0)
+        for (const QString &q : quatemberWoerter)
+            if (w.startsWith(q) && ws().wochentag(w.mid(q.size())) >= 0)
+                tag = ws().wochentag(w.mid(q.size()));
+        if (tag < 0)
             return Lesart();
-        tag = ws().wochentag(w.mid(9));
     }
     const int k = ueberspringe(t, i + 1, bis, RNach | RBezug | RArtikel | RVorwort);
     const QString s = schluessel(t, k, bis);

@@ -291,6 +291,16 @@ const Wortschatz &Wortschatz::instanz()
     return w;
 }
 
+QStringList Wortschatz::woerterMit(std::uint32_t rolle) const
+{
+    QStringList l;
+    for (auto it = m_rollen.cbegin(); it != m_rollen.cend(); ++it)
+        if (it.value() & rolle)
+            l.append(it.key());
+    l.sort();
+    return l;
+}
+
 const Zahlwort *Wortschatz::zahlwort(const QString &wort) const
 {
     const auto it = m_zahlen.constFind(wort);

@@ -77,6 +77,9 @@ public:
     static const Wortschatz &instanz();
 
     std::uint32_t rollen(const QString &wort) const { return m_rollen.value(wort, 0); }
+    // Every folded word with the role, for the compounds the grammar splits
+    // ("Pfingstabend", "Ostertage", "Quatembermittwoch").
+    QStringList woerterMit(std::uint32_t rolle) const;
     bool hat(const Token &t, std::uint32_t rolle) const { return (rollen(t.text) & rolle) != 0; }
     int wochentag(const QString &wort) const { return m_wochentage.value(wort, -1); }
     // The counted series the word names, or TerminArt::Sonntag for none.
