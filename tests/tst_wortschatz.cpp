@@ -105,7 +105,7 @@ void TstWortschatz::jedeZeileLiestSichZurueck()
             continue;
         }
         if (e.rolle == QLatin1String("reihe")) {
-            const TerminArt art = TerminArt(e.wert);
+            const auto art = TerminArt(e.wert);
             const bool imZeitraum = art == TerminArt::Advent || art == TerminArt::Fastenzeit;
             const QString phrase = (imZeitraum ? QStringLiteral("3. Sonntag im ") : QStringLiteral("3. Sonntag nach "))
                                    + e.text;

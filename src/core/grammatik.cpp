@@ -476,9 +476,11 @@ Lesart bezug(const Tokens &t, int von, int bis, const QString &text)
     if (hat(t, i, ROktav)) {
         b = Bezug::Oktav;
         ++i;
-    } else if (hat(t, i, RVigil)) {
+    } else if (hat(t, i, RVigil) || (hat(t, i, RAbend) && i + 1 < bis)) {
+        // "in vigilia Pentecostes", "Vorabend vor Pfingsten", "Abend vor
+        // Martini", "Obent Martini"
         b = Bezug::Vorabend;
-        i += hat(t, i + 1, RVor) ? 2 : 1; // "Vorabend vor Pfingsten"
+        i += hat(t, i + 1, RVor) ? 2 : 1;
     } else if (hat(t, i, RMorgen)) {
         b = Bezug::TagNach;
         ++i;
@@ -488,9 +490,6 @@ Lesart bezug(const Tokens &t, int von, int bis, const QString &text)
     } else if (hat(t, i, RTag) && hat(t, i + 1, RVor)) {
         b = Bezug::TagVor;
         i += 2;
-    } else if (hat(t, i, RAbend) && i + 1 < bis) {
-        b = Bezug::Vorabend;
-        i += hat(t, i + 1, RVor) ? 2 : 1; // "Abend vor Martini", "Obent Martini"
     } else {
         int k = i;
         int tag = feriaZahl(t, k, bis);
@@ -532,7 +531,7 @@ Lesart bezug(const Tokens &t, int von, int bis, const QString &text)
     i = ueberspringe(t, i, bis, RBezug);
     if (i >= bis)
         return Lesart();
-    const Lesart a = anker(t, i, bis, text);
+    Lesart a = anker(t, i, bis, text);
     if (nurSonntag && (!a.ok() || a.termin.art == TerminArt::Fest || a.termin.fest >= 0))
         return Lesart(); // "feria II" before anything but a Sunday is no relation
     if (a.art == Lesart::Fehler)
@@ -558,7 +557,7 @@ Lesart gezaehlterTag(const Tokens &t, int von, int bis, const QString &text)
         if (!nach && !hat(t, k, RVor))
             return Lesart();
         k = ueberspringe(t, k + 1, bis, RBezug | RArtikel);
-        const Lesart a = anker(t, k, bis, text);
+        Lesart a = anker(t, k, bis, text);
         if (a.art == Lesart::Fehler)
             return a;
         if (n < 1 || n > 400 || (woche && ordnung))
@@ -601,7 +600,7 @@ Lesart vage(const Tokens &t, int von, int bis, const QString &text)
     const int i = ueberspringe(t, von + 1, bis, RBezug | RArtikel);
     if (i >= bis)
         return Lesart();
-    const Lesart a = anker(t, i, bis, text);
+    Lesart a = anker(t, i, bis, text);
     if (a.art == Lesart::Fehler)
         return a;
     if (!a.ok())

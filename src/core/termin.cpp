@@ -249,7 +249,7 @@ TerminAufloesung loeseSonntagAuf(const Termin &termin, const Jahresauswertung &j
         if (n <= liste.AnzTrin) {
             nimm({Sonntagsart::NachTrinitatis, n}, ostern + 8 + n);
         } else if (n <= liste.AnzTrin + 3) {
-            const Sonntagsart art = Sonntagsart(int(Sonntagsart::Drittletzter) + n - liste.AnzTrin - 1);
+            const auto art = Sonntagsart(int(Sonntagsart::Drittletzter) + n - liste.AnzTrin - 1);
             nimm({art, 0}, ostern + 8 + n, weitergezaehlt(n + versatz, wovon, art));
         } else {
             zuviele(liste.AnzTrin + 3 + versatz, wovonPlural, sonntagsName({Sonntagsart::Totensonntag, 0}));

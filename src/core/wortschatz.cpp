@@ -433,7 +433,7 @@ Wortschatz::Wortschatz()
     // spellings of sonntage.tsv, the feasts, the periods. "Weihnachten" is a
     // register's Christmas Day, not the window's Sunday of that name.
     for (int a = 0; a <= int(Sonntagsart::Weihnachten); ++a) {
-        const Sonntagsart art = Sonntagsart(a);
+        const auto art = Sonntagsart(a);
         if (istGezaehlteSonntagsart(art) || art == Sonntagsart::Weihnachten)
             continue;
         const Termin t = sonntagsTermin(art);
@@ -596,7 +596,7 @@ QStringList Wortschatz::aehnlicheWoerter(const QString &wort, int hoechstens) co
             continue;
         const int d = editierabstand(wort, v, grenze);
         if (d <= grenze)
-            k.push_back({d, id});
+            k.emplace_back(d, id);
     }
     std::sort(k.begin(), k.end());
     QStringList l;

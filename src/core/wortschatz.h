@@ -115,7 +115,7 @@ public:
 private:
     Wortschatz();
     void nameHinzu(const QString &anzeige, const Termin &t, const QString &tabelle, int zeile);
-    void wortHinzu(const QString &wort, const QString &tabelle, int zeile, const QString &rolle, int wert);
+    void wortHinzu(const QString &text, const QString &tabelle, int zeile, const QString &rolle, int wert);
 
     QHash<QString, std::uint32_t> m_rollen;
     QHash<QString, int> m_wochentage;
