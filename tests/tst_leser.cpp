@@ -96,6 +96,11 @@ void TstLeser::formen_data()
     QTest::newRow("leading uff sant") << "uff sant Jacobs tag" << 1738 << 'G' << "25.7.1738" << "25.7.1738";
     QTest::newRow("e for ae: Marie") << "Visitatio Marie" << 1738 << 'G' << "2.7.1738" << "2.7.1738";
     QTest::newRow("e for ae: Pasche") << "fer. II Pasche" << 1738 << 'G' << "7.4.1738" << "3.4.1738";
+    QTest::newRow("weekday in a week") << "Dienstag in der Osterwoche" << 1738 << 'G' << "8.4.1738" << "4.4.1738";
+    QTest::newRow("weekday in Holy Week") << "Mittwoch in der Karwoche" << 1738 << 'G' << "2.4.1738" << "29.3.1738";
+    QTest::newRow("adjective inflected") << "am grünen Donnerstag" << 1738 << 'G' << "3.4.1738" << "30.3.1738";
+    QTest::newRow("Sunday within the octave of Epiphany") << "Dom. infra oct. Epiph." << 1738 << 'G' << "12.1.1738"
+                                                           << "8.1.1738";
     QTest::newRow("nächst") << "am nechsten Sonntag nach Michaelis" << 1738 << 'G' << "5.10.1738" << "1.10.1738";
 }
 

@@ -4,8 +4,8 @@
 // x* repeats, | separates the forms in the order they are tried.
 //
 //   termin          := oktavZuerst | name | gezaehlterSonntag | introitus
-//                    | zeitraum | quatember | gezaehlterTag | bezug | vage
-//                    | kuerzung
+//                    | zeitraum | quatember | gezaehlterTag | bezug
+//                    | wochentagImZeitraum | vage | kuerzung
 //   oktavZuerst     := bezug* oktav ...       "octava" is also the ordinal 8:
 //                                             "octava Epiphaniae" is the octave
 //   name            := vorwort* NAME [beiname* | sonntag | tag]
@@ -34,6 +34,8 @@
 //                    | (WOCHENTAG | feriaZahl) bezug* (nach | vor)
 //                    | feriaZahl              right before a Sunday: a day of its week
 //   feriaZahl       := feria ZAHL | ZAHL feria
+//   wochentagImZeitraum := WOCHENTAG zeitraum* ZEITRAUM  a week from a Sunday:
+//                                             "Dienstag in der Osterwoche"
 //   vage            := (um | vor | nach) (bezug | artikel)* anker
 //                                             "um Michaelis" ABT, "vor Laurentii" BEF,
 //                                             "nach Martini" AFT
@@ -703,6 +705,27 @@ Lesart quatember(const Tokens &t, int von, int bis, const QString &text)
     return Lesart::gelesen(Termin{TerminArt::Fest, 0, QString(), mittwoch + index});
 }
 
+// A weekday in a week the registers name ("Dienstag in der Osterwoche",
+// "Mittwoch in der Karwoche"): the weekday after the week's Sunday.
+Lesart wochentagImZeitraum(const Tokens &t, int von, int bis, const QString &text)
+{
+    const int w = von < bis ? t.at(von).wochentag : -1;
+    if (w < 1)
+        return Lesart();
+    const Lesart z = zeitraum(t, von + 1, bis);
+    if (!z.ok())
+        return Lesart();
+    const Zeitraum &r = zeitraeume().at(z.termin.zeitraum);
+    const int ostern = int(Sonntagsart::Ostern), wochen = r.von / 7;
+    if (!r.vonOstern || r.von % 7 != 0 || r.bis != r.von + 6 || ostern + wochen < int(Sonntagsart::LetzterNachEpiphanias)
+        || ostern + wochen > int(Sonntagsart::Trinitatis))
+        return Lesart();
+    Termin sonntag;
+    sonntag.sonntag = Sonntagskennung{Sonntagsart(ostern + wochen), 0};
+    sonntag.name = sonntagsName(sonntag.sonntag);
+    return bezogen(Lesart::gelesen(sonntag), Bezug::WochentagNach, w, 0, text);
+}
+
 // --- Suggestions for a text that no rule read ----------------------------------------------
 
 QStringList vorschlaege(const Tokens &t)
@@ -777,7 +800,7 @@ TerminLesung leseNachGrammatik(const Tokens &t, const QString &text)
     if (e.art != Lesart::Keine)
         return ergebnis(e);
     Lesart fehler;
-    for (Lesart (*regel)(const Tokens &, int, int, const QString &) : {gezaehlterTag, bezug, vage}) {
+    for (Lesart (*regel)(const Tokens &, int, int, const QString &) : {gezaehlterTag, bezug, wochentagImZeitraum, vage}) {
         e = regel(t, 0, n, text);
         if (e.ok())
             return ergebnis(e);
