@@ -12,7 +12,12 @@
 //    back to it;
 //  - a Sunday of the church year is found exactly when the year has it, and
 //    then on the days that its name or its count says, reckoned here from
-//    Easter, 6 January, 24 and 26 December with formulas of their own;
+//    Easter, 6 January, 24 and 25 December with formulas of their own (the
+//    registers count the Sundays after Christmas from 25 December; where the
+//    window names such a Sunday otherwise, a note says so);
+//  - a day counted from a Sunday or a feast lies where its relation says:
+//    a weekday strictly after or before, so many days, the n-th day with the
+//    anchor as the first, or the anchor's day itself for a vague date;
 //  - such a day lies in the year of its calendar, in the slot of the year's
 //    list with that name and day;
 //  - naming that day gives the same name, and the name is found again on it.
