@@ -177,6 +177,10 @@ void TstTermin::fehler_data()
                                                << "Das Jahr 2015 hat nur 26 Sonntage nach Pfingsten";
     QTest::newRow("2016 has no 1st after Christmas") << "1. Sonntag nach Weihnachten" << 2016
                                                      << "hat keinen Sonntag „1. Sonntag nach Weihnachten“";
+    // 1 January 2022 is a Saturday: the window's 1st Sunday after Christmas
+    // on 2 January is the registers' 2nd, and 25 December 2022 a Sunday.
+    QTest::newRow("the window's 1st after Christmas is the registers' 2nd")
+        << "1. Sonntag nach Weihnachten" << 2022 << "ist in den Kirchenbüchern der 2. Sonntag nach Weihnachten";
     QTest::newRow("fifth Advent") << "5. Advent" << 2015 << "vier Sonntage";
     QTest::newRow("seventh Sunday of Lent") << "Dom. VII Quadragesimae" << 2015 << "sechs Sonntage";
     QTest::newRow("count from zero") << "0. So. n. Trin." << 2015 << "ab 1 gezählt";

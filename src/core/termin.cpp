@@ -198,6 +198,10 @@ TerminAufloesung nachWeihnachten(int n, const Jahresauswertung &jahr)
                    % zitat(name)
                    % (n == 1 ? QStringLiteral(": Der Sonntag nach dem 25. Dezember fällt nicht in dieses Jahr.")
                              : QStringLiteral(": Der erste Sonntag des Jahres fällt nicht auf den 2. bis 5. Januar."));
+        // The window names 2 January so when 26 December was a Sunday.
+        if (n == 1 && jahr.sonntage.anzahl > 0 && jahr.sonntage.eintraege[0].name == name)
+            a.fehler += QStringLiteral(" Der Sonntag, den das Fenster so nennt, ist in den Kirchenbüchern der "
+                                       "2. Sonntag nach Weihnachten.");
     } else if (a.tage.size() > 1) {
         a.hinweise.append(QStringLiteral("Das Jahr ") % QString::number(jahr.Jahr) % QStringLiteral(" hat zwei Sonntage ")
                           % zitat(name) % QStringLiteral(", im Januar und im Dezember; beide werden ausgegeben."));
