@@ -1,7 +1,7 @@
 #include "cli.h"
 
+#include "auskunft.h"
 #include "ausgabe.h"
-#include "feste.h"
 #include "kirchenjahr.h"
 #include "stapel.h"
 #include "termin.h"
@@ -124,6 +124,7 @@ struct Optionen {
     bool evangelisch = false; // the Protestant Easter of 1724 and 1744
     bool wortlaut = false;    // the register's words travel with the GEDCOM date
     Osterrechnung regel() const { return evangelisch ? Osterrechnung::Evangelisch : Osterrechnung::Kalender; }
+    Einstellungen einstellungen() const { return {isJulianisch, regel(), gedcom, wortlaut}; }
 };
 
 QString zitat(const QString &text)
@@ -134,12 +135,6 @@ QString zitat(const QString &text)
 QString kalenderName(bool isJulianisch)
 {
     return isJulianisch ? QStringLiteral("julianisch") : QStringLiteral("gregorianisch");
-}
-
-// The rule that gave the year its Easter, for the column osterrechnung.
-QString osterrechnungName(const Jahresauswertung &j)
-{
-    return j.osterrechnung == Osterrechnung::Evangelisch ? QStringLiteral("evangelisch") : kalenderName(j.isJulianisch);
 }
 
 // A year in digits from 1 to 9999; 0 with the message otherwise.
@@ -195,7 +190,7 @@ private:
         return 1;
     }
     void hinweis(const QString &text) { m_err << "feiertermin-cli: Hinweis: " << text << '\n'; }
-    void osterHinweis(int jahr);
+    void osterHinweis(const QString &text);
     // The GEDCOM column: with --wortlaut under 5.5.1 the interpreted date.
     QString gedcomFeld(const QString &gedcom, const QString &phrase) const
     {
@@ -375,7 +370,7 @@ void Lauf::jahrTsv(QString &s, const Jahresauswertung &j, bool mitJahr)
         s += nummer(k + 1) % QLatin1Char('\t') % so.name % QLatin1Char('\t') % slotTooltip(so.datum)
              % QLatin1Char('\t') % e.zeile % QLatin1Char('\t') % e.gedcom;
         if (m_o.evangelisch)
-            s += QLatin1Char('\t') % osterrechnungName(j);
+            s += QLatin1Char('\t') % osterrechnungName(j.osterrechnung, j.isJulianisch);
         s += QLatin1Char('\n');
     }
 }
@@ -400,7 +395,7 @@ void Lauf::jahrJson(QString &s, const Jahresauswertung &j)
     s += QLatin1String("{\n  \"jahr\": ") % QString::number(j.Jahr) % QLatin1String(",\n  \"kalender\": \"")
          % kalenderName(j.isJulianisch) % QLatin1String("\",\n  ");
     if (m_o.evangelisch)
-        s += QLatin1String(R"("osterrechnung": ")") % osterrechnungName(j) % QLatin1String("\",\n  ");
+        s += QLatin1String(R"("osterrechnung": ")") % osterrechnungName(j.osterrechnung, j.isJulianisch) % QLatin1String("\",\n  ");
     s += QLatin1String("\"schaltjahr\": ")
          % QLatin1String(j.isSchaltjahr ? "true" : "false") % QLatin1String(",\n  \"schaltjahrzeile\": ");
     jsonText(s, j.schaltjahr);
@@ -431,7 +426,7 @@ int Lauf::jahre(int von, int bis)
         a.text += QLatin1String("[\n");
     for (int jahr = von; jahr <= bis; ++jahr) {
         const Jahresauswertung j = werteJahrAus(jahr, m_o.isJulianisch, m_o.regel());
-        osterHinweis(jahr);
+        osterHinweis(osterhinweis(jahr, j.osterrechnung));
         switch (m_o.format) {
         case Format::Text:
             if (jahr > von)
@@ -453,29 +448,21 @@ int Lauf::jahre(int von, int bis)
     return 0;
 }
 
-void Lauf::osterHinweis(int jahr)
+void Lauf::osterHinweis(const QString &text)
 {
-    if (!m_o.evangelisch)
-        return;
-    const QDate evangelisch = osterDatum(jahr, false, Osterrechnung::Evangelisch);
-    const QDate gregorianisch = osterDatum(jahr, false);
-    if (evangelisch != gregorianisch)
-        hinweis(QStringLiteral("Ostern ") % QString::number(jahr)
-                % QStringLiteral(" nach der Rechnung der evangelischen Stände: ") % evangelisch.toString(QStringLiteral("d.M.yyyy"))
-                % QStringLiteral(", eine Woche vor dem gregorianischen Ostern am ")
-                % gregorianisch.toString(QStringLiteral("d.M.yyyy")) % QLatin1Char('.'));
+    if (!text.isEmpty())
+        hinweis(text);
 }
 
 int Lauf::termin(int jahr, const QString &text)
 {
-    const Jahresauswertung j = werteJahrAus(jahr, m_o.isJulianisch, m_o.regel());
-    const TerminAufloesung t = findeTermin(text, j);
+    const Terminauskunft t = terminAuskunft(text, jahr, m_o.einstellungen());
     if (!t.ok())
         return umrechnungsfehler(t.fehler);
-    osterHinweis(jahr);
+    osterHinweis(t.osterhinweis);
     for (const QString &h : t.hinweise)
         hinweis(h);
-    const QString phrase = m_o.wortlaut ? datumsphrase(text, jahr, m_o.gedcom) : QString();
+    const QString ostern = osterrechnungName(t.osterrechnung, m_o.isJulianisch);
 
     Ausgabe a(m_out);
     if (m_o.format == Format::Tsv)
@@ -485,21 +472,20 @@ int Lauf::termin(int jahr, const QString &text)
         a.text += QLatin1String("{\n  \"jahr\": ") % QString::number(jahr) % QLatin1String(",\n  \"kalender\": \"")
                   % kalenderName(m_o.isJulianisch) % QLatin1String("\",\n  ");
         if (m_o.evangelisch)
-            a.text += QLatin1String(R"("osterrechnung": ")") % osterrechnungName(j) % QLatin1String("\",\n  ");
+            a.text += QLatin1String(R"("osterrechnung": ")") % ostern % QLatin1String("\",\n  ");
         a.text += QLatin1String("\"termin\": ");
         jsonText(a.text, text.trimmed());
         a.text += QLatin1String(",\n  \"treffer\": [\n");
     }
-    for (int i = 0; i < t.tage.size(); ++i) {
-        const TerminTag &tag = t.tage.at(i);
-        Ergebnis e = sonntagsErgebnis(tag.name, tag.datum, m_o.isJulianisch, m_o.gedcom);
-        const QString wert = e.gedcom;
-        e.gedcom = gedcomFeld(wert, phrase);
+    for (int i = 0; i < t.treffer.size(); ++i) {
+        const Treffer &treffer = t.treffer.at(i);
+        const TerminTag &tag = treffer.tag;
+        const Ergebnis &e = treffer.ergebnis;
         switch (m_o.format) {
         case Format::Text:
             if (mitPhrase()) // GEDCOM 7: the phrase is a substructure of the event's DATE
-                a.text += e.zeile % QLatin1String("\n2 DATE ") % wert % QLatin1String("\n3 PHRASE ") % phrase
-                          % QLatin1Char('\n');
+                a.text += e.zeile % QLatin1String("\n2 DATE ") % treffer.datum % QLatin1String("\n3 PHRASE ")
+                          % t.phrase % QLatin1Char('\n');
             else
                 a.text += e.zeile % QLatin1Char('\n') % e.gedcom % QLatin1Char('\n');
             break;
@@ -507,9 +493,9 @@ int Lauf::termin(int jahr, const QString &text)
             a.text += (tag.slot ? nummer(tag.slot) : QString()) % QLatin1Char('\t') % tag.name % QLatin1Char('\t')
                       % slotTooltip(tag.datum) % QLatin1Char('\t') % e.zeile % QLatin1Char('\t') % e.gedcom;
             if (mitPhrase())
-                a.text += QLatin1Char('\t') % phrase;
+                a.text += QLatin1Char('\t') % t.phrase;
             if (m_o.evangelisch)
-                a.text += QLatin1Char('\t') % osterrechnungName(j);
+                a.text += QLatin1Char('\t') % ostern;
             a.text += QLatin1Char('\n');
             break;
         case Format::Json:
@@ -518,10 +504,10 @@ int Lauf::termin(int jahr, const QString &text)
             if (mitPhrase()) {
                 a.text.chop(1);
                 a.text += QLatin1String(", \"phrase\": ");
-                jsonText(a.text, phrase);
+                jsonText(a.text, t.phrase);
                 a.text += QLatin1Char('}');
             }
-            a.text += QLatin1String(i + 1 < t.tage.size() ? ",\n" : "\n");
+            a.text += QLatin1String(i + 1 < t.treffer.size() ? ",\n" : "\n");
             break;
         }
     }
@@ -538,17 +524,15 @@ int Lauf::termin(int jahr, const QString &text)
 
 int Lauf::datum(const QString &text)
 {
-    const DatumLesung d = leseDatum(text, m_o.isJulianisch);
+    const Datumsauskunft d = datumsAuskunft(text, m_o.einstellungen());
+    if (!d.lesefehler.isEmpty())
+        return aufruffehler(d.lesefehler);
     if (!d.ok())
-        return aufruffehler(d.fehler);
-    const Tagesname n = benenneTag(d.datum, m_o.isJulianisch, m_o.regel());
-    if (!n.ok())
-        return umrechnungsfehler(n.fehler);
-    osterHinweis(n.jahr);
-    const Ergebnis e = sonntagsErgebnis(n.name, d.datum, m_o.isJulianisch, m_o.gedcom);
-    QStringList feste;
-    for (const Fest *f : festeAm(d.datum, m_o.isJulianisch, m_o.regel()))
-        feste.append(f->name);
+        return umrechnungsfehler(d.fehler);
+    osterHinweis(d.osterhinweis);
+    const Tagesname &n = d.tag;
+    const Ergebnis &e = d.ergebnis;
+    const QStringList &feste = d.feste;
 
     Ausgabe a(m_out);
     switch (m_o.format) {

@@ -1,5 +1,7 @@
 #include "stapel.h"
 
+#include "auskunft.h"
+
 #include "termin.h"
 
 #include <QHash>
@@ -369,23 +371,21 @@ struct Stapel {
                 fehler = l.fehler;
             } else {
                 const Jahresauswertung &j = jahr(jahreszahl, julianisch);
-                const TerminAufloesung a = loeseTerminAuf(l.termin, j);
+                const Terminauskunft a = terminAuskunft(l.termin, dekodiere(d.daten(1), d.laenge(1)), j,
+                                                        {julianisch, j.osterrechnung, o.gedcom, o.wortlaut});
                 if (!a.ok())
                     fehler = a.fehler;
-                if (o.wortlaut && a.ok())
-                    phrase = datumsphrase(dekodiere(d.daten(1), d.laenge(1)), jahreszahl, o.gedcom);
+                else
+                    phrase = a.phrase;
                 if (mitOstern())
-                    ostern = j.osterrechnung == Osterrechnung::Evangelisch ? QStringLiteral("evangelisch")
-                             : julianisch ? QStringLiteral("julianisch") : QStringLiteral("gregorianisch");
-                for (const TerminTag &t : a.tage) {
-                    const Ergebnis e = sonntagsErgebnis(t.name, t.datum, julianisch, o.gedcom);
+                    ostern = osterrechnungName(j.osterrechnung, julianisch);
+                for (const Treffer &t : a.treffer) {
                     if (!ergebnis.isEmpty()) {
                         ergebnis += QLatin1String(" | ");
                         gedcom += QLatin1String(" | ");
                     }
-                    ergebnis += e.zeile;
-                    gedcom += o.wortlaut && o.gedcom == GedcomVersion::V551 ? interpretiertesDatum(e.gedcom, phrase)
-                                                                            : e.gedcom;
+                    ergebnis += t.ergebnis.zeile;
+                    gedcom += t.ergebnis.gedcom;
                 }
                 for (const QString &h : a.hinweise)
                     meldung(d.zeile(), QStringLiteral("Hinweis: ") + h);

@@ -1,0 +1,87 @@
+#include "auskunft.h"
+
+#include "feste.h"
+
+#include <QStringBuilder>
+
+QString osterhinweis(int jahr, Osterrechnung regel)
+{
+    if (regel != Osterrechnung::Evangelisch)
+        return QString();
+    const QDate evangelisch = osterDatum(jahr, false, Osterrechnung::Evangelisch);
+    const QDate gregorianisch = osterDatum(jahr, false);
+    if (evangelisch == gregorianisch)
+        return QString();
+    return QStringLiteral("Ostern ") % QString::number(jahr)
+           % QStringLiteral(" nach der Rechnung der evangelischen Stände: ")
+           % evangelisch.toString(QStringLiteral("d.M.yyyy"))
+           % QStringLiteral(", eine Woche vor dem gregorianischen Ostern am ")
+           % gregorianisch.toString(QStringLiteral("d.M.yyyy")) % QLatin1Char('.');
+}
+
+QString osterrechnungName(Osterrechnung regel, bool isJulianisch)
+{
+    return regel == Osterrechnung::Evangelisch ? QStringLiteral("evangelisch")
+           : isJulianisch                      ? QStringLiteral("julianisch")
+                                               : QStringLiteral("gregorianisch");
+}
+
+Terminauskunft terminAuskunft(const Termin &termin, const QString &wortlaut, const Jahresauswertung &jahr,
+                              const Einstellungen &einstellungen)
+{
+    Terminauskunft a;
+    a.osterrechnung = jahr.osterrechnung;
+    TerminAufloesung t = loeseTerminAuf(termin, jahr);
+    if (!t.ok()) {
+        a.fehler = t.fehler;
+        return a;
+    }
+    a.hinweise = std::move(t.hinweise);
+    a.osterhinweis = osterhinweis(jahr.Jahr, jahr.osterrechnung);
+    if (einstellungen.wortlaut)
+        a.phrase = datumsphrase(wortlaut, jahr.Jahr, einstellungen.gedcom);
+    // GEDCOM 7 has no interpreted date: there the phrase is a substructure.
+    const bool interpretiert = einstellungen.wortlaut && einstellungen.gedcom == GedcomVersion::V551;
+    a.treffer.reserve(t.tage.size());
+    for (const TerminTag &tag : qAsConst(t.tage)) {
+        Treffer treffer{tag, sonntagsErgebnis(tag.name, tag.datum, jahr.isJulianisch, einstellungen.gedcom), {}};
+        treffer.datum = treffer.ergebnis.gedcom;
+        if (interpretiert)
+            treffer.ergebnis.gedcom = interpretiertesDatum(treffer.datum, a.phrase);
+        a.treffer.append(std::move(treffer));
+    }
+    return a;
+}
+
+Terminauskunft terminAuskunft(const QString &text, int jahr, const Einstellungen &einstellungen)
+{
+    const TerminLesung l = leseTermin(text);
+    if (!l.ok()) {
+        Terminauskunft a;
+        a.fehler = l.fehler;
+        return a;
+    }
+    return terminAuskunft(l.termin, text, werteJahrAus(jahr, einstellungen.isJulianisch, einstellungen.regel),
+                          einstellungen);
+}
+
+Datumsauskunft datumsAuskunft(const QString &text, const Einstellungen &einstellungen)
+{
+    Datumsauskunft a;
+    const DatumLesung d = leseDatum(text, einstellungen.isJulianisch);
+    if (!d.ok()) {
+        a.lesefehler = d.fehler;
+        return a;
+    }
+    a.datum = d.datum;
+    a.tag = benenneTag(d.datum, einstellungen.isJulianisch, einstellungen.regel);
+    if (!a.tag.ok()) {
+        a.fehler = a.tag.fehler;
+        return a;
+    }
+    a.osterhinweis = osterhinweis(a.tag.jahr, einstellungen.regel);
+    a.ergebnis = sonntagsErgebnis(a.tag.name, d.datum, einstellungen.isJulianisch, einstellungen.gedcom);
+    for (const Fest *f : festeAm(d.datum, einstellungen.isJulianisch, einstellungen.regel))
+        a.feste.append(f->name);
+    return a;
+}

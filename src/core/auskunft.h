@@ -1,0 +1,66 @@
+#pragma once
+// One answer to one question, the same in every front end: feiertermin-cli,
+// its batch mode and the window's dialog take the result lines, GEDCOM lines
+// and notes of a TERMIN or a date from here, so that they always agree.
+
+#include "kirchenjahr.h"
+#include "termin.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+struct Einstellungen {
+    bool isJulianisch = false;
+    Osterrechnung regel = Osterrechnung::Kalender; // for the Gregorian calendar
+    GedcomVersion gedcom = GedcomVersion::V551;
+    bool wortlaut = false; // the register's words travel with the GEDCOM date
+};
+
+struct Treffer {
+    TerminTag tag;
+    Ergebnis ergebnis; // the result line, and the GEDCOM field: with the words
+                       // under GEDCOM 5.5.1 the interpreted date "INT … (…)"
+    QString datum;     // the plain GEDCOM date value ("@#DJULIAN@ 19 MAR 1738")
+};
+
+struct Terminauskunft {
+    QVector<Treffer> treffer; // in calendar order; two for a name the year has twice
+    QStringList hinweise;     // the reading's notes
+    QString osterhinweis;     // the Protestant Easter of the year, where it differs
+    QString phrase;           // with the words: the GEDCOM date phrase ("Judica 1738")
+    Osterrechnung osterrechnung = Osterrechnung::Kalender; // the rule the year's Easter came from
+    QString fehler;           // empty on success; then treffer is not empty
+    bool ok() const { return fehler.isEmpty(); }
+};
+
+// TERMIN in the year, both steps: reading the text and finding its day(s).
+Terminauskunft terminAuskunft(const QString &text, int jahr, const Einstellungen &einstellungen);
+
+// The same for a Termin already read from wortlaut, in a year already
+// evaluated under the settings' calendar and Easter rule (the batch mode
+// reads each text and evaluates each year once).
+Terminauskunft terminAuskunft(const Termin &termin, const QString &wortlaut, const Jahresauswertung &jahr,
+                              const Einstellungen &einstellungen);
+
+struct Datumsauskunft {
+    QDate datum;          // the day read, in Gregorian reckoning
+    Tagesname tag;        // its name in the church year, and the Sunday on or before it
+    Ergebnis ergebnis;    // the result line and GEDCOM line of the day
+    QStringList feste;    // the feasts on the day, in catalogue order
+    QString osterhinweis; // as in Terminauskunft
+    QString lesefehler;   // the text is no date of the calendar (a usage error)
+    QString fehler;       // the date was read but cannot be named
+    bool ok() const { return lesefehler.isEmpty() && fehler.isEmpty(); }
+};
+
+// Which day of the church year the date "T.M.JJJJ" is, and its feasts.
+Datumsauskunft datumsAuskunft(const QString &text, const Einstellungen &einstellungen);
+
+// The note on the Protestant estates' Easter of the year under the rule, where
+// it differs from the Gregorian one (1724, 1744); else empty.
+QString osterhinweis(int jahr, Osterrechnung regel);
+
+// "julianisch", "gregorianisch" or "evangelisch": the rule that gave the year
+// its Easter, as the column osterrechnung names it.
+QString osterrechnungName(Osterrechnung regel, bool isJulianisch);
