@@ -410,6 +410,15 @@ LokaleLesung leseLokalesDatum(const Gebiet &gebiet, int jahr, int monat, int tag
                    % (w ? QString(QStringLiteral(" nicht: ") % wechselSatz(*w) % QLatin1Char('.'))
                         : QString(QStringLiteral(" nicht: Der Monat hatte dort keinen ") % QString::number(tag)
                                   % QStringLiteral(". Tag.")));
+        // Another source's switch may keep the date.
+        for (const AndererWechsel &a : gebiet.andere) {
+            Gebiet anders = gebiet;
+            anders.andere.clear();
+            anders.wechsel.last() = a.wechsel;
+            if (w && leseLokalesDatum(anders, jahr, monat, tag).ok())
+                l.fehler += QStringLiteral(" Nach ") % a.quelle % QStringLiteral(" dagegen ") % wechselSatz(a.wechsel)
+                            % QStringLiteral(", und es gab ihn.");
+        }
     }
     return l;
 }
