@@ -96,7 +96,8 @@ void TstCli::jahrAlsText()
                                                 QStringLiteral("Ostern ist am 31. März 1700 (julianisch)"),
                                                 QStringLiteral("das entspricht 11.4.1700 (gregorianisch)"),
                                                 QStringLiteral("Ostern 31.3.1700 (jul.)"), QString()}));
-    QCOMPARE(j.zeilen().at(5), QStringLiteral(" 1  1. Sonntag n. Epiphanias            17.01.1700"));
+    // Beside the Julian Easter lines, the Sundays' Gregorian dates say so.
+    QCOMPARE(j.zeilen().at(5), QStringLiteral(" 1  1. Sonntag n. Epiphanias            17.01.1700 (greg.)"));
 }
 
 void TstCli::jahrAlsTsv_data()

@@ -198,9 +198,10 @@ void TstMainWindow::auswaehlen_data()
                                    << "@#DJULIAN@ 31 MAR 1700";
     QTest::newRow("leading zeros dropped") << "2016" << false << 1 << "2. Sonntag nach Weihnachten: 3.1.2016"
                                            << "3 JAN 2016";
-    // 800, Julian: Easter on 19 April (Julian), 23 April in Gregorian reckoning.
+    // 800, Julian: Easter on 19 April (Julian), 23 April in Gregorian reckoning;
+    // neither date with leading zeros.
     QTest::newRow("year below 1000") << "800" << true << 16
-                                     << "Ostern/Paschatos: 19.4.800 (jul.) - 23.4.0800 (greg.)"
+                                     << "Ostern/Paschatos: 19.4.800 (jul.) - 23.4.800 (greg.)"
                                      << "@#DJULIAN@ 19 APR 800";
     // Julian 9999: the last Sunday, 30 December (Julian), lies in the Gregorian year 10000.
     QTest::newRow("Julian 9999, last Sunday") << "9999" << true << 52
@@ -208,7 +209,7 @@ void TstMainWindow::auswaehlen_data()
                                               << "@#DJULIAN@ 30 DEC 9999";
     // Julian 1: the first Sunday, 2 January (Julian), is 31 December of the year before 1.
     QTest::newRow("Julian 1, first Sunday") << "1" << true << 1
-                                            << "1. Sonntag nach Weihnachten: 2.1.1 (jul.) - 31.12.-0001 (greg.)"
+                                            << "1. Sonntag nach Weihnachten: 2.1.1 (jul.) - 31.12.1 v. Chr. (greg.)"
                                             << "@#DJULIAN@ 2 JAN 1";
 }
 

@@ -400,8 +400,9 @@ void Lauf::jahrText(QString &s, const Jahresauswertung &j)
     const Sonntagsliste &l = j.sonntage;
     for (int k = 0; k < l.anzahl; ++k) {
         const Sonntag &so = l.eintraege[size_t(k)];
+        // The window's tool tip; beside the Julian lines above it says its calendar.
         s += nummer(k + 1).rightJustified(2) % QLatin1String("  ") % so.name.leftJustified(36)
-             % slotTooltip(so.datum) % QLatin1Char('\n');
+             % slotTooltip(so.datum) % QLatin1String(j.isJulianisch ? " (greg.)\n" : "\n");
     }
 }
 
