@@ -192,6 +192,21 @@ Ergebnis sonntagsErgebnis(const QString &name, const QDate &datum, bool isJulian
     return e;
 }
 
+int gleichnamigerSonntag(const Sonntagsliste &liste, const QString &name, int vorher)
+{
+    int bester = 0;
+    for (int n = 1; n <= liste.anzahl; ++n)
+        if (liste.eintraege[size_t(n - 1)].name == name && (!bester || qAbs(n - vorher) < qAbs(bester - vorher)))
+            bester = n;
+    return bester;
+}
+
+QString fehlenderSonntag(int Jahr, const QString &name)
+{
+    return QStringLiteral("Das Jahr ") % QString::number(Jahr) % QStringLiteral(" hat keinen Sonntag „") % name
+           % QStringLiteral("“.");
+}
+
 QString slotTooltip(const QDate &datum)
 {
     return datumText(datum, true);
