@@ -65,6 +65,11 @@ private slots:
     void fehler();
     void hilfeUndVersion();
 
+    void stapelWieTabellenprogramme_data();
+    void stapelWieTabellenprogramme();
+    void stapelSpalten_data();
+    void stapelSpalten();
+    void stapelMeldungenBegrenzt();
     void stapelMitKopfBomCrlfUndFehlern();
     void stapelTrennzeichen_data();
     void stapelTrennzeichen();
@@ -530,6 +535,133 @@ void TstCli::hilfeUndVersion()
     const Lauf v = starte(args("--version"));
     QCOMPARE(v.status, 0);
     QVERIFY(QRegularExpression(QStringLiteral("^feiertermin-cli \\d+\\.\\d+\\.\\d+\n$")).match(v.out).hasMatch());
+}
+
+// Lists as spreadsheet programs save them, in tests/stapel/, each through the
+// batch mode and compared byte for byte with the expected file in
+// tests/stapel/erwartet/: the rows with their own bytes, the encoding, the
+// byte-order mark, the line ends, blank and separator-only rows kept.
+void TstCli::stapelWieTabellenprogramme_data()
+{
+    QTest::addColumn<QString>("eingabe");
+    QTest::addColumn<QStringList>("optionen");
+    QTest::addColumn<QString>("erwartet");
+    QTest::addColumn<int>("status");
+    QTest::newRow("Excel: Windows-1252, semicolons, CRLF, other columns") << "excel-windows-1252.csv" << QStringList()
+                                                                          << "excel-windows-1252.csv" << 1;
+    QTest::newRow("Windows-1252 written as TSV stays Windows-1252")
+        << "excel-windows-1252.csv" << QStringList{QStringLiteral("-ftsv")} << "excel-windows-1252-als-tsv.tsv" << 1;
+    QTest::newRow("UTF-8 with byte-order mark and sep=;") << "utf8-bom-sep.csv" << QStringList()
+                                                          << "utf8-bom-sep.csv" << 1;
+    QTest::newRow("commas and quoted line breaks") << "komma-zeilenumbruch.csv" << QStringList()
+                                                   << "komma-zeilenumbruch.csv" << 0;
+    QTest::newRow("TSV, columns in any order, with the words") << "tabulator.tsv"
+                                                               << QStringList{QStringLiteral("-j"), QStringLiteral("--wortlaut")}
+                                                               << "tabulator.tsv" << 0;
+    QTest::newRow("no header, --spalten") << "ohne-kopf-spalten.csv"
+                                          << QStringList{QStringLiteral("--spalten"), QStringLiteral("jahr=C,termin=4,kalender=5")}
+                                          << "ohne-kopf-spalten.csv" << 0;
+}
+
+void TstCli::stapelWieTabellenprogramme()
+{
+    QFETCH(QString, eingabe);
+    QFETCH(QStringList, optionen);
+    QFETCH(QString, erwartet);
+    QFETCH(int, status);
+    const QString ordner = QStringLiteral(FEIERTERMIN_STAPEL);
+    QFile soll(ordner + QStringLiteral("/erwartet/") + erwartet);
+    QVERIFY2(soll.open(QIODevice::ReadOnly), qPrintable(soll.fileName()));
+
+    QBuffer ausgabe;
+    ausgabe.open(QIODevice::WriteOnly);
+    QString fehler;
+    QTextStream out(&ausgabe), err(&fehler);
+    const int s = runCli(QStringList{QStringLiteral("--stapel")} + optionen + QStringList{ordner + QLatin1Char('/') + eingabe},
+                         out, err);
+    QCOMPARE(s, status);
+    const QByteArray ist = ausgabe.data(), sollBytes = soll.readAll();
+    if (ist != sollBytes) {
+        int i = 0;
+        while (i < ist.size() && i < sollBytes.size() && ist.at(i) == sollBytes.at(i))
+            ++i;
+        QFAIL(qPrintable(QStringLiteral("Byte %1 weicht ab:\n  ist:  %2\n  soll: %3")
+                             .arg(i)
+                             .arg(QString::fromLatin1(ist.mid(std::max(0, i - 40), 80).toPercentEncoding(" ;,")),
+                                  QString::fromLatin1(sollBytes.mid(std::max(0, i - 40), 80).toPercentEncoding(" ;,")))));
+    }
+}
+
+void TstCli::stapelSpalten_data()
+{
+    QTest::addColumn<QByteArray>("eingabe");
+    QTest::addColumn<QStringList>("optionen");
+    QTest::addColumn<QString>("ausgabe");
+    QTest::addColumn<QString>("meldung");
+    QTest::newRow("found by the header's names, case and umlauts folded")
+        << QByteArray("TAUFJAHR;Bem.;FEIERTAG\n1738;x;Michaelis\n") << QStringList()
+        << "TAUFJAHR;Bem.;FEIERTAG;ergebnis;gedcom;fehler\n1738;x;Michaelis;Michaelis: 29.9.1738;29 SEP 1738;\n" << "";
+    // "Tag" may be a day of the month beside the Sunday's name.
+    QTest::newRow("Sonntag before Tag") << QByteArray("Tag;Monat;Jahr;Sonntag\n3;;1738;Okuli\n") << QStringList()
+                                         << "Tag;Monat;Jahr;Sonntag;ergebnis;gedcom;fehler\n"
+                                            "3;;1738;Okuli;Okuli: 9.3.1738;9 MAR 1738;\n" << "";
+    QTest::newRow("a title above the header passes through")
+        << QByteArray("Taufen 1738;;\nJahr;Termin;Name\n1738;Okuli;Hans\n") << QStringList()
+        << "Taufen 1738;;;;;\nJahr;Termin;Name;ergebnis;gedcom;fehler\n1738;Okuli;Hans;Okuli: 9.3.1738;9 MAR 1738;\n" << "";
+    QTest::newRow("--spalten over the header") << QByteArray("A;B;C\nJudica;x;1738\n")
+                                               << QStringList{QStringLiteral("--spalten=jahr=3,termin=1")}
+                                               << "A;B;C;ergebnis;gedcom;fehler\nJudica;x;1738;Judica/Passionssonntag: 23.3.1738;23 MAR 1738;\n"
+                                               << "";
+    QTest::newRow("every way to write the calendar")
+        << QByteArray("Jahr;Termin;Stil\n1700;Ostern;a. St.\n1700;Ostern;Alter Stil\n1700;Ostern;jul.\n"
+                      "1700;Ostern;n. St.\n1700;Ostern;neuer Stil\n1700;Ostern;greg.\n")
+        << QStringList()
+        << "Jahr;Termin;Stil;ergebnis;gedcom;fehler\n"
+           "1700;Ostern;a. St.;Ostern/Paschatos: 31.3.1700 (jul.) - 11.4.1700 (greg.);@#DJULIAN@ 31 MAR 1700;\n"
+           "1700;Ostern;Alter Stil;Ostern/Paschatos: 31.3.1700 (jul.) - 11.4.1700 (greg.);@#DJULIAN@ 31 MAR 1700;\n"
+           "1700;Ostern;jul.;Ostern/Paschatos: 31.3.1700 (jul.) - 11.4.1700 (greg.);@#DJULIAN@ 31 MAR 1700;\n"
+           "1700;Ostern;n. St.;Ostern/Paschatos: 11.4.1700;11 APR 1700;\n"
+           "1700;Ostern;neuer Stil;Ostern/Paschatos: 11.4.1700;11 APR 1700;\n"
+           "1700;Ostern;greg.;Ostern/Paschatos: 11.4.1700;11 APR 1700;\n"
+        << "";
+    // One message for the list, not one per row; nothing on stdout.
+    QTest::newRow("a header without the columns") << QByteArray("Nr;Name;Ort\n1;Hans;Lübeck\n2;Anna;Lübeck\n")
+                                                  << QStringList() << ""
+                                                  << "Die Kopfzeile „Nr;Name;Ort“ nennt weder eine Spalte für das Jahr "
+                                                     "noch eine für den TERMIN. Gesucht werden";
+    QTest::newRow("a header without TERMIN") << QByteArray("Jahr;Name\n1738;Hans\n") << QStringList() << ""
+                                             << "nennt keine Spalte für den TERMIN.";
+}
+
+void TstCli::stapelSpalten()
+{
+    QFETCH(QByteArray, eingabe);
+    QFETCH(QStringList, optionen);
+    QFETCH(QString, meldung);
+    const Lauf l = starte(QStringList{QStringLiteral("--stapel")} + optionen, eingabe);
+    QTEST(l.out, "ausgabe");
+    QCOMPARE(l.status, meldung.isEmpty() ? 0 : 1);
+    if (!meldung.isEmpty()) {
+        QVERIFY2(l.err.contains(meldung), qPrintable(l.err));
+        QCOMPARE(l.err.count(QLatin1Char('\n')), 1);
+    }
+}
+
+// A million bad rows must not give a million lines on stderr.
+void TstCli::stapelMeldungenBegrenzt()
+{
+    QByteArray eingabe = "Jahr;Termin\n";
+    for (int i = 0; i < 500; ++i)
+        eingabe += "1738;Judicka\n";
+    const Lauf l = starte(args("--stapel"), eingabe);
+    QCOMPARE(l.status, 1);
+    QCOMPARE(l.out.count(QStringLiteral("Meinten Sie")), 500); // the column keeps every error
+    const QStringList zeilen = l.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(zeilen.size(), 20 + 2);
+    QVERIFY(zeilen.at(19).startsWith(QStringLiteral("feiertermin-cli: Zeile 21: Unbekannter Termin")));
+    QCOMPARE(zeilen.at(20), QStringLiteral("feiertermin-cli: 480 weitere Meldungen stehen nicht hier; die Fehler "
+                                           "nennt die Spalte fehler."));
+    QCOMPARE(zeilen.at(21), QStringLiteral("feiertermin-cli: 500 von 500 Zeilen ließen sich nicht umrechnen."));
 }
 
 // What a spreadsheet on Windows exports: byte-order mark, CRLF, semicolons,

@@ -631,9 +631,14 @@ struct Stapel {
     }
 };
 
-QString kopfText(const QStringList &felder)
+// The header as it reads, for a message.
+QString kopfText(const Stapel &s, const Datensatz &d)
 {
-    return QStringLiteral("„") % felder.join(QLatin1Char(' ')).simplified().left(80) % QStringLiteral("“");
+    QStringList felder;
+    for (int i = 0; i < d.anzahl(); ++i)
+        felder.append(s.feldText(d, i));
+    return QStringLiteral("„") % felder.join(QLatin1Char(s.trenner == '\t' ? ' ' : s.trenner)).simplified().left(80)
+           % QStringLiteral("“");
 }
 
 // Which columns the list has: by --spalten, by the header's names, or, for a
@@ -693,12 +698,12 @@ QString findeSpalten(const Stapel &s, const Liste &liste, Spalten &spalten, int 
                                        "„Termin“ (auch Sonntag, Feiertag, Datum laut Kirchenbuch, Tag); "
                                        "andere Spalten nennt --spalten, etwa --spalten jahr=2,termin=3.");
     if (jahr >= 0)
-        return QStringLiteral("Die Kopfzeile ") % kopfText(kopf) % QStringLiteral(" nennt keine Spalte für den TERMIN.")
+        return QStringLiteral("Die Kopfzeile ") % kopfText(s, d) % QStringLiteral(" nennt keine Spalte für den TERMIN.")
                % wie;
     if (termin >= 0)
-        return QStringLiteral("Die Kopfzeile ") % kopfText(kopf) % QStringLiteral(" nennt keine Spalte für das Jahr.")
+        return QStringLiteral("Die Kopfzeile ") % kopfText(s, d) % QStringLiteral(" nennt keine Spalte für das Jahr.")
                % wie;
-    return QStringLiteral("Die Kopfzeile ") % kopfText(kopf)
+    return QStringLiteral("Die Kopfzeile ") % kopfText(s, d)
            % QStringLiteral(" nennt weder eine Spalte für das Jahr noch eine für den TERMIN.") % wie;
 }
 
