@@ -48,15 +48,25 @@ Betriebsarten:
                     Fällt ein Fest auf den Tag, nennt es eine dritte Zeile
                     („Fest: Mariä Verkündigung“).
                       feiertermin-cli -j --datum 26.3.1738
-  --stapel [DATEI]  eine ganze Liste, aus DATEI oder von der Standardeingabe:
-                    Zeilen aus JAHR, TERMIN und wahlweise dem Kalender
-                    (j/julianisch oder g/gregorianisch; sonst gilt -j),
-                    getrennt durch Tabulator, Semikolon oder Komma (aus der
-                    ersten Zeile erkannt), Anführungszeichen nach RFC 4180.
-                    Die Ausgabe behält jede Zeile mit ihren Spalten und hängt
-                    ergebnis, gedcom und fehler an; eine Kopfzeile, die mit
-                    „Jahr“ beginnt, bleibt Kopfzeile.
+  --stapel [DATEI]  eine ganze Liste, aus DATEI oder von der Standardeingabe,
+                    wie eine Tabellenkalkulation sie speichert: getrennt
+                    durch Tabulator, Semikolon oder Komma (aus der ersten
+                    Zeile erkannt, oder aus einer Zeile „sep=;“ davor),
+                    Anführungszeichen nach RFC 4180, UTF-8 (auch mit BOM)
+                    oder sonst Windows-1252. Die Spalten nennt die Kopfzeile:
+                    Jahr (Taufjahr, Anno, Year), Termin (Sonntag, Feiertag,
+                    Datum laut Kirchenbuch, Tag) und wahlweise Kalender
+                    (Stil) mit j, jul., julianisch, a. St., alter Stil oder
+                    g, greg., gregorianisch, n. St., neuer Stil; sonst gilt
+                    -j. Ohne Kopfzeile: JAHR, TERMIN, Kalender in dieser
+                    Folge, oder --spalten. Jede Zeile kommt unverändert
+                    zurück, in derselben Kodierung, mit denselben Zeilenenden,
+                    an derselben Zeilennummer, angehängt ergebnis, gedcom und
+                    fehler; leere Zeilen bleiben leer und sind kein Fehler.
+                    Ein Name, den das Jahr zweimal hat, ist ein Fehler, der
+                    beide Tage nennt.
                       feiertermin-cli --stapel taufen.csv > taufen-datiert.csv
+                      feiertermin-cli --stapel --spalten jahr=B,termin=C kb.csv
 
 TERMIN (Groß- und Kleinschreibung, Umlaute und Satzzeichen zählen nicht):
   Sonntage          die Namen des Fensters und jede Hälfte eines Doppelnamens,
@@ -103,21 +113,30 @@ Optionen:
                          gregorianischen Kalender. TSV und JSON sagen in der
                          Spalte osterrechnung, welches Ostern galt.
                            feiertermin-cli --evangelisch 1724 Karfreitag
-      --wortlaut         der Wortlaut des TERMINs und das Jahr im GEDCOM-Datum
-                         (zu JAHR TERMIN und --stapel): nach GEDCOM 5.5.1
-                         „INT @#DJULIAN@ 19 MAR 1738 (Judica 1738)“, runde
-                         Klammern im Wortlaut werden eckig. GEDCOM 7 kennt kein
-                         INT; der Wortlaut gehört in PHRASE unter DATE: als
-                         Text die Zeilen „2 DATE JULIAN 19 MAR 1738“ und
-                         „3 PHRASE Judica 1738“, in TSV, JSON und im Stapel
-                         eine Spalte phrase.
+      --spalten LISTE    die Spalten des Stapels, gezählt ab 1 oder mit den
+                         Buchstaben der Tabelle: jahr=2,termin=3 und wahlweise
+                         kalender=4; vor den Namen der Kopfzeile.
+      --wortlaut         der Wortlaut des TERMINs und das Jahr zum GEDCOM-Datum
+                         (zu JAHR TERMIN und --stapel): nach GEDCOM 5.5.1 die
+                         Zeilen „2 DATE @#DJULIAN@ 19 MAR 1738“ und
+                         „2 NOTE Judica 1738“, in TSV, JSON und im Stapel eine
+                         Spalte notiz; so lesen Programme wie Gramps das Datum
+                         als Datum. Nach GEDCOM 7 „2 DATE JULIAN 19 MAR 1738“
+                         und „3 PHRASE Judica 1738“, sonst eine Spalte phrase.
                            feiertermin-cli -j --wortlaut 1738 Judica
+      --wortlaut=int     nach GEDCOM 5.5.1 das gedeutete Datum
+                         „INT @#DJULIAN@ 19 MAR 1738 (Judica 1738)“, für
+                         Programme, die es lesen (Gramps liest es als Text);
+                         runde Klammern im Wortlaut werden eckig.
   -h, --help             diese Hilfe
   -v, --version          die Versionsnummer
 
 Jahre reichen von 1 bis 9999. Rückgabewert: 0 bei Erfolg, 1 wenn sich eine
 Umrechnung nicht machen lässt (unbekannter Termin, ein Sonntag, den das Jahr
-nicht hat, eine fehlerhafte Zeile im Stapel), 2 bei einem Aufruffehler.
+nicht hat, ein Tag nur des julianischen Kalenders, eine fehlerhafte Zeile im
+Stapel), 2 bei einem Aufruffehler. Bei einem Fehler bleibt die
+Standardausgabe leer; nur der Stapel schreibt jede Zeile, auch die
+fehlerhaften, und nennt auf der Standardfehlerausgabe die ersten 20.
 )";
 
 struct Optionen {
