@@ -79,10 +79,10 @@ private slots:
                "@#DJULIAN@ 18 FEB 1700\nFest: Simeon\n"
             << "";
         QTest::newRow("--datum: ein ausgelassener Tag")
-            << "--gebiet  sachsen  --datum  22.2.1700" << 2 << ""
+            << "--gebiet  sachsen  --datum  22.2.1700" << 1 << ""
             << "Den 22.2.1700 gab es in Sachsen nicht: auf den 18. Februar folgte der 1. März 1700.";
         QTest::newRow("--datum: ein Tag, den nur eine andere Quelle hat")
-            << "--gebiet  holland  --datum  5.1.1583" << 2 << ""
+            << "--gebiet  holland  --datum  5.1.1583" << 1 << ""
             << "auf den 1. Januar folgte der 12. Januar 1583. Nach Grotefend dagegen auf den 21. Dezember 1582 "
                "folgte der 1. Januar 1583, und es gab ihn.";
         // Kalcalc: 19 November 1594 (greg.) was followed by 10 November (jul.).
@@ -105,6 +105,8 @@ private slots:
                                                     << "--evangelisch und --gebiet schließen einander aus";
         QTest::newRow("unbekanntes Gebiet") << "--gebiet  Sachen  1700  Judica" << 2 << ""
                                             << "Unbekanntes Gebiet „Sachen“; ähnlich: sachsen (Kurfürstentum Sachsen)";
+        QTest::newRow("--datum: kein Datum") << "--gebiet  sachsen  --datum  31.2.1700" << 2 << ""
+                                             << "Den 31.2.1700 gab es in Sachsen nicht";
         QTest::newRow("eine Stadt mit zwei Kalendern")
             << "--gebiet  Regensburg  --datum  1.6.1650" << 2 << ""
             << "„Regensburg“ hatte mehr als einen Kalender: regensburg-katholisch";

@@ -335,8 +335,10 @@ QVector<Datumsauskunft> datumsAuskuenfte(const QString &text, const Einstellunge
         return {datumsAuskunft(text, einstellungen)};
     const LokaleLesung l = leseLokalesDatum(*einstellungen.gebiet, text);
     if (!l.ok()) {
+        // A date of a calendar that the territory left out is a date, not a
+        // usage error.
         Datumsauskunft a;
-        a.lesefehler = l.fehler;
+        (leseDatum(text, true).ok() || leseDatum(text, false).ok() ? a.fehler : a.lesefehler) = l.fehler;
         return {a};
     }
     QVector<Datumsauskunft> alle;

@@ -80,7 +80,8 @@ struct Datumsauskunft {
 };
 
 // Which day of the church year the date "T.M.JJJJ" is, and its feasts.
-// In a territory the date is read in the calendar in force there on it.
+// In a territory the date is read in the calendar in force there on it; a
+// date that a switch left out there is an error (fehler), not a misreading.
 Datumsauskunft datumsAuskunft(const QString &text, const Einstellungen &einstellungen);
 
 // The same for every day the text names: two where a return to the old
