@@ -19,13 +19,14 @@ struct Lauf {
     QString err;
 };
 
-Lauf starte(const QStringList &argumente)
+Lauf starte(const QStringList &argumente, const QByteArray &eingabe = QByteArray())
 {
     Lauf l;
     QTextStream out(&l.out), err(&l.err);
-    QBuffer leer;
-    leer.open(QIODevice::ReadOnly);
-    l.status = runCli(argumente, out, err, &leer);
+    QBuffer puffer;
+    puffer.setData(eingabe);
+    puffer.open(QIODevice::ReadOnly);
+    l.status = runCli(argumente, out, err, &puffer);
     return l;
 }
 
@@ -198,6 +199,43 @@ private slots:
         const QJsonObject treffer = o.value(QStringLiteral("treffer")).toArray().at(0).toObject();
         QCOMPARE(treffer.value(QStringLiteral("kalender")).toString(), QStringLiteral("julianisch"));
         QCOMPARE(treffer.value(QStringLiteral("gedcom")).toString(), QStringLiteral("@#DJULIAN@ 18 FEB 1700"));
+    }
+
+    // The batch: a gebiet column found by its header, or --gebiet for every row.
+    void stapel()
+    {
+        const Lauf spalte = starte({QStringLiteral("--stapel")},
+                                   "Jahr;Termin;Gebiet;Kalender\n1700;Invocavit;Sachsen;\n1700;Invocavit;Bayern;\n"
+                                   "1700;Invocavit;Atlantis;\n1724;Karfreitag;sachsen;\n1724;Karfreitag;sachsen;j\n");
+        QCOMPARE(spalte.status, 1);
+        QCOMPARE(spalte.out,
+                 QStringLiteral("Jahr;Termin;Gebiet;Kalender;ergebnis;gedcom;osterrechnung;fehler\n"
+                                "1700;Invocavit;Sachsen;;Invocavit: 18.2.1700 (jul.) - 28.2.1700 (greg.) – julianisch, "
+                                "in Sachsen bis 18.2.1700;@#DJULIAN@ 18 FEB 1700;evangelisch;\n"
+                                "1700;Invocavit;Bayern;;Invocavit: 28.2.1700 – gregorianisch, in Bayern seit 16.10.1583;"
+                                "28 FEB 1700;gregorianisch;\n"
+                                "1700;Invocavit;Atlantis;;;;;Unbekanntes Gebiet „Atlantis“.\n"
+                                "1724;Karfreitag;sachsen;;Karfreitag: 7.4.1724 – gregorianisch, in Sachsen seit 1.3.1700;"
+                                "7 APR 1724;evangelisch;\n"
+                                "1724;Karfreitag;sachsen;j;Karfreitag: 3.4.1724 (jul.) - 14.4.1724 (greg.);"
+                                "@#DJULIAN@ 3 APR 1724;julianisch;\n"));
+        // The row's own calendar wins; the territory says where it dated otherwise.
+        QVERIFY2(spalte.err.contains(QStringLiteral("Zeile 6: Hinweis: Die Zeile nennt den julianischen Kalender; dort "
+                                                    "galt an dem Tag: gregorianisch, in Sachsen seit 1.3.1700.")),
+                 qPrintable(spalte.err));
+
+        const Lauf alle = starte(args(QStringLiteral("--stapel  --gebiet  zürich")), "Jahr;Termin\n1700;Invocavit\n1701;Judica\n");
+        QCOMPARE(alle.status, 0);
+        QCOMPARE(alle.out, QStringLiteral("Jahr;Termin;ergebnis;gedcom;osterrechnung;fehler\n"
+                                          "1700;Invocavit;Invocavit: 18.2.1700 (jul.) - 28.2.1700 (greg.) – julianisch, in "
+                                          "Zürich bis 31.12.1700;@#DJULIAN@ 18 FEB 1700;julianisch;\n"
+                                          "1701;Judica;Judica/Passionssonntag: 13.3.1701 – gregorianisch, in Zürich seit "
+                                          "12.1.1701;13 MAR 1701;evangelisch;\n"));
+
+        // Without a territory the note on the calendar's history comes once a list.
+        const Lauf ohne = starte({QStringLiteral("--stapel")}, "Jahr;Termin\n1500;Judica\n1501;Judica\n");
+        QCOMPARE(ohne.status, 0);
+        QCOMPARE(ohne.err.count(QStringLiteral("Den gregorianischen Kalender gab es noch nicht")), 1);
     }
 
     void gebiete()

@@ -962,6 +962,7 @@ int Lauf::stapel(const QStringList &dateien, QIODevice *eingabe)
     s.wortlaut = m_o.wortlaut;
     s.interpretiert = m_o.interpretiert;
     s.spalten = m_o.spalten;
+    s.gebiet = m_o.gebiet;
     const auto *fehlerDatei = qobject_cast<const QFile *>(m_err.device());
     s.fortschritt = fehlerDatei && isatty(fehlerDatei->handle()) == 1;
     return verarbeiteStapel(daten, s, m_out, m_err);
