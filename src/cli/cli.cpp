@@ -114,9 +114,22 @@ Optionen:
                          gregorianischen Kalender. TSV und JSON sagen in der
                          Spalte osterrechnung, welches Ostern galt.
                            feiertermin-cli --evangelisch 1724 Karfreitag
+      --gebiet NAME      rechnet jeden Tag im Kalender, der im Gebiet an ihm
+                         galt, und Ostern, wie es dort gehalten wurde (etwa
+                         sachsen, bayern, zürich, schweden; Groß- und Klein-
+                         schreibung und Umlaute zählen nicht). Die Ergebnis-
+                         zeile sagt, welcher Kalender galt und warum; im Jahr
+                         des Wechsels hat jeder Sonntag seinen Kalender; ein
+                         Tag, den der Wechsel ausließ, wird abgelehnt. Nicht
+                         mit -j oder --evangelisch. Im Stapel gilt es für die
+                         Zeilen ohne eigene Spalte gebiet.
+                           feiertermin-cli --gebiet sachsen 1700 Invocavit
+                           feiertermin-cli --gebiet zürich --datum 31.12.1700
+      --gebiete          alle Gebiete mit ihren Kalenderwechseln und
+                         Osterregeln
       --spalten LISTE    die Spalten des Stapels, gezählt ab 1 oder mit den
                          Buchstaben der Tabelle: jahr=2,termin=3 und wahlweise
-                         kalender=4; vor den Namen der Kopfzeile.
+                         kalender=4 und gebiet=5; vor den Namen der Kopfzeile.
       --wortlaut         der Wortlaut des TERMINs und das Jahr zum GEDCOM-Datum
                          (zu JAHR TERMIN und --stapel): nach GEDCOM 5.5.1 die
                          Zeilen „2 DATE @#DJULIAN@ 19 MAR 1738“ und
@@ -134,8 +147,9 @@ Optionen:
 
 Jahre reichen von 1 bis 9999. Rückgabewert: 0 bei Erfolg, 1 wenn sich eine
 Umrechnung nicht machen lässt (unbekannter Termin, ein Sonntag, den das Jahr
-nicht hat, ein Tag nur des julianischen Kalenders, eine fehlerhafte Zeile im
-Stapel), 2 bei einem Aufruffehler. Bei einem Fehler bleibt die
+nicht hat, ein Tag nur des julianischen Kalenders, ein Tag, den ein
+Kalenderwechsel ausließ, eine fehlerhafte Zeile im Stapel), 2 bei einem
+Aufruffehler. Bei einem Fehler bleibt die
 Standardausgabe leer; nur der Stapel schreibt jede Zeile, auch die
 fehlerhaften, und nennt auf der Standardfehlerausgabe die ersten 20.
 )";
