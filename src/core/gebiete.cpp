@@ -9,6 +9,7 @@
 #include <QStringBuilder>
 
 #include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -509,10 +510,12 @@ Gebietsjahr kirchenjahrIm(const Gebiet &gebiet, int jahr)
     Gebietsjahr g;
     // The year there runs from the first to the last day dated in it; a
     // switch moves its ends by the days it left out or repeated.
-    QDate neujahr = tagAus(Kalender::Gregorianisch, jahr, 1, 1).addDays(-2);
+    QDate neujahr = std::min(tagAus(Kalender::Gregorianisch, jahr, 1, 1), tagAus(Kalender::Julianisch, jahr, 1, 1))
+                        .addDays(-3);
     while (lokalesDatum(gebiet, neujahr).jahr < jahr)
         neujahr = neujahr.addDays(1);
-    QDate silvester = tagAus(Kalender::Julianisch, jahr, 12, 31).addDays(1);
+    QDate silvester =
+        std::max(tagAus(Kalender::Gregorianisch, jahr, 12, 31), tagAus(Kalender::Julianisch, jahr, 12, 31)).addDays(3);
     while (lokalesDatum(gebiet, silvester).jahr > jahr)
         silvester = silvester.addDays(-1);
     const QDate epiphanias = anker(gebiet, jahr, 1, 6);
