@@ -362,6 +362,31 @@ private slots:
             }
     }
 
+    // The Swedish Easter in either calendar gives a whole list of the
+    // calendar year, also where it falls before 22 March (Julian), or, in
+    // the Julian calendar of 1753 to 1844, which Sweden no longer counted,
+    // where Easter - 70 days falls into the year before, no list at all;
+    // never more than a list holds.
+    void schwedischesOsternJedesJahr()
+    {
+        for (int jahr = 1; jahr <= 9999; ++jahr)
+            for (bool julianisch : {false, true}) {
+                const Jahresauswertung a = werteJahrAus(jahr, julianisch, Osterrechnung::Schwedisch);
+                const Sonntagsliste &l = a.sonntage;
+                auto jahrVon = [&](const QDate &d) {
+                    return unabhaengig::datum(d.toJulianDay(), julianisch).jahr;
+                };
+                if (l.anzahl == 0 && julianisch && jahr > 1752 && jahr <= 1844
+                    && a.EasterDate.addDays(-70) < QDate::fromJulianDay(unabhaengig::jdJulianisch(jahr, 1, 1)))
+                    continue;
+                if (l.anzahl < 52 || l.eintraege[size_t(l.EasterIndex - 1)].datum != a.EasterDate
+                    || jahrVon(l.eintraege[0].datum) != jahr || jahrVon(l.eintraege[0].datum.addDays(-7)) == jahr
+                    || jahrVon(l.eintraege[size_t(l.anzahl - 1)].datum) != jahr
+                    || jahrVon(l.eintraege[size_t(l.anzahl - 1)].datum.addDays(7)) == jahr)
+                    QFAIL(qPrintable(QStringLiteral("Jahr %1 %2").arg(jahr).arg(julianisch)));
+            }
+    }
+
     // The table's switch days read independently: the day after the last
     // Julian day is the first Gregorian day, and the program switches there.
     void tabelle()

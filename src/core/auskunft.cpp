@@ -215,7 +215,8 @@ Terminauskunft terminAuskunft(const Termin &termin, const QString &wortlaut, int
         // before the Julian one, a repeated date gives two days).
         QVector<Jahresauswertung> auswertungen{l.jahr};
         if (fest) {
-            Jahresauswertung andere = werteJahrAus(jahr, !l.jahr.isJulianisch, l.jahr.osterrechnung);
+            // Only its fixed days count: the calendar's own Easter serves.
+            Jahresauswertung andere = werteJahrAus(jahr, !l.jahr.isJulianisch);
             andere.sonntage = l.jahr.sonntage;
             andere.EasterDate = l.jahr.EasterDate;
             auswertungen.append(andere);

@@ -230,7 +230,7 @@ int maerzTag(const QDate &tag, bool isJulianisch)
 int osterSonntag(int Jahr, bool isJulianisch, Osterrechnung regel)
 {
     if (regel == Osterrechnung::Kalender || (regel == Osterrechnung::Evangelisch && isJulianisch)
-        || Jahr < 1 || Jahr > 9999)
+        || (regel == Osterrechnung::Schwedisch && (Jahr < 1740 || Jahr > 1844)) || Jahr < 1 || Jahr > 9999)
         return berechneOstern(Jahr, isJulianisch);
     QDate tag = osterAusnahme(regel, Jahr);
     if (!tag.isValid()) {
@@ -285,7 +285,17 @@ Jahresauswertung werteJahrAus(int Jahr, bool isJulianisch, Osterrechnung regel)
     }
     // The month calendar starts on 14 September 1752.
     a.kalenderZeigen = !isJulianisch && Jahr > 1752;
-    a.sonntage = kirchenjahrSonntage(Jahr, isJulianisch, a.isSchaltjahr, a.OS, a.EasterDate);
+    if (a.OS >= 22 && a.OS <= 56) {
+        a.sonntage = kirchenjahrSonntage(Jahr, isJulianisch, a.isSchaltjahr, a.OS, a.EasterDate);
+    } else {
+        // The Swedish Easter counted in the Julian calendar can come before
+        // 22 March (14 March 1742), where the count from the March-day
+        // number does not hold; the list from the calendar's own days does.
+        auto tag = [&](int monat, int t) {
+            return isJulianisch ? ausJulianischemDatum(Jahr, monat, t) : QDate(Jahr, monat, t);
+        };
+        a.sonntage = kirchenjahrSonntageZwischen(tag(1, 1), tag(1, 6), a.EasterDate, tag(12, 24), tag(12, 31));
+    }
     return a;
 }
 
