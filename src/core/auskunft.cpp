@@ -190,8 +190,13 @@ Terminauskunft terminAuskunft(const QString &text, int jahr, const Einstellungen
 Terminauskunft terminAuskunft(const Termin &termin, const QString &wortlaut, int jahr, const Gebiet &gebiet,
                               const Einstellungen &einstellungen)
 {
+    return terminAuskunft(termin, wortlaut, jahr, gebiet, kirchenjahrIm(gebiet, jahr), einstellungen);
+}
+
+Terminauskunft terminAuskunft(const Termin &termin, const QString &wortlaut, int jahr, const Gebiet &gebiet,
+                              const Gebietsjahr &g, const Einstellungen &einstellungen)
+{
     Terminauskunft a;
-    const Gebietsjahr g = kirchenjahrIm(gebiet, jahr);
     if (!g.ok()) {
         a.fehler = g.fehler;
         return a;
