@@ -283,6 +283,14 @@ private slots:
         QTest::newRow("Zürich 1701")
             << "zuerich" << 1701
             << zeilen({"Letzter So. n. Epiph. 16.1.1701", "Septuagesimae/Circumdederunt 23.1.1701"});
+        // Flanders 1582: 21 December (jul.) was followed by 1 January 1583, so
+        // the year ended in Advent, counted towards the old Christmas.
+        QTest::newRow("Flandern 1582 endet im Advent")
+            << "flandern" << 1582 << zeilen({"2. Advent 9.12.1582", "3. Advent 16.12.1582"});
+        // Sweden 1742: Easter on 14 March (jul.), Septuagesimae on 10 January;
+        // the Sunday before Epiphany stays a Sunday after Christmas.
+        QTest::newRow("Schweden 1742 ohne Sonntag nach Epiphanias")
+            << "schweden" << 1742 << zeilen({"2. Sonntag nach Weihnachten 3.1.1742", "Septuagesimae/Circumdederunt 10.1.1742"});
     }
     void wechseljahr()
     {
@@ -297,6 +305,10 @@ private slots:
         const int start = l.indexOf(auszug.first());
         QVERIFY2(start >= 0, qPrintable(l.join(QLatin1Char('\n'))));
         QCOMPARE(l.mid(start, auszug.size()), auszug);
+        if (schluessel == QLatin1String("flandern")) // nothing after the last Julian Sunday
+            QCOMPARE(l.last(), auszug.last());
+        if (schluessel == QLatin1String("zuerich") || schluessel == QLatin1String("schweden"))
+            QCOMPARE(l.first(), auszug.first());
     }
     // Where a return to the old calendar repeated dates, both days; the
     // Swedish style's own dates.
