@@ -22,9 +22,11 @@ const QString &nummerierterSonntag(int i, bool trinitatis)
     return (trinitatis ? trin : epiph).at(i);
 }
 
-// Day, separator, month, separator, year as QDate::toString writes them with
-// "dd.MM.yyyy" (zweistellig) or "d.M.yyyy": the year has at least four
-// digits, and a year before 1 is written with its minus sign ("-0001").
+// Day, separator, month, separator, year. The tool tips' "dd.MM.yyyy"
+// (zweistellig) as QDate::toString writes it: the year has at least four
+// digits, a year before 1 its minus sign ("-0001"). The result lines'
+// "d.M.yyyy" without leading zeros, like the Julian dates beside them
+// ("19.4.325"), and the year before 1 as "1 v. Chr.".
 QString datumText(const QDate &datum, bool zweistellig)
 {
     if (!datum.isValid())
@@ -36,7 +38,13 @@ QString datumText(const QDate &datum, bool zweistellig)
     z.zeichen('.');
     z.zahl(monat, zweistellig ? 2 : 1);
     z.zeichen('.');
-    z.zahl(jahr, 4);
+    if (zweistellig) {
+        z.zahl(jahr, 4);
+    } else {
+        z.zahl(jahr < 0 ? -jahr : jahr);
+        if (jahr < 0)
+            z.wort(" v. Chr.");
+    }
     return z.fertig();
 }
 
@@ -179,7 +187,24 @@ Ergebnis sonntagsErgebnis(const QString &name, const QDate &datum, bool isJulian
         e.zeile = name % QLatin1String(": ") % datumText(datum, false);
         e.gedcom = gedcomDatum(datum);
     }
+    if (version == GedcomVersion::V7 && e.gedcom.endsWith(QLatin1String(" B.C.")))
+        e.gedcom.replace(e.gedcom.size() - 5, 5, QStringLiteral(" BCE"));
     return e;
+}
+
+int gleichnamigerSonntag(const Sonntagsliste &liste, const QString &name, int vorher)
+{
+    int bester = 0;
+    for (int n = 1; n <= liste.anzahl; ++n)
+        if (liste.eintraege[size_t(n - 1)].name == name && (!bester || qAbs(n - vorher) < qAbs(bester - vorher)))
+            bester = n;
+    return bester;
+}
+
+QString fehlenderSonntag(int Jahr, const QString &name)
+{
+    return QStringLiteral("Das Jahr ") % QString::number(Jahr) % QStringLiteral(" hat keinen Sonntag „") % name
+           % QStringLiteral("“.");
 }
 
 QString slotTooltip(const QDate &datum)
