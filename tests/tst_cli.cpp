@@ -250,8 +250,10 @@ void TstCli::datum()
     QCOMPARE(mittwoch.out, QStringLiteral("Mittwoch nach Judica/Passionssonntag: 22.3.1738 (jul.) - 2.4.1738 (greg.)\n"
                                           "@#DJULIAN@ 22 MAR 1738\n"));
 
-    QCOMPARE(starte(args("--datum 27.03.2016")).out, QStringLiteral("Ostern/Paschatos: 27.3.2016\n27 MAR 2016\n"));
-    QCOMPARE(starte(args("--datum=2016-03-27")).out, QStringLiteral("Ostern/Paschatos: 27.3.2016\n27 MAR 2016\n"));
+    QCOMPARE(starte(args("--datum 27.03.2016")).out,
+             QStringLiteral("Ostern/Paschatos: 27.3.2016\n27 MAR 2016\nFest: Rupert\n"));
+    QCOMPARE(starte(args("--datum=2016-03-27")).out,
+             QStringLiteral("Ostern/Paschatos: 27.3.2016\n27 MAR 2016\nFest: Rupert\n"));
 
     const QJsonObject o = QJsonDocument::fromJson(starte(args("-f json -j --datum 22.3.1738")).out.toUtf8()).object();
     QCOMPARE(o.value(QStringLiteral("wochentag")).toString(), QStringLiteral("Mittwoch"));
@@ -297,7 +299,7 @@ void TstCli::datumMitFesten()
                                    "Feste: Mariä Verkündigung, Karfreitag\n"));
     // Julian 29 September 1738 is a Friday.
     QCOMPARE(starte(args("-j --datum 29.9.1738")).zeilen().at(2), QStringLiteral("Fest: Michaelis"));
-    QCOMPARE(starte(args("--datum 30.9.1738")).zeilen().size(), 3); // no feast: two lines
+    QCOMPARE(starte(args("--datum 3.10.1738")).zeilen().size(), 3); // no feast: two lines
 
     const Lauf tsv = starte(args("-f tsv --datum 25.3.2016"));
     QCOMPARE(tsv.zeilen().at(0), QStringLiteral("name\tdatum\tergebnis\tgedcom\tfeste"));
@@ -306,7 +308,7 @@ void TstCli::datumMitFesten()
     const QJsonObject o = QJsonDocument::fromJson(starte(args("-f json --datum 25.3.2016")).out.toUtf8()).object();
     QCOMPARE(o.value(QStringLiteral("feste")).toArray(),
              QJsonArray({QStringLiteral("Mariä Verkündigung"), QStringLiteral("Karfreitag")}));
-    QVERIFY(QJsonDocument::fromJson(starte(args("-f json --datum 30.9.1738")).out.toUtf8())
+    QVERIFY(QJsonDocument::fromJson(starte(args("-f json --datum 3.10.1738")).out.toUtf8())
                 .object().value(QStringLiteral("feste")).toArray().isEmpty());
 }
 
