@@ -859,7 +859,7 @@ int Lauf::datum(const QString &text)
             anders.isJulianisch = !anders.isJulianisch;
             anders.regel = Osterrechnung::Kalender;
             if (!m_o.isJulianisch && datumsAuskunft(text, anders).lesefehler.isEmpty())
-                return umrechnungsfehler(d.lesefehler % QStringLiteral(" Im julianischen Kalender gibt es den Tag: "
+                return umrechnungsfehler(d.lesefehler % QStringLiteral(" Im julianischen Kalender gibt es ihn, etwa: "
                                                                        "feiertermin-cli -j --datum ")
                                          % text.trimmed());
         }
