@@ -2,17 +2,21 @@
 
 #include "kalender.h"
 #include "textpuffer.h"
+#include "tsv.h"
 
 #include <QStringBuilder>
 #include <QVector>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
-// Day, separator, month, separator, year as QDate::toString writes them with
-// "dd.MM.yyyy" (zweistellig) or "d.M.yyyy": the year has at least four
-// digits, and a year before 1 is written with its minus sign ("-0001").
+// Day, separator, month, separator, year. The tool tips' "dd.MM.yyyy"
+// (zweistellig) as QDate::toString writes it: the year has at least four
+// digits, a year before 1 its minus sign ("-0001"). The result lines'
+// "d.M.yyyy" without leading zeros, like the Julian dates beside them
+// ("19.4.325"), and the year before 1 as "1 v. Chr.".
 QString datumText(const QDate &datum, bool zweistellig)
 {
     if (!datum.isValid())
@@ -24,7 +28,13 @@ QString datumText(const QDate &datum, bool zweistellig)
     z.zeichen('.');
     z.zahl(monat, zweistellig ? 2 : 1);
     z.zeichen('.');
-    z.zahl(jahr, 4);
+    if (zweistellig) {
+        z.zahl(jahr, 4);
+    } else {
+        z.zahl(jahr < 0 ? -jahr : jahr);
+        if (jahr < 0)
+            z.wort(" v. Chr.");
+    }
     return z.fertig();
 }
 
@@ -125,15 +135,120 @@ Sonntagsliste kirchenjahrSonntage(int Jahr, bool isJulianisch, bool isSchaltjahr
     return liste;
 }
 
+Sonntagsliste kirchenjahrSonntageZwischen(const QDate &neujahr, const QDate &epiphanias,
+                                          const QDate &ostern, const QDate &heiligabend,
+                                          const QDate &silvester)
+{
+    Sonntagsliste liste;
+    const QDate letzterNachEpiph = ostern.addDays(-70);
+    const QDate trinitatis = ostern.addDays(56);
+    const QDate advent4 = heiligabend.addDays(-(heiligabend.dayOfWeek() % 7));
+    const QDate drittletzter = advent4.addDays(-42);
+    const QDate ersterSonntag = neujahr.addDays((7 - neujahr.dayOfWeek() % 7) % 7);
+    if (ersterSonntag > letzterNachEpiph || trinitatis > silvester)
+        return liste;
+    for (QDate tag = ersterSonntag; tag <= silvester; tag = tag.addDays(7)) {
+        if (liste.anzahl == MaxSonntage) {
+            liste.anzahl = 0;
+            return liste;
+        }
+        Sonntag &s = liste.eintraege[size_t(liste.anzahl++)];
+        s.datum = tag;
+        // Up to 6 January the Sundays after Christmas; 5 or 4 days before
+        // Epiphany is the first of them, as in the calendar-year list.
+        const qint64 vor = tag.daysTo(epiphanias);
+        const Sonntagskennung nachWeihnachten = vor == 0  ? Sonntagskennung{Sonntagsart::Epiphanias, 0}
+                                                : vor > 3 ? Sonntagskennung{Sonntagsart::NachWeihnachten, 1}
+                                                          : Sonntagskennung{Sonntagsart::NachWeihnachten, 2};
+        if (tag >= letzterNachEpiph && tag <= trinitatis) {
+            const qint64 k = letzterNachEpiph.daysTo(tag) / 7;
+            // Easter - 70 days on or before Epiphany (the Swedish Easter of
+            // 14 March 1742) is still a Sunday after Christmas.
+            s.kennung = k == 0 && vor >= 0
+                            ? nachWeihnachten
+                            : Sonntagskennung{Sonntagsart(int(Sonntagsart::LetzterNachEpiphanias) + int(k)), 0};
+            if (k == 10)
+                liste.EasterIndex = liste.anzahl;
+        } else if (tag < letzterNachEpiph) {
+            s.kennung = vor >= 0 ? nachWeihnachten : Sonntagskennung{Sonntagsart::NachEpiphanias, ++liste.AnzEpiph};
+        } else if (tag < drittletzter) {
+            s.kennung = Sonntagskennung{Sonntagsart::NachTrinitatis, ++liste.AnzTrin};
+        } else if (tag <= advent4) {
+            const int i = int(drittletzter.daysTo(tag) / 7); // 0..6
+            s.kennung = i < 3 ? Sonntagskennung{Sonntagsart(int(Sonntagsart::Drittletzter) + i), 0}
+                              : Sonntagskennung{Sonntagsart::Advent, i - 2};
+        } else {
+            s.kennung = heiligabend.dayOfWeek() % 7 > 4 ? Sonntagskennung{Sonntagsart::Weihnachten, 0}
+                                                       : Sonntagskennung{Sonntagsart::NachWeihnachten, 1};
+        }
+        s.name = sonntagsName(s.kennung);
+    }
+    return liste;
+}
+
+namespace {
+
+// The years of data/tabellen/osterregeln.tsv: Easter of a rule where it
+// differed from the Gregorian day, in Gregorian reckoning.
+QDate osterAusnahme(Osterrechnung regel, int Jahr)
+{
+    struct Ausnahme {
+        Osterrechnung regel;
+        int jahr;
+        QDate ostern;
+    };
+    static const std::vector<Ausnahme> ausnahmen = [] {
+        static const char text[] =
+#include "tabellen/osterregeln.inc"
+            ;
+        const TsvTabelle t(std::string_view(text, sizeof text - 1), "osterregeln.tsv");
+        const int sRegel = t.spalte("regel"), sJahr = t.spalte("jahr"), sOstern = t.spalte("ostern"),
+                  sKalender = t.spalte("kalender");
+        std::vector<Ausnahme> a;
+        for (int z = 0; z < t.zeilen(); ++z) {
+            const QString r = t.text(z, sRegel);
+            const QDate iso = QDate::fromString(t.text(z, sOstern), Qt::ISODate);
+            const bool jul = t.feld(z, sKalender) == "j";
+            if (!iso.isValid() || (r != QLatin1String("evangelisch") && r != QLatin1String("schwedisch")))
+                qFatal("osterregeln.tsv:%d: rule or date not understood", t.zeilennummer(z));
+            a.push_back({r == QLatin1String("evangelisch") ? Osterrechnung::Evangelisch : Osterrechnung::Schwedisch,
+                         t.text(z, sJahr).toInt(),
+                         jul ? ausJulianischemDatum(iso.year(), iso.month(), iso.day()) : iso});
+        }
+        return a;
+    }();
+    for (const Ausnahme &a : ausnahmen)
+        if (a.regel == regel && a.jahr == Jahr)
+            return a.ostern;
+    return QDate();
+}
+
+// A day of the year Jahr as a March-day number of the calendar.
+int maerzTag(const QDate &tag, bool isJulianisch)
+{
+    int monat = tag.month(), t = tag.day();
+    if (isJulianisch) {
+        const JulianischesDatum j = julianischesDatum(tag);
+        monat = j.jMonat;
+        t = j.jTag;
+    }
+    return monat == 3 ? t : monat == 4 ? 31 + t : 61 + t;
+}
+
+} // namespace
+
 int osterSonntag(int Jahr, bool isJulianisch, Osterrechnung regel)
 {
-    if (regel == Osterrechnung::Evangelisch && !isJulianisch) {
-        if (Jahr == 1724)
-            return 40; // 9 April instead of 16 April
-        if (Jahr == 1744)
-            return 29; // 29 March instead of 5 April
+    if (regel == Osterrechnung::Kalender || (regel == Osterrechnung::Evangelisch && isJulianisch)
+        || (regel == Osterrechnung::Schwedisch && (Jahr < 1740 || Jahr > 1844)) || Jahr < 1 || Jahr > 9999)
+        return berechneOstern(Jahr, isJulianisch);
+    QDate tag = osterAusnahme(regel, Jahr);
+    if (!tag.isValid()) {
+        // The astronomical reckoning kept the Gregorian day.
+        const TagMonat g = maerzTagZuDatum(berechneOstern(Jahr, false));
+        tag = QDate(Jahr, g.Mon, g.Tag);
     }
-    return berechneOstern(Jahr, isJulianisch);
+    return maerzTag(tag, isJulianisch);
 }
 
 QDate osterDatum(int Jahr, bool isJulianisch, Osterrechnung regel)
@@ -152,7 +267,8 @@ Jahresauswertung werteJahrAus(int Jahr, bool isJulianisch, Osterrechnung regel)
     Jahresauswertung a;
     a.Jahr = Jahr;
     a.isJulianisch = isJulianisch;
-    a.osterrechnung = isJulianisch ? Osterrechnung::Kalender : regel; // the Protestant rule is Gregorian only
+    // The Protestant rule is Gregorian only.
+    a.osterrechnung = isJulianisch && regel == Osterrechnung::Evangelisch ? Osterrechnung::Kalender : regel;
     a.isSchaltjahr = pruefeSchaltjahr(Jahr, !isJulianisch);
     a.schaltjahr = QString::number(Jahr)
                    % (a.isSchaltjahr ? QLatin1String(" ist ein Schaltjahr")
@@ -179,7 +295,17 @@ Jahresauswertung werteJahrAus(int Jahr, bool isJulianisch, Osterrechnung regel)
     }
     // The month calendar starts on 14 September 1752.
     a.kalenderZeigen = !isJulianisch && Jahr > 1752;
-    a.sonntage = kirchenjahrSonntage(Jahr, isJulianisch, a.isSchaltjahr, a.OS, a.EasterDate);
+    if (a.OS >= 22 && a.OS <= 56) {
+        a.sonntage = kirchenjahrSonntage(Jahr, isJulianisch, a.isSchaltjahr, a.OS, a.EasterDate);
+    } else {
+        // The Swedish Easter counted in the Julian calendar can come before
+        // 22 March (14 March 1742), where the count from the March-day
+        // number does not hold; the list from the calendar's own days does.
+        auto tag = [&](int monat, int t) {
+            return isJulianisch ? ausJulianischemDatum(Jahr, monat, t) : QDate(Jahr, monat, t);
+        };
+        a.sonntage = kirchenjahrSonntageZwischen(tag(1, 1), tag(1, 6), a.EasterDate, tag(12, 24), tag(12, 31));
+    }
     return a;
 }
 
@@ -197,7 +323,24 @@ Ergebnis sonntagsErgebnis(const QString &name, const QDate &datum, bool isJulian
         e.zeile = name % QLatin1String(": ") % datumText(datum, false);
         e.gedcom = gedcomDatum(datum);
     }
+    if (version == GedcomVersion::V7 && e.gedcom.endsWith(QLatin1String(" B.C.")))
+        e.gedcom.replace(e.gedcom.size() - 5, 5, QStringLiteral(" BCE"));
     return e;
+}
+
+int gleichnamigerSonntag(const Sonntagsliste &liste, const QString &name, int vorher)
+{
+    int bester = 0;
+    for (int n = 1; n <= liste.anzahl; ++n)
+        if (liste.eintraege[size_t(n - 1)].name == name && (!bester || qAbs(n - vorher) < qAbs(bester - vorher)))
+            bester = n;
+    return bester;
+}
+
+QString fehlenderSonntag(int Jahr, const QString &name)
+{
+    return QStringLiteral("Das Jahr ") % QString::number(Jahr) % QStringLiteral(" hat keinen Sonntag „") % name
+           % QStringLiteral("“.");
 }
 
 QString slotTooltip(const QDate &datum)
