@@ -354,7 +354,7 @@ private slots:
     }
 
     // The list from anchor days is the calendar year's list wherever one
-    // calendar held the whole year.
+    // calendar held the whole year, names and identities of the Sundays alike.
     void listeAusAnkern()
     {
         for (int jahr = 1; jahr <= 9999; ++jahr)
@@ -369,6 +369,7 @@ private slots:
                     QFAIL(qPrintable(QStringLiteral("Jahr %1 %2").arg(jahr).arg(julianisch)));
                 for (int k = 0; k < l.anzahl; ++k)
                     if (l.eintraege[size_t(k)].name != e.eintraege[size_t(k)].name
+                        || l.eintraege[size_t(k)].kennung != e.eintraege[size_t(k)].kennung
                         || l.eintraege[size_t(k)].datum != e.eintraege[size_t(k)].datum)
                         QFAIL(qPrintable(QStringLiteral("Jahr %1 %2 Sonntag %3").arg(jahr).arg(julianisch).arg(k + 1)));
             }
