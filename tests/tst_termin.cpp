@@ -171,6 +171,9 @@ void TstTermin::fehler_data()
 
     QTest::newRow("4th after Epiphany 2015") << "4. So. n. Epiph." << 2015
                                              << "Das Jahr 2015 hat nur 3 Sonntage nach Epiphanias";
+    // Easter 1704 fell on 23 March (Gregorian): Septuagesimae on 27 January.
+    QTest::newRow("one Sunday after Epiphany, singular") << "2. So. n. Epiph." << 1704
+                                                         << "Das Jahr 1704 hat nur 1 Sonntag nach Epiphanias (";
     QTest::newRow("26th after Trinity 2015") << "26. So. n. Trin." << 2015
                                              << "Das Jahr 2015 hat nur 25 Sonntage nach Trinitatis";
     QTest::newRow("27th after Pentecost 2015") << "Dom. XXVII p. Pent." << 2015

@@ -233,6 +233,7 @@ TerminAufloesung loeseSonntagAuf(const Termin &termin, const Jahresauswertung &j
         if (!hinweis.isEmpty())
             a.hinweise.append(hinweis);
     };
+    // wovon names the Sundays in the plural, or in the singular where the year has just one.
     auto zuviele = [&](int hat, const char *wovon, const QString &letzter) {
         a.fehler = QStringLiteral("Das Jahr ") % J() % QStringLiteral(" hat nur ") % QString::number(hat)
                    % QLatin1Char(' ') % QString::fromUtf8(wovon) % QStringLiteral(" (der ")
@@ -279,7 +280,7 @@ TerminAufloesung loeseSonntagAuf(const Termin &termin, const Jahresauswertung &j
             nimm({Sonntagsart::LetzterNachEpiphanias, 0}, ostern - 10,
                  weitergezaehlt(n, "nach Epiphanias", Sonntagsart::LetzterNachEpiphanias));
         else
-            zuviele(liste.AnzEpiph + 1, "Sonntage nach Epiphanias", sonntagsName({Sonntagsart::LetzterNachEpiphanias, 0}));
+            zuviele(liste.AnzEpiph + 1, liste.AnzEpiph ? "Sonntage nach Epiphanias" : "Sonntag nach Epiphanias", sonntagsName({Sonntagsart::LetzterNachEpiphanias, 0}));
         break;
     case TerminArt::Fastenzeit:
         if (n > 6)
