@@ -171,7 +171,8 @@ void TstTermin::fehler_data()
 
     QTest::newRow("4th after Epiphany 2015") << "4. So. n. Epiph." << 2015
                                              << "Das Jahr 2015 hat nur 3 Sonntage nach Epiphanias";
-    // Easter 1704 fell on 23 March (Gregorian): Septuagesimae on 27 January.
+    // Easter 1704 fell on 23 March (Gregorian), Septuagesimae nine weeks before
+    // on 20 January: 6 January was Sunday, 13 January the only one after it.
     QTest::newRow("one Sunday after Epiphany, singular") << "2. So. n. Epiph." << 1704
                                                          << "Das Jahr 1704 hat nur 1 Sonntag nach Epiphanias (";
     QTest::newRow("26th after Trinity 2015") << "26. So. n. Trin." << 2015
