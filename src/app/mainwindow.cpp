@@ -3,6 +3,7 @@
 #include "ui_mainwindow.h"
 
 #include "kirchenjahr.h"
+#include "lesedialog.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -50,6 +51,7 @@ MainWindow::MainWindow(QWidget *parent)
     ui->lineEdit->setFocus(Qt::OtherFocusReason);
     ui->lineEdit->selectAll();
     connect(ui->actionBeenden, SIGNAL(triggered(bool)), qApp, SLOT(quit()));
+    new Lesedialogoeffner(ui->actionLesen, this); // "Extras" > "Kirchenbuchtermin lesen…"
 }
 
 MainWindow::~MainWindow()

@@ -483,11 +483,7 @@ int Lauf::termin(int jahr, const QString &text)
         const Ergebnis &e = treffer.ergebnis;
         switch (m_o.format) {
         case Format::Text:
-            if (mitPhrase()) // GEDCOM 7: the phrase is a substructure of the event's DATE
-                a.text += e.zeile % QLatin1String("\n2 DATE ") % treffer.datum % QLatin1String("\n3 PHRASE ")
-                          % t.phrase % QLatin1Char('\n');
-            else
-                a.text += e.zeile % QLatin1Char('\n') % e.gedcom % QLatin1Char('\n');
+            a.text += e.zeile % QLatin1Char('\n') % gedcomZeilen(treffer, t, m_o.einstellungen()) % QLatin1Char('\n');
             break;
         case Format::Tsv:
             a.text += (tag.slot ? nummer(tag.slot) : QString()) % QLatin1Char('\t') % tag.name % QLatin1Char('\t')
@@ -539,8 +535,7 @@ int Lauf::datum(const QString &text)
     case Format::Text:
         a.text += e.zeile % QLatin1Char('\n') % e.gedcom % QLatin1Char('\n');
         if (!feste.isEmpty())
-            a.text += QLatin1String(feste.size() == 1 ? "Fest: " : "Feste: ") % feste.join(QStringLiteral(", "))
-                      % QLatin1Char('\n');
+            a.text += festeZeile(feste) % QLatin1Char('\n');
         break;
     case Format::Tsv:
         a.text += QLatin1String("name\tdatum\tergebnis\tgedcom\tfeste")

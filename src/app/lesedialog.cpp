@@ -1,0 +1,220 @@
+#include "lesedialog.h"
+
+#include "ui_lesedialog.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCompleter>
+#include <QRegularExpressionValidator>
+#include <QSettings>
+
+namespace {
+
+// Tests run under an organisation of their own, so that they never touch the
+// user's choices.
+QString organisation()
+{
+    const QString o = QCoreApplication::organizationName();
+    return o.isEmpty() ? QStringLiteral("feiertermin") : o;
+}
+
+const QString KalenderSchluessel = QStringLiteral("lesedialog/kalender");
+const QString GedcomSchluessel = QStringLiteral("lesedialog/gedcom");
+
+void zeile(QTableWidget *liste, int reihe, int spalte, const QString &text)
+{
+    auto *feld = new QTableWidgetItem(text);
+    feld->setToolTip(text);
+    liste->setItem(reihe, spalte, feld);
+}
+
+} // namespace
+
+Lesedialog::Lesedialog(QWidget *parent) : QDialog(parent), ui(new Ui::Lesedialog)
+{
+    ui->setupUi(this);
+    ui->jahrFeld->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), ui->jahrFeld));
+    // Territories join this list; the completion then finds them by any part of their name.
+    ui->kalenderFeld->addItems(kalenderWahlen());
+    ui->kalenderFeld->completer()->setCompletionMode(QCompleter::PopupCompletion);
+    ui->kalenderFeld->completer()->setCaseSensitivity(Qt::CaseInsensitive);
+    ui->kalenderFeld->completer()->setFilterMode(Qt::MatchContains);
+
+    const QSettings s(organisation(), QStringLiteral("feiertermin"));
+    const QString kalender = s.value(KalenderSchluessel).toString();
+    if (leseKalenderwahl(kalender).ok())
+        ui->kalenderFeld->setCurrentText(kalender);
+    ui->gedcomVersion->setCurrentIndex(s.value(GedcomSchluessel).toString() == QLatin1String("7") ? 1 : 0);
+
+    connect(ui->terminFeld, &QLineEdit::textChanged, this, &Lesedialog::lesen);
+    connect(ui->jahrFeld, &QLineEdit::textChanged, this, &Lesedialog::lesen);
+    connect(ui->kalenderFeld, &QComboBox::currentTextChanged, this, [this] {
+        lesen();
+        datumLesen();
+        wahlenSpeichern();
+    });
+    connect(ui->gedcomVersion, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] {
+        lesen();
+        datumLesen();
+        wahlenSpeichern();
+    });
+    connect(ui->wortlautFeld, &QCheckBox::toggled, this, &Lesedialog::lesen);
+    connect(ui->datumFeld, &QLineEdit::textChanged, this, &Lesedialog::datumLesen);
+    connect(ui->vorschlaege, &QListWidget::itemClicked, this,
+            [this](const QListWidgetItem *v) { vorschlagNehmen(v->text()); });
+    connect(ui->vorschlaege, &QListWidget::itemActivated, this,
+            [this](const QListWidgetItem *v) { vorschlagNehmen(v->text()); });
+    connect(ui->knopfErgebnis, &QPushButton::clicked, this, [this] {
+        kopieren(ui->ergebnisZeile->toPlainText());
+        merken();
+    });
+    const auto gedcomKopieren = [this] {
+        kopieren(ui->gedcomZeile->toPlainText());
+        merken();
+    };
+    connect(ui->knopfGedcom, &QPushButton::clicked, this, gedcomKopieren);
+    connect(ui->terminFeld, &QLineEdit::returnPressed, this, gedcomKopieren);
+    connect(ui->jahrFeld, &QLineEdit::returnPressed, this, gedcomKopieren);
+    // The date's GEDCOM line is its second line, as feiertermin-cli --datum writes it.
+    connect(ui->datumFeld, &QLineEdit::returnPressed, this,
+            [this] { kopieren(ui->datumZeilen->toPlainText().section(QLatin1Char('\n'), 1, 1)); });
+    connect(ui->knopfListe, &QPushButton::clicked, this, [this] { kopieren(stapelTsv(m_umrechnungen)); });
+    lesen();
+}
+
+Lesedialog::~Lesedialog()
+{
+    delete ui;
+}
+
+Einstellungen Lesedialog::einstellungen(Kalenderwahl &wahl) const
+{
+    wahl = leseKalenderwahl(ui->kalenderFeld->currentText());
+    return {wahl.isJulianisch, wahl.regel,
+            ui->gedcomVersion->currentIndex() == 1 ? GedcomVersion::V7 : GedcomVersion::V551,
+            ui->wortlautFeld->isChecked()};
+}
+
+void Lesedialog::lesen()
+{
+    Kalenderwahl wahl;
+    const Einstellungen e = einstellungen(wahl);
+    const QString text = ui->terminFeld->text();
+    m_aktuell = {};
+    QStringList ergebnis, gedcom, meldungen;
+    ui->vorschlaege->clear();
+    if (!wahl.ok()) {
+        meldungen << wahl.fehler;
+    } else if (!text.trimmed().isEmpty()) {
+        m_aktuell = rechneUm(text, ui->jahrFeld->text(), e);
+        const Terminauskunft &a = m_aktuell.auskunft;
+        for (const Treffer &t : a.treffer) {
+            ergebnis << t.ergebnis.zeile;
+            gedcom << gedcomZeilen(t, a, e);
+        }
+        if (!a.ok())
+            meldungen << a.fehler;
+        if (!a.osterhinweis.isEmpty())
+            meldungen << QStringLiteral("Hinweis: ") + a.osterhinweis;
+        for (const QString &h : a.hinweise)
+            meldungen << QStringLiteral("Hinweis: ") + h;
+        ui->vorschlaege->addItems(a.vorschlaege);
+    }
+    ui->ergebnisZeile->setPlainText(ergebnis.join(QLatin1Char('\n')));
+    ui->gedcomZeile->setPlainText(gedcom.join(QLatin1Char('\n')));
+    ui->meldungen->setPlainText(meldungen.join(QLatin1Char('\n')));
+    ui->vorschlaege->setEnabled(ui->vorschlaege->count() > 0);
+}
+
+void Lesedialog::datumLesen()
+{
+    Kalenderwahl wahl;
+    const Einstellungen e = einstellungen(wahl);
+    const QString text = ui->datumFeld->text();
+    QStringList zeilen;
+    if (!wahl.ok()) {
+        zeilen << wahl.fehler;
+    } else if (!text.trimmed().isEmpty()) {
+        const Datumsauskunft d = datumsAuskunft(text, e);
+        if (!d.lesefehler.isEmpty()) {
+            zeilen << d.lesefehler;
+        } else if (!d.ok()) {
+            zeilen << d.fehler;
+        } else {
+            zeilen << d.ergebnis.zeile << d.ergebnis.gedcom;
+            if (!d.feste.isEmpty())
+                zeilen << festeZeile(d.feste);
+            if (!d.osterhinweis.isEmpty())
+                zeilen << QStringLiteral("Hinweis: ") + d.osterhinweis;
+        }
+    }
+    ui->datumZeilen->setPlainText(zeilen.join(QLatin1Char('\n')));
+}
+
+void Lesedialog::zeigen()
+{
+    show();
+    raise();
+    activateWindow();
+    ui->terminFeld->setFocus(Qt::OtherFocusReason);
+    ui->terminFeld->selectAll();
+}
+
+void Lesedialog::vorschlagNehmen(const QString &vorschlag)
+{
+    ui->terminFeld->setText(mitVorschlag(ui->terminFeld->text(), vorschlag));
+    ui->terminFeld->setFocus(Qt::OtherFocusReason);
+}
+
+void Lesedialog::kopieren(const QString &text)
+{
+    if (!text.isEmpty())
+        QGuiApplication::clipboard()->setText(text);
+}
+
+void Lesedialog::merken()
+{
+    if (m_aktuell.text.termin.isEmpty() && !m_aktuell.text.jahrImText && m_aktuell.text.jahr == 0)
+        return; // nothing typed
+    if (!m_umrechnungen.isEmpty()) {
+        const Umrechnung &letzte = m_umrechnungen.constLast();
+        if (letzte.text.termin == m_aktuell.text.termin && letzte.text.jahr == m_aktuell.text.jahr
+            && ergebnisFeld(letzte.auskunft) == ergebnisFeld(m_aktuell.auskunft)
+            && gedcomFeld(letzte.auskunft) == gedcomFeld(m_aktuell.auskunft)
+            && letzte.auskunft.fehler == m_aktuell.auskunft.fehler)
+            return; // copied twice
+    }
+    m_umrechnungen.append(m_aktuell);
+    const Umrechnung &u = m_aktuell;
+    const int reihe = ui->liste->rowCount();
+    ui->liste->insertRow(reihe);
+    zeile(ui->liste, reihe, 0, u.text.jahr ? QString::number(u.text.jahr) : QString());
+    zeile(ui->liste, reihe, 1, u.text.termin);
+    zeile(ui->liste, reihe, 2, ui->kalenderFeld->currentText());
+    zeile(ui->liste, reihe, 3, ergebnisFeld(u.auskunft));
+    zeile(ui->liste, reihe, 4, gedcomFeld(u.auskunft));
+    zeile(ui->liste, reihe, 5, u.auskunft.fehler);
+    ui->liste->scrollToBottom();
+}
+
+void Lesedialog::wahlenSpeichern() const
+{
+    QSettings s(organisation(), QStringLiteral("feiertermin"));
+    if (leseKalenderwahl(ui->kalenderFeld->currentText()).ok())
+        s.setValue(KalenderSchluessel, ui->kalenderFeld->currentText());
+    s.setValue(GedcomSchluessel, ui->gedcomVersion->currentText());
+}
+
+Lesedialogoeffner::Lesedialogoeffner(QAction *aktion, QWidget *fenster) : QObject(fenster), m_fenster(fenster)
+{
+    connect(aktion, &QAction::triggered, this, &Lesedialogoeffner::oeffnen);
+}
+
+void Lesedialogoeffner::oeffnen()
+{
+    if (!m_dialog)
+        m_dialog = new Lesedialog(m_fenster);
+    m_dialog->zeigen();
+}
