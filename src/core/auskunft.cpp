@@ -233,7 +233,7 @@ Kalenderwahl leseKalenderwahl(const QString &text)
         k.isJulianisch = true;
         return k;
     }
-    if (t == kalenderWahlen().at(2) || t == QLatin1String("evangelisch")) {
+    if (t == kalenderWahlen().at(2).toLower() || t == QLatin1String("evangelisch")) {
         k.regel = Osterrechnung::Evangelisch;
         return k;
     }
