@@ -142,14 +142,15 @@ void TstLesedialog::erstBeimErstenGebrauch()
 {
     MainWindow w;
     w.show();
+    w.activateWindow(); // without a window manager nobody else activates it
+    QVERIFY(QTest::qWaitForWindowActive(&w));
     QVERIFY(!w.findChild<Lesedialog *>());
-    auto *lesen = w.findChild<QAction *>(QStringLiteral("actionLesen"));
-    lesen->trigger();
+    QTest::keyClick(&w, Qt::Key_L, Qt::ControlModifier);
     const auto dialoge = w.findChildren<Lesedialog *>();
     QCOMPARE(dialoge.size(), 1);
     QVERIFY(dialoge.first()->isVisible() && !dialoge.first()->isModal());
     dialoge.first()->close();
-    lesen->trigger(); // the same dialog again, with what it held
+    w.findChild<QAction *>(QStringLiteral("actionLesen"))->trigger(); // the same dialog again
     QCOMPARE(w.findChildren<Lesedialog *>(), dialoge);
     QVERIFY(dialoge.first()->isVisible());
     // The window itself is untouched.
@@ -434,10 +435,21 @@ void TstLesedialog::wahlenBleiben()
 // readers; Tab runs through the fields in reading order.
 void TstLesedialog::zugaenglich()
 {
+    QHash<QChar, QString> kuerzel; // Alt+letter: one field each
+    const auto merke = [&kuerzel](const QString &text, const QString &name) {
+        const int i = text.indexOf(QLatin1Char('&'));
+        QVERIFY2(i >= 0 && i + 1 < text.size(), qPrintable(name));
+        const QChar k = text.at(i + 1).toLower();
+        QVERIFY2(!kuerzel.contains(k), qPrintable(name + QStringLiteral(" and ") + kuerzel.value(k)));
+        kuerzel.insert(k, name);
+    };
     for (QLabel *l : dialog->findChildren<QLabel *>()) {
         QVERIFY2(l->buddy(), qPrintable(l->objectName()));
-        QVERIFY2(l->text().contains(QLatin1Char('&')), qPrintable(l->objectName()));
+        merke(l->text(), l->objectName());
     }
+    for (QAbstractButton *b : dialog->findChildren<QAbstractButton *>())
+        if (!b->objectName().isEmpty() && !b->objectName().startsWith(QLatin1String("qt_")))
+            merke(b->text(), b->objectName());
     for (QWidget *w : dialog->findChildren<QWidget *>())
         if (w->focusPolicy() & Qt::TabFocus && !w->objectName().isEmpty()
             && !w->objectName().startsWith(QLatin1String("qt_")))

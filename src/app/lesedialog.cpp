@@ -41,6 +41,10 @@ Lesedialog::Lesedialog(QWidget *parent) : QDialog(parent), ui(new Ui::Lesedialog
     ui->kalenderFeld->completer()->setCompletionMode(QCompleter::PopupCompletion);
     ui->kalenderFeld->completer()->setCaseSensitivity(Qt::CaseInsensitive);
     ui->kalenderFeld->completer()->setFilterMode(Qt::MatchContains);
+    // The result and the GEDCOM line are what the list is kept for.
+    ui->liste->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
+    ui->liste->horizontalHeader()->setSectionResizeMode(4, QHeaderView::ResizeToContents);
+    ui->liste->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
 
     const QSettings s(organisation(), QStringLiteral("feiertermin"));
     const QString kalender = s.value(KalenderSchluessel).toString();
