@@ -229,9 +229,12 @@ void TstLesedialog::tippen_data()
     QTest::newRow("Protestant Easter: note")
         << "Karfreitag 1724" << "" << Wahl{QStringLiteral("gregorianisch, evangelisches Ostern"), false, false}
         << "Karfreitag: 7.4.1724" << "7 APR 1724" << "Hinweis: Ostern 1724 nach der Rechnung der evangelischen";
-    QTest::newRow("calendar typed short") << "Judica 1738" << "" << Wahl{QStringLiteral("jul"), false, false}
+    QTest::newRow("calendar typed short") << "Judica 1738" << "" << Wahl{QStringLiteral("j"), false, false}
                                           << "Judica/Passionssonntag: 19.3.1738 (jul.) - 30.3.1738 (greg.)"
                                           << "@#DJULIAN@ 19 MAR 1738" << "";
+    QTest::newRow("calendar typed in part") << "Judica 1738" << "" << Wahl{QStringLiteral("JULIA"), false, false}
+                                            << "Judica/Passionssonntag: 19.3.1738 (jul.) - 30.3.1738 (greg.)"
+                                            << "@#DJULIAN@ 19 MAR 1738" << "";
     QTest::newRow("two days of one name: both, and a note")
         << "1. So. n. Weihn. 2017" << "" << greg
         << "1. Sonntag nach Weihnachten: 1.1.2017\n1. Sonntag nach Weihnachten: 31.12.2017"
@@ -347,7 +350,7 @@ void TstLesedialog::vorschlagKlicken()
     QVERIFY(liste->isEnabled());
     QCOMPARE(liste->item(0)->text(), QStringLiteral("Montag nach Judica"));
     QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(liste->item(0)).center());
-    QCOMPARE(f.termin()->text(), QStringLiteral("Montag nach Judica 1738"));
+    QTRY_COMPARE(f.termin()->text(), QStringLiteral("Montag nach Judica 1738"));
     QCOMPARE(f.ergebnis(), QStringLiteral("Montag nach Judica/Passionssonntag: 24.3.1738"));
     QCOMPARE(f.meldungen(), QString());
     QCOMPARE(liste->count(), 0);
@@ -422,7 +425,7 @@ void TstLesedialog::listeAlsStapel()
 
 void TstLesedialog::wahlenBleiben()
 {
-    f.waehle(Wahl{QStringLiteral("julianisch"), true, false});
+    f.waehle(Wahl{QStringLiteral("jul"), true, false}); // kept by its name
     f.kalender()->setCurrentText(QStringLiteral("mondkalender")); // not a choice: not kept
     Lesedialog neu;
     const Felder g{&neu};

@@ -47,9 +47,9 @@ Lesedialog::Lesedialog(QWidget *parent) : QDialog(parent), ui(new Ui::Lesedialog
     ui->liste->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
 
     const QSettings s(organisation(), QStringLiteral("feiertermin"));
-    const QString kalender = s.value(KalenderSchluessel).toString();
-    if (leseKalenderwahl(kalender).ok())
-        ui->kalenderFeld->setCurrentText(kalender);
+    const Kalenderwahl kalender = leseKalenderwahl(s.value(KalenderSchluessel).toString());
+    if (kalender.ok())
+        ui->kalenderFeld->setCurrentText(kalender.name);
     ui->gedcomVersion->setCurrentIndex(s.value(GedcomSchluessel).toString() == QLatin1String("7") ? 1 : 0);
 
     connect(ui->terminFeld, &QLineEdit::textChanged, this, &Lesedialog::lesen);
@@ -66,10 +66,15 @@ Lesedialog::Lesedialog(QWidget *parent) : QDialog(parent), ui(new Ui::Lesedialog
     });
     connect(ui->wortlautFeld, &QCheckBox::toggled, this, &Lesedialog::lesen);
     connect(ui->datumFeld, &QLineEdit::textChanged, this, &Lesedialog::datumLesen);
-    connect(ui->vorschlaege, &QListWidget::itemClicked, this,
-            [this](const QListWidgetItem *v) { vorschlagNehmen(v->text()); });
-    connect(ui->vorschlaege, &QListWidget::itemActivated, this,
-            [this](const QListWidgetItem *v) { vorschlagNehmen(v->text()); });
+    // Taking a suggestion empties the list: not while the list is still
+    // handling the click (where a style activates on a single click, the
+    // activation follows the click for the same item).
+    const auto nehmen = [this](const QListWidgetItem *v) {
+        if (v)
+            QMetaObject::invokeMethod(this, [this, t = v->text()] { vorschlagNehmen(t); }, Qt::QueuedConnection);
+    };
+    connect(ui->vorschlaege, &QListWidget::itemClicked, this, nehmen);
+    connect(ui->vorschlaege, &QListWidget::itemActivated, this, nehmen);
     connect(ui->knopfErgebnis, &QPushButton::clicked, this, [this] {
         kopieren(ui->ergebnisZeile->toPlainText());
         merken();
@@ -196,7 +201,7 @@ void Lesedialog::merken()
     ui->liste->insertRow(reihe);
     zeile(ui->liste, reihe, 0, u.text.jahr ? QString::number(u.text.jahr) : QString());
     zeile(ui->liste, reihe, 1, u.text.termin);
-    zeile(ui->liste, reihe, 2, ui->kalenderFeld->currentText());
+    zeile(ui->liste, reihe, 2, osterrechnungName(u.einstellungen.regel, u.einstellungen.isJulianisch));
     zeile(ui->liste, reihe, 3, ergebnisFeld(u.auskunft));
     zeile(ui->liste, reihe, 4, gedcomFeld(u.auskunft));
     zeile(ui->liste, reihe, 5, u.auskunft.fehler);
@@ -206,8 +211,9 @@ void Lesedialog::merken()
 void Lesedialog::wahlenSpeichern() const
 {
     QSettings s(organisation(), QStringLiteral("feiertermin"));
-    if (leseKalenderwahl(ui->kalenderFeld->currentText()).ok())
-        s.setValue(KalenderSchluessel, ui->kalenderFeld->currentText());
+    const Kalenderwahl kalender = leseKalenderwahl(ui->kalenderFeld->currentText());
+    if (kalender.ok())
+        s.setValue(KalenderSchluessel, kalender.name);
     s.setValue(GedcomSchluessel, ui->gedcomVersion->currentText());
 }
 

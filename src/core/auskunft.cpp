@@ -225,20 +225,27 @@ QStringList kalenderWahlen()
 
 Kalenderwahl leseKalenderwahl(const QString &text)
 {
+    const QStringList wahlen = kalenderWahlen();
+    const QString t = text.trimmed();
+    int wahl = -1;
+    if (t.compare(QLatin1String("g"), Qt::CaseInsensitive) == 0)
+        wahl = 0;
+    else if (t.compare(QLatin1String("j"), Qt::CaseInsensitive) == 0)
+        wahl = 1;
+    else if (t.compare(QLatin1String("evangelisch"), Qt::CaseInsensitive) == 0)
+        wahl = 2;
+    for (int i = 0; wahl < 0 && i < wahlen.size(); ++i)
+        if (!t.isEmpty() && wahlen.at(i).startsWith(t, Qt::CaseInsensitive))
+            wahl = i;
     Kalenderwahl k;
-    const QString t = text.trimmed().toLower();
-    if (t == QLatin1String("gregorianisch") || t == QLatin1String("g") || t == QLatin1String("greg"))
-        return k;
-    if (t == QLatin1String("julianisch") || t == QLatin1String("j") || t == QLatin1String("jul")) {
-        k.isJulianisch = true;
+    if (wahl < 0) {
+        k.fehler = QStringLiteral("Unbekannter Kalender ") % zitat(t) % QStringLiteral("; erlaubt sind ")
+                   % wahlen.join(QStringLiteral(", ")) % QLatin1Char('.');
         return k;
     }
-    if (t == kalenderWahlen().at(2).toLower() || t == QLatin1String("evangelisch")) {
-        k.regel = Osterrechnung::Evangelisch;
-        return k;
-    }
-    k.fehler = QStringLiteral("Unbekannter Kalender ") % zitat(text.trimmed()) % QStringLiteral("; erlaubt sind ")
-               % kalenderWahlen().join(QStringLiteral(", ")) % QLatin1Char('.');
+    k.name = wahlen.at(wahl);
+    k.isJulianisch = wahl == 1;
+    k.regel = wahl == 2 ? Osterrechnung::Evangelisch : Osterrechnung::Kalender;
     return k;
 }
 

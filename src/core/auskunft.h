@@ -101,14 +101,16 @@ QString mitVorschlag(const QString &text, const QString &vorschlag);
 QStringList kalenderWahlen();
 
 struct Kalenderwahl {
+    QString name; // the choice as kalenderWahlen() writes it
     bool isJulianisch = false;
     Osterrechnung regel = Osterrechnung::Kalender;
     QString fehler;
     bool ok() const { return fehler.isEmpty(); }
 };
 
-// A choice by its name (case does not matter) or by the batch mode's short
-// forms ("j", "jul", "g", "greg").
+// A choice by its name (case does not matter), by the batch mode's short
+// forms ("j", "jul", "g", "greg"), or by the start of a name: the first
+// choice that begins so, as the user types it.
 Kalenderwahl leseKalenderwahl(const QString &text);
 
 // --- A conversion as a row of the batch mode --------------------------------
