@@ -4,6 +4,7 @@
 // choices; labels, accessible names and the tab order.
 #include "auskunft.h"
 #include "cli.h"
+#include "gebiete.h"
 #include "lesedialog.h"
 #include "mainwindow.h"
 
@@ -13,9 +14,10 @@
 namespace {
 
 struct Wahl {
-    QString kalender = QStringLiteral("gregorianisch");
+    QString kalender = QStringLiteral("gregorianisch"); // or a territory
     bool gedcom7 = false;
     bool wortlaut = false;
+    bool int551 = false; // under 5.5.1 the words in the date, "INT … (…)"
 };
 
 // The dialog's fields, found by object name as a user finds them by label.
@@ -41,7 +43,7 @@ struct Felder {
     void waehle(const Wahl &w) const
     {
         kalender()->setCurrentText(w.kalender);
-        kind<QComboBox>("gedcomVersion")->setCurrentIndex(w.gedcom7 ? 1 : 0);
+        kind<QComboBox>("gedcomVersion")->setCurrentIndex(w.gedcom7 ? 2 : w.int551 ? 1 : 0);
         kind<QCheckBox>("wortlautFeld")->setChecked(w.wortlaut);
     }
     void tippe(QLineEdit *feld, const QString &text) const
@@ -74,14 +76,17 @@ QStringList cli(const QStringList &argumente, QStringList &meldungen, const QByt
 QStringList optionen(const Wahl &w)
 {
     QStringList o;
-    if (w.kalender == QLatin1String("julianisch"))
+    const Kalenderwahl k = leseKalenderwahl(w.kalender);
+    if (k.gebiet)
+        o << QStringLiteral("--gebiet") << k.gebiet->schluessel;
+    if (k.isJulianisch)
         o << QStringLiteral("-j");
-    if (w.kalender.contains(QLatin1String("evangelisch")))
+    if (k.regel == Osterrechnung::Evangelisch)
         o << QStringLiteral("--evangelisch");
     if (w.gedcom7)
         o << QStringLiteral("--gedcom") << QStringLiteral("7");
     if (w.wortlaut)
-        o << QStringLiteral("--wortlaut");
+        o << (w.int551 ? QStringLiteral("--wortlaut=int") : QStringLiteral("--wortlaut"));
     return o;
 }
 
@@ -218,8 +223,12 @@ void TstLesedialog::tippen_data()
     QTest::newRow("day after a Sunday") << "fer. II p. Judica 1738" << "" << jul
                                         << "Montag nach Judica/Passionssonntag: 20.3.1738 (jul.) - 31.3.1738 (greg.)"
                                         << "@#DJULIAN@ 20 MAR 1738" << "";
-    QTest::newRow("words with the date, 5.5.1")
+    QTest::newRow("words beside the date, 5.5.1: DATE and NOTE")
         << "Judica 1738" << "" << Wahl{QStringLiteral("julianisch"), false, true}
+        << "Judica/Passionssonntag: 19.3.1738 (jul.) - 30.3.1738 (greg.)"
+        << "2 DATE @#DJULIAN@ 19 MAR 1738\n2 NOTE Judica 1738" << "";
+    QTest::newRow("words in the date, 5.5.1 with INT")
+        << "Judica 1738" << "" << Wahl{QStringLiteral("julianisch"), false, true, true}
         << "Judica/Passionssonntag: 19.3.1738 (jul.) - 30.3.1738 (greg.)"
         << "INT @#DJULIAN@ 19 MAR 1738 (Judica 1738)" << "";
     QTest::newRow("words with the date, 7: DATE and PHRASE")
@@ -246,7 +255,13 @@ void TstLesedialog::tippen_data()
                                            << "hat nur 26 Sonntage nach Trinitatis";
     QTest::newRow("no year") << "Judica" << "" << greg << "" << "" << "Es fehlt das Jahr";
     QTest::newRow("unknown calendar") << "Judica 1738" << "" << Wahl{QStringLiteral("mondkalender"), false, false}
-                                      << "" << "" << "Unbekannter Kalender „mondkalender“";
+                                      << "" << "" << "Unbekannter Kalender oder unbekanntes Gebiet „mondkalender“";
+    QTest::newRow("territory: the calendar in force there")
+        << "Judica 1700" << "" << Wahl{QStringLiteral("Kurfürstentum Sachsen"), false, false}
+        << "Judica/Passionssonntag: 28.3.1700 – gregorianisch, in Sachsen seit 1.3.1700" << "28 MAR 1700" << "";
+    QTest::newRow("territory by its key") << "Michaelis 1700" << "" << Wahl{QStringLiteral("sachsen"), false, false}
+                                          << "Michaelis: 29.9.1700 – gregorianisch, in Sachsen seit 1.3.1700"
+                                          << "29 SEP 1700" << "";
     QTest::newRow("nothing typed") << "" << "" << greg << "" << "" << "";
 }
 
@@ -292,6 +307,12 @@ void TstLesedialog::gleichWieCli_data()
           Wahl{QStringLiteral("gregorianisch, evangelisches Ostern"), false, false});
     zeile("words, 5.5.1, brackets", "Judica (Taufe) 1738", "1738", "Judica (Taufe)",
           Wahl{QStringLiteral("julianisch"), false, true});
+    zeile("words, 5.5.1 INT, brackets", "Judica (Taufe) 1738", "1738", "Judica (Taufe)",
+          Wahl{QStringLiteral("julianisch"), false, true, true});
+    zeile("territory", "Dom. III p. Trin. 1700", "1700", "Dom. III p. Trin.", Wahl{QStringLiteral("sachsen")});
+    zeile("territory, Swedish style", "Judica 1711", "1711", "Judica", Wahl{QStringLiteral("schweden")});
+    zeile("territory, a feast in the switch year", "Matthiae 1700", "1700", "Matthiae",
+          Wahl{QStringLiteral("sachsen")});
     zeile("words, 7", "Dom. Sexag. 1701", "1701", "Dom. Sexag.", Wahl{QStringLiteral("julianisch"), true, true});
     zeile("GEDCOM 7", "Pfingsten 1600", "1600", "Pfingsten", Wahl{QStringLiteral("julianisch"), true, false});
 }
@@ -330,6 +351,8 @@ void TstLesedialog::datumGleichWieCli_data()
     QTest::newRow("GEDCOM 7") << "22.3.1738" << Wahl{QStringLiteral("julianisch"), true, false};
     QTest::newRow("no date of the calendar") << "30.2.1700" << greg;
     QTest::newRow("no date at all") << "Judica" << greg;
+    QTest::newRow("territory") << "25.3.1700" << Wahl{QStringLiteral("sachsen")};
+    QTest::newRow("territory, Swedish style") << "19.3.1711" << Wahl{QStringLiteral("schweden")};
 }
 
 void TstLesedialog::datumGleichWieCli()
@@ -387,6 +410,8 @@ void TstLesedialog::listeAlsStapel_data()
     QTest::newRow("words under GEDCOM 7: column phrase") << Wahl{QStringLiteral("gregorianisch"), true, true};
     QTest::newRow("Protestant Easter: column osterrechnung")
         << Wahl{QStringLiteral("gregorianisch, evangelisches Ostern"), false, false};
+    QTest::newRow("words beside the date under 5.5.1: column notiz") << Wahl{QStringLiteral("gregorianisch"), false, true};
+    QTest::newRow("territory: column Gebiet") << Wahl{QStringLiteral("Kurfürstentum Sachsen")};
 }
 
 // The copied list is what the batch mode writes for its first three columns.
@@ -412,12 +437,17 @@ void TstLesedialog::listeAlsStapel()
     f.kind<QPushButton>("knopfListe")->click();
     const QString tsv = QGuiApplication::clipboard()->text();
 
-    QByteArray eingabe = "Jahr\tTermin\tKalender\n";
-    for (const QString &z : tsv.split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(1))
-        eingabe += z.section(QLatin1Char('\t'), 0, 2).toUtf8() + '\n';
+    // The input columns: Jahr, Termin, Kalender and, with a territory, Gebiet.
+    const int eingaben = tsv.startsWith(QLatin1String("Jahr\tTermin\tKalender\tGebiet")) ? 4 : 3;
+    QByteArray eingabe;
+    for (const QString &z : tsv.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        eingabe += z.section(QLatin1Char('\t'), 0, eingaben - 1).toUtf8() + '\n';
     QStringList meldungen;
     QStringList o = optionen(wahl);
     o.removeAll(QStringLiteral("-j"));
+    const int gebiet = o.indexOf(QStringLiteral("--gebiet"));
+    if (gebiet >= 0) // the list names its territory in the column
+        o.erase(o.begin() + gebiet, o.begin() + gebiet + 2);
     const QStringList stapel = cli(o << QStringLiteral("--format") << QStringLiteral("tsv") << QStringLiteral("--stapel"),
                                    meldungen, eingabe);
     QCOMPARE(tsv.split(QLatin1Char('\n'), Qt::SkipEmptyParts), stapel);

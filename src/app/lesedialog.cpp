@@ -2,6 +2,8 @@
 
 #include "ui_lesedialog.h"
 
+#include "gebiete.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -50,7 +52,7 @@ Lesedialog::Lesedialog(QWidget *parent) : QDialog(parent), ui(new Ui::Lesedialog
     const Kalenderwahl kalender = leseKalenderwahl(s.value(KalenderSchluessel).toString());
     if (kalender.ok())
         ui->kalenderFeld->setCurrentText(kalender.name);
-    ui->gedcomVersion->setCurrentIndex(s.value(GedcomSchluessel).toString() == QLatin1String("7") ? 1 : 0);
+    ui->gedcomVersion->setCurrentIndex(qMax(0, ui->gedcomVersion->findText(s.value(GedcomSchluessel).toString())));
 
     connect(ui->terminFeld, &QLineEdit::textChanged, this, &Lesedialog::lesen);
     connect(ui->jahrFeld, &QLineEdit::textChanged, this, &Lesedialog::lesen);
@@ -101,9 +103,9 @@ Lesedialog::~Lesedialog()
 Einstellungen Lesedialog::einstellungen(Kalenderwahl &wahl) const
 {
     wahl = leseKalenderwahl(ui->kalenderFeld->currentText());
-    return {wahl.isJulianisch, wahl.regel,
-            ui->gedcomVersion->currentIndex() == 1 ? GedcomVersion::V7 : GedcomVersion::V551,
-            ui->wortlautFeld->isChecked()};
+    const int gedcom = ui->gedcomVersion->currentIndex(); // 5.5.1, 5.5.1 with INT, 7
+    return wahl.einstellungen(gedcom == 2 ? GedcomVersion::V7 : GedcomVersion::V551, ui->wortlautFeld->isChecked(),
+                              gedcom == 1);
 }
 
 void Lesedialog::lesen()
@@ -129,6 +131,9 @@ void Lesedialog::lesen()
             meldungen << QStringLiteral("Hinweis: ") + a.osterhinweis;
         for (const QString &h : a.hinweise)
             meldungen << QStringLiteral("Hinweis: ") + h;
+        for (const QString &h : a.kalenderhinweise)
+            meldungen << QStringLiteral("Hinweis: ") + h;
+        meldungen.removeDuplicates();
         ui->vorschlaege->addItems(a.vorschlaege);
     }
     ui->ergebnisZeile->setPlainText(ergebnis.join(QLatin1Char('\n')));
@@ -142,23 +147,28 @@ void Lesedialog::datumLesen()
     Kalenderwahl wahl;
     const Einstellungen e = einstellungen(wahl);
     const QString text = ui->datumFeld->text();
-    QStringList zeilen;
+    QStringList zeilen, hinweise;
     if (!wahl.ok()) {
         zeilen << wahl.fehler;
     } else if (!text.trimmed().isEmpty()) {
-        const Datumsauskunft d = datumsAuskunft(text, e);
-        if (!d.lesefehler.isEmpty()) {
-            zeilen << d.lesefehler;
-        } else if (!d.ok()) {
-            zeilen << d.fehler;
-        } else {
+        // Two days where a return to the old calendar repeated the date there.
+        for (const Datumsauskunft &d : datumsAuskuenfte(text, e)) {
+            if (!d.ok()) {
+                zeilen = QStringList{d.lesefehler.isEmpty() ? d.fehler : d.lesefehler};
+                hinweise.clear();
+                break;
+            }
             zeilen << d.ergebnis.zeile << d.ergebnis.gedcom;
             if (!d.feste.isEmpty())
                 zeilen << festeZeile(d.feste);
             if (!d.osterhinweis.isEmpty())
-                zeilen << QStringLiteral("Hinweis: ") + d.osterhinweis;
+                hinweise << d.osterhinweis;
+            hinweise << d.hinweise << d.kalenderhinweise;
         }
     }
+    hinweise.removeDuplicates();
+    for (const QString &h : qAsConst(hinweise))
+        zeilen << QStringLiteral("Hinweis: ") + h;
     ui->datumZeilen->setPlainText(zeilen.join(QLatin1Char('\n')));
 }
 
@@ -189,22 +199,23 @@ void Lesedialog::merken()
         return; // nothing typed
     if (!m_umrechnungen.isEmpty()) {
         const Umrechnung &letzte = m_umrechnungen.constLast();
+        const Stapelfelder a = stapelFelder(letzte), b = stapelFelder(m_aktuell);
         if (letzte.text.termin == m_aktuell.text.termin && letzte.text.jahr == m_aktuell.text.jahr
-            && ergebnisFeld(letzte.auskunft) == ergebnisFeld(m_aktuell.auskunft)
-            && gedcomFeld(letzte.auskunft) == gedcomFeld(m_aktuell.auskunft)
-            && letzte.auskunft.fehler == m_aktuell.auskunft.fehler)
+            && a.ergebnis == b.ergebnis && a.gedcom == b.gedcom && a.phrase == b.phrase && a.fehler == b.fehler)
             return; // copied twice
     }
     m_umrechnungen.append(m_aktuell);
     const Umrechnung &u = m_aktuell;
+    const Stapelfelder felder = stapelFelder(u);
     const int reihe = ui->liste->rowCount();
     ui->liste->insertRow(reihe);
     zeile(ui->liste, reihe, 0, u.text.jahr ? QString::number(u.text.jahr) : QString());
     zeile(ui->liste, reihe, 1, u.text.termin);
-    zeile(ui->liste, reihe, 2, osterrechnungName(u.einstellungen.regel, u.einstellungen.isJulianisch));
-    zeile(ui->liste, reihe, 3, ergebnisFeld(u.auskunft));
-    zeile(ui->liste, reihe, 4, gedcomFeld(u.auskunft));
-    zeile(ui->liste, reihe, 5, u.auskunft.fehler);
+    zeile(ui->liste, reihe, 2, u.einstellungen.gebiet ? u.einstellungen.gebiet->name
+                                                      : osterrechnungName(u.einstellungen.regel, u.einstellungen.isJulianisch));
+    zeile(ui->liste, reihe, 3, felder.ergebnis);
+    zeile(ui->liste, reihe, 4, felder.gedcom);
+    zeile(ui->liste, reihe, 5, felder.fehler);
     ui->liste->scrollToBottom();
 }
 

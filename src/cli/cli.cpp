@@ -2,15 +2,19 @@
 
 #include "auskunft.h"
 #include "ausgabe.h"
+#include "gebiete.h"
 #include "kirchenjahr.h"
 #include "stapel.h"
 #include "termin.h"
 
 #include <QCommandLineParser>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringBuilder>
 #include <QTextStream>
+
+#include <unistd.h>
 
 #ifndef FEIERTERMIN_VERSION
 #define FEIERTERMIN_VERSION "0"
@@ -45,15 +49,25 @@ Betriebsarten:
                     Fällt ein Fest auf den Tag, nennt es eine dritte Zeile
                     („Fest: Mariä Verkündigung“).
                       feiertermin-cli -j --datum 26.3.1738
-  --stapel [DATEI]  eine ganze Liste, aus DATEI oder von der Standardeingabe:
-                    Zeilen aus JAHR, TERMIN und wahlweise dem Kalender
-                    (j/julianisch oder g/gregorianisch; sonst gilt -j),
-                    getrennt durch Tabulator, Semikolon oder Komma (aus der
-                    ersten Zeile erkannt), Anführungszeichen nach RFC 4180.
-                    Die Ausgabe behält jede Zeile mit ihren Spalten und hängt
-                    ergebnis, gedcom und fehler an; eine Kopfzeile, die mit
-                    „Jahr“ beginnt, bleibt Kopfzeile.
+  --stapel [DATEI]  eine ganze Liste, aus DATEI oder von der Standardeingabe,
+                    wie eine Tabellenkalkulation sie speichert: getrennt
+                    durch Tabulator, Semikolon oder Komma (aus der ersten
+                    Zeile erkannt, oder aus einer Zeile „sep=;“ davor),
+                    Anführungszeichen nach RFC 4180, UTF-8 (auch mit BOM)
+                    oder sonst Windows-1252. Die Spalten nennt die Kopfzeile:
+                    Jahr (Taufjahr, Anno, Year), Termin (Sonntag, Feiertag,
+                    Datum laut Kirchenbuch, Tag) und wahlweise Kalender
+                    (Stil) mit j, jul., julianisch, a. St., alter Stil oder
+                    g, greg., gregorianisch, n. St., neuer Stil; sonst gilt
+                    -j. Ohne Kopfzeile: JAHR, TERMIN, Kalender in dieser
+                    Folge, oder --spalten. Jede Zeile kommt unverändert
+                    zurück, in derselben Kodierung, mit denselben Zeilenenden,
+                    an derselben Zeilennummer, angehängt ergebnis, gedcom und
+                    fehler; leere Zeilen bleiben leer und sind kein Fehler.
+                    Ein Name, den das Jahr zweimal hat, ist ein Fehler, der
+                    beide Tage nennt.
                       feiertermin-cli --stapel taufen.csv > taufen-datiert.csv
+                      feiertermin-cli --stapel --spalten jahr=B,termin=C kb.csv
 
 TERMIN (Groß- und Kleinschreibung, Umlaute und Satzzeichen zählen nicht):
   Sonntage          die Namen des Fensters und jede Hälfte eines Doppelnamens,
@@ -100,21 +114,44 @@ Optionen:
                          gregorianischen Kalender. TSV und JSON sagen in der
                          Spalte osterrechnung, welches Ostern galt.
                            feiertermin-cli --evangelisch 1724 Karfreitag
-      --wortlaut         der Wortlaut des TERMINs und das Jahr im GEDCOM-Datum
-                         (zu JAHR TERMIN und --stapel): nach GEDCOM 5.5.1
-                         „INT @#DJULIAN@ 19 MAR 1738 (Judica 1738)“, runde
-                         Klammern im Wortlaut werden eckig. GEDCOM 7 kennt kein
-                         INT; der Wortlaut gehört in PHRASE unter DATE: als
-                         Text die Zeilen „2 DATE JULIAN 19 MAR 1738“ und
-                         „3 PHRASE Judica 1738“, in TSV, JSON und im Stapel
-                         eine Spalte phrase.
+      --gebiet NAME      rechnet jeden Tag im Kalender, der im Gebiet an ihm
+                         galt, und Ostern, wie es dort gehalten wurde (etwa
+                         sachsen, bayern, zürich, schweden; Groß- und Klein-
+                         schreibung und Umlaute zählen nicht). Die Ergebnis-
+                         zeile sagt, welcher Kalender galt und warum; im Jahr
+                         des Wechsels hat jeder Sonntag seinen Kalender; ein
+                         Tag, den der Wechsel ausließ, wird abgelehnt. Nicht
+                         mit -j oder --evangelisch. Im Stapel gilt es für die
+                         Zeilen ohne eigene Spalte gebiet.
+                           feiertermin-cli --gebiet sachsen 1700 Invocavit
+                           feiertermin-cli --gebiet zürich --datum 31.12.1700
+      --gebiete          alle Gebiete mit ihren Kalenderwechseln und
+                         Osterregeln
+      --spalten LISTE    die Spalten des Stapels, gezählt ab 1 oder mit den
+                         Buchstaben der Tabelle: jahr=2,termin=3 und wahlweise
+                         kalender=4 und gebiet=5; vor den Namen der Kopfzeile.
+      --wortlaut         der Wortlaut des TERMINs und das Jahr zum GEDCOM-Datum
+                         (zu JAHR TERMIN und --stapel): nach GEDCOM 5.5.1 die
+                         Zeilen „2 DATE @#DJULIAN@ 19 MAR 1738“ und
+                         „2 NOTE Judica 1738“, in TSV, JSON und im Stapel eine
+                         Spalte notiz; so lesen Programme wie Gramps das Datum
+                         als Datum. Nach GEDCOM 7 „2 DATE JULIAN 19 MAR 1738“
+                         und „3 PHRASE Judica 1738“, sonst eine Spalte phrase.
                            feiertermin-cli -j --wortlaut 1738 Judica
+      --wortlaut=int     nach GEDCOM 5.5.1 das gedeutete Datum
+                         „INT @#DJULIAN@ 19 MAR 1738 (Judica 1738)“, für
+                         Programme, die es lesen (Gramps liest es als Text);
+                         runde Klammern im Wortlaut werden eckig.
   -h, --help             diese Hilfe
   -v, --version          die Versionsnummer
 
 Jahre reichen von 1 bis 9999. Rückgabewert: 0 bei Erfolg, 1 wenn sich eine
 Umrechnung nicht machen lässt (unbekannter Termin, ein Sonntag, den das Jahr
-nicht hat, eine fehlerhafte Zeile im Stapel), 2 bei einem Aufruffehler.
+nicht hat, ein Tag nur des julianischen Kalenders, ein Tag, den ein
+Kalenderwechsel ausließ, eine fehlerhafte Zeile im Stapel), 2 bei einem
+Aufruffehler. Bei einem Fehler bleibt die
+Standardausgabe leer; nur der Stapel schreibt jede Zeile, auch die
+fehlerhaften, und nennt auf der Standardfehlerausgabe die ersten 20.
 )";
 
 struct Optionen {
@@ -123,8 +160,17 @@ struct Optionen {
     GedcomVersion gedcom = GedcomVersion::V551;
     bool evangelisch = false; // the Protestant Easter of 1724 and 1744
     bool wortlaut = false;    // the register's words travel with the GEDCOM date
+    bool interpretiert = false; // --wortlaut=int: under 5.5.1 as "INT … (…)"
+    Spalten spalten;          // --spalten
+    const Gebiet *gebiet = nullptr; // --gebiet: calendar and Easter as kept there
     Osterrechnung regel() const { return evangelisch ? Osterrechnung::Evangelisch : Osterrechnung::Kalender; }
-    Einstellungen einstellungen() const { return {isJulianisch, regel(), gedcom, wortlaut}; }
+    Einstellungen einstellungen() const
+    {
+        Einstellungen e{isJulianisch, regel(), gedcom, wortlaut};
+        e.interpretiert = interpretiert;
+        e.gebiet = gebiet;
+        return e;
+    }
 };
 
 QString zitat(const QString &text)
@@ -190,17 +236,26 @@ private:
         return 1;
     }
     void hinweis(const QString &text) { m_err << "feiertermin-cli: Hinweis: " << text << '\n'; }
-    void osterHinweis(const QString &text);
-    // The GEDCOM column: with --wortlaut under 5.5.1 the interpreted date.
-    QString gedcomFeld(const QString &gedcom, const QString &phrase) const
+    // The notes on the calendar's history, each once a run.
+    void kalenderhinweise(const QStringList &texte)
     {
-        return m_o.wortlaut && m_o.gedcom == GedcomVersion::V551 ? interpretiertesDatum(gedcom, phrase) : gedcom;
+        for (const QString &t : texte)
+            if (!m_gesagt.contains(t)) {
+                m_gesagt << t;
+                hinweis(t);
+            }
     }
-    bool mitPhrase() const { return m_o.wortlaut && m_o.gedcom == GedcomVersion::V7; }
+    void osterHinweis(const QString &text);
+    // The words beside the date: GEDCOM 7's PHRASE, 5.5.1's NOTE (not with INT).
+    bool mitPhrase() const { return m_o.wortlaut && (m_o.gedcom == GedcomVersion::V7 || !m_o.interpretiert); }
+    QLatin1String phraseName() const { return QLatin1String(m_o.gedcom == GedcomVersion::V7 ? "phrase" : "notiz"); }
 
     int jahre(int von, int bis);
+    int jahreImGebiet(int von, int bis);
+    int gebieteListe();
     int termin(int jahr, const QString &text);
     int datum(const QString &text);
+    void datumAusgeben(QString &s, const QString &text, const Datumsauskunft &d, bool kopf);
     int stapel(const QStringList &dateien, QIODevice *eingabe);
 
     void jahrText(QString &s, const Jahresauswertung &j);
@@ -211,6 +266,7 @@ private:
     QTextStream &m_out;
     QTextStream &m_err;
     Optionen m_o;
+    QStringList m_gesagt;
 };
 
 int Lauf::start(const QStringList &arguments, QIODevice *eingabe)
@@ -228,13 +284,30 @@ int Lauf::start(const QStringList &arguments, QIODevice *eingabe)
     const QCommandLineOption stapel(QStringLiteral("stapel"), QStringLiteral("Liste umrechnen"));
     const QCommandLineOption evangelisch(QStringLiteral("evangelisch"), QStringLiteral("evangelisches Ostern"));
     const QCommandLineOption wortlaut(QStringLiteral("wortlaut"), QStringLiteral("Wortlaut im GEDCOM-Datum"));
+    const QCommandLineOption spalten(QStringLiteral("spalten"), QStringLiteral("Spalten des Stapels"),
+                                     QStringLiteral("LISTE"));
     const QCommandLineOption hilfe({QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("hilfe")},
                                    QStringLiteral("Hilfe"));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Version"));
-    p.addOptions({julianisch, format, gedcom, datum, stapel, evangelisch, wortlaut, hilfe, version});
+    const QCommandLineOption gebiet(QStringLiteral("gebiet"), QStringLiteral("Gebiet"), QStringLiteral("NAME"));
+    const QCommandLineOption gebieteOption(QStringLiteral("gebiete"), QStringLiteral("alle Gebiete"));
+    p.addOptions({julianisch, format, gedcom, datum, stapel, evangelisch, wortlaut, spalten, gebiet, gebieteOption,
+                  hilfe, version});
 
-    if (!p.parse(QStringList(QStringLiteral("feiertermin-cli")) + arguments)) {
+    // --wortlaut takes no value but for its form "--wortlaut=int", which Qt's
+    // parser cannot have beside the bare option.
+    QStringList argliste = arguments;
+    QString wortlautForm;
+    for (QString &a : argliste) {
+        if (a == QLatin1String("--"))
+            break;
+        if (a.startsWith(QLatin1String("--wortlaut="))) {
+            wortlautForm = a.mid(int(qstrlen("--wortlaut=")));
+            a = QStringLiteral("--wortlaut");
+        }
+    }
+    if (!p.parse(QStringList(QStringLiteral("feiertermin-cli")) + argliste)) {
         const QStringList unbekannt = p.unknownOptionNames();
         if (!unbekannt.isEmpty()) {
             const QString &name = unbekannt.first();
@@ -292,6 +365,44 @@ int Lauf::start(const QStringList &arguments, QIODevice *eingabe)
         return aufruffehler(QStringLiteral("--evangelisch und -j schließen einander aus: Das evangelische Ostern "
                                            "von 1724 und 1744 ist ein Datum des gregorianischen Kalenders."));
     m_o.wortlaut = p.isSet(wortlaut);
+    if (!wortlautForm.isEmpty()) {
+        const QString f = wortlautForm.trimmed().toLower();
+        if (f == QLatin1String("int"))
+            m_o.interpretiert = true;
+        else if (f != QLatin1String("notiz") && f != QLatin1String("note"))
+            return aufruffehler(QStringLiteral("Unbekannte Form ") % zitat(wortlautForm)
+                                % QStringLiteral(" zu --wortlaut; erlaubt sind --wortlaut (Datum und NOTE) und "
+                                                 "--wortlaut=int (das gedeutete Datum INT)."));
+        if (m_o.interpretiert && m_o.gedcom == GedcomVersion::V7)
+            return aufruffehler(QStringLiteral("--wortlaut=int gehört zu GEDCOM 5.5.1; GEDCOM 7 kennt kein INT "
+                                               "und schreibt den Wortlaut mit --wortlaut als PHRASE."));
+    }
+    if (p.isSet(spalten)) {
+        if (!p.isSet(stapel))
+            return aufruffehler(QStringLiteral("--spalten nennt die Spalten einer Liste und gehört zu --stapel."));
+        const QString fehler = leseSpalten(p.value(spalten), m_o.spalten);
+        if (!fehler.isEmpty())
+            return aufruffehler(fehler);
+    }
+    if (p.isSet(gebieteOption)) {
+        if (!p.positionalArguments().isEmpty() || p.isSet(datum) || p.isSet(stapel) || p.isSet(gebiet))
+            return aufruffehler(QStringLiteral("--gebiete zeigt die Gebiete und nimmt nichts weiter."));
+        return gebieteListe();
+    }
+    if (p.isSet(gebiet)) {
+        // The territory decides the calendar of every day and its Easter:
+        // a calendar or an Easter rule given besides would contradict it.
+        if (m_o.isJulianisch)
+            return aufruffehler(QStringLiteral("-j und --gebiet schließen einander aus: Mit --gebiet gilt der Kalender, "
+                                               "der dort an dem Tag galt."));
+        if (m_o.evangelisch)
+            return aufruffehler(QStringLiteral("--evangelisch und --gebiet schließen einander aus: Das Gebiet bestimmt "
+                                               "die Osterrechnung (die evangelischen Stände etwa mit --gebiet sachsen)."));
+        const GebietSuche g = findeGebiet(p.value(gebiet));
+        if (!g.ok())
+            return aufruffehler(g.fehler % QStringLiteral(" Alle Gebiete zeigt: feiertermin-cli --gebiete"));
+        m_o.gebiet = g.gebiet;
+    }
 
     const QStringList argumente = p.positionalArguments();
     if (p.isSet(datum) && p.isSet(stapel))
@@ -338,8 +449,15 @@ int Lauf::start(const QStringList &arguments, QIODevice *eingabe)
         return aufruffehler(QStringLiteral("Ein Jahresbereich geht nur ohne TERMIN; einen Sonntag vieler "
                                            "Jahre rechnet --stapel mit einer Liste um."));
     const int jahr = leseJahr(jahrText, fehler);
-    if (jahr == 0)
+    if (jahr == 0) {
+        QString nichts;
+        if (leseJahr(argumente.last(), nichts) > 0)
+            return aufruffehler(QStringLiteral("Erst das JAHR, dann der TERMIN, etwa: feiertermin-cli ")
+                                % argumente.last().trimmed() % QStringLiteral(" \"")
+                                % QStringList(argumente.mid(0, argumente.size() - 1)).join(QLatin1Char(' '))
+                                % QStringLiteral("\""));
         return aufruffehler(fehler);
+    }
     // TERMIN may arrive in several words when the shell's quotes were left out.
     return termin(jahr, argumente.mid(1).join(QLatin1Char(' ')));
 }
@@ -353,8 +471,9 @@ void Lauf::jahrText(QString &s, const Jahresauswertung &j)
     const Sonntagsliste &l = j.sonntage;
     for (int k = 0; k < l.anzahl; ++k) {
         const Sonntag &so = l.eintraege[size_t(k)];
+        // The window's tool tip; beside the Julian lines above it says its calendar.
         s += nummer(k + 1).rightJustified(2) % QLatin1String("  ") % so.name.leftJustified(36)
-             % slotTooltip(so.datum) % QLatin1Char('\n');
+             % slotTooltip(so.datum) % QLatin1String(j.isJulianisch ? " (greg.)\n" : "\n");
     }
 }
 
@@ -418,6 +537,8 @@ void Lauf::jahrJson(QString &s, const Jahresauswertung &j)
 
 int Lauf::jahre(int von, int bis)
 {
+    if (m_o.gebiet)
+        return jahreImGebiet(von, bis);
     Ausgabe a(m_out);
     if (m_o.format == Format::Tsv)
         a.text += QLatin1String(von == bis ? "nr\tname\tdatum\tergebnis\tgedcom" : "jahr\tnr\tname\tdatum\tergebnis\tgedcom")
@@ -448,6 +569,192 @@ int Lauf::jahre(int von, int bis)
     return 0;
 }
 
+namespace {
+
+// "18.2.1700 (jul.)", "1.3.1700 (schw.)", "12.1.1701": a local date with its calendar.
+QString datumDort(const LokalesDatum &d)
+{
+    return datumText(d) % (d.kalender == Kalender::Julianisch   ? QStringLiteral(" (jul.)")
+                           : d.kalender == Kalender::Schwedisch ? QStringLiteral(" (schw.)")
+                                                                : QString());
+}
+
+QString kalenderKurz(Kalender k)
+{
+    return k == Kalender::Schwedisch ? QStringLiteral("schwedisch") : kalenderName(k);
+}
+
+// "18.2.1700 (jul.)", "1.3.1700 (greg.)"
+QString datumMitKalender(const LokalesDatum &d)
+{
+    return d.kalender == Kalender::Gregorianisch ? datumText(d) % QStringLiteral(" (greg.)") : datumDort(d);
+}
+
+// "18.2.1700 (jul.) > 1.3.1700 (greg.)"
+QString wechselText(const Kalenderwechsel &w)
+{
+    return datumMitKalender(datumIm(w.alt, w.ab.addDays(-1))) % QStringLiteral(" > ")
+           % datumMitKalender(datumIm(w.neu, w.ab));
+}
+
+QString osterregelText(const Gebiet &g)
+{
+    QStringList teile;
+    for (const Osterzeitraum &z : g.ostern)
+        teile << QString::number(z.von) % QStringLiteral("–") % QString::number(z.bis) % QLatin1Char(' ')
+                     % osterrechnungName(z.regel, false);
+    return teile.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+int Lauf::gebieteListe()
+{
+    Ausgabe a(m_out);
+    if (m_o.format == Format::Tsv)
+        a.text += QLatin1String("schluessel\tname\tkonfession\twechsel\tosterregel\taliase\n");
+    if (m_o.format == Format::Json)
+        a.text += QLatin1String("[\n");
+    const QVector<Gebiet> &alle = gebiete();
+    for (int i = 0; i < alle.size(); ++i) {
+        const Gebiet &g = alle.at(i);
+        QStringList wechsel;
+        for (const Kalenderwechsel &w : g.wechsel)
+            wechsel << wechselText(w);
+        const QString ostern = osterregelText(g);
+        switch (m_o.format) {
+        case Format::Text:
+            a.text += g.schluessel.leftJustified(23) % QLatin1Char(' ') % g.name % QStringLiteral(": ")
+                      % wechsel.join(QStringLiteral(", "))
+                      % (ostern.isEmpty() ? QString() : QString(QStringLiteral("; Ostern ") % ostern)) % QLatin1Char('\n');
+            break;
+        case Format::Tsv:
+            a.text += g.schluessel % QLatin1Char('\t') % g.name % QLatin1Char('\t') % g.konfession % QLatin1Char('\t')
+                      % wechsel.join(QStringLiteral(" | ")) % QLatin1Char('\t') % ostern % QLatin1Char('\t')
+                      % g.aliase.join(QStringLiteral(" | ")) % QLatin1Char('\n');
+            break;
+        case Format::Json:
+            a.text += QLatin1String("  {\"schluessel\": ");
+            jsonText(a.text, g.schluessel);
+            a.text += QLatin1String(", \"name\": ");
+            jsonText(a.text, g.name);
+            a.text += QLatin1String(", \"konfession\": ");
+            jsonText(a.text, g.konfession);
+            a.text += QLatin1String(", \"wechsel\": [");
+            for (int k = 0; k < wechsel.size(); ++k) {
+                a.text += QLatin1String(k ? ", " : "");
+                jsonText(a.text, wechsel.at(k));
+            }
+            a.text += QLatin1String("], \"osterregel\": ");
+            jsonText(a.text, ostern);
+            a.text += QLatin1String(", \"aliase\": [");
+            for (int k = 0; k < g.aliase.size(); ++k) {
+                a.text += QLatin1String(k ? ", " : "");
+                jsonText(a.text, g.aliase.at(k));
+            }
+            a.text += QLatin1String("], \"quelle\": ");
+            jsonText(a.text, g.quelle);
+            a.text += QLatin1String(i + 1 < alle.size() ? "},\n" : "}\n");
+            break;
+        }
+    }
+    if (m_o.format == Format::Json)
+        a.text += QLatin1String("]\n");
+    return 0;
+}
+
+int Lauf::jahreImGebiet(int von, int bis)
+{
+    const Gebiet &g = *m_o.gebiet;
+    for (int jahr = von; jahr <= bis; ++jahr) {
+        const Gebietsjahr j = kirchenjahrIm(g, jahr);
+        if (!j.ok())
+            return umrechnungsfehler(j.fehler);
+    }
+    Ausgabe a(m_out);
+    if (m_o.format == Format::Tsv)
+        a.text += QLatin1String(von == bis ? "" : "jahr\t")
+                  % QLatin1String("nr\tname\tdatum\tergebnis\tgedcom\tosterrechnung\tkalender\tlesart\n");
+    if (m_o.format == Format::Json && von != bis)
+        a.text += QLatin1String("[\n");
+    for (int jahr = von; jahr <= bis; ++jahr) {
+        const Gebietsjahr j = kirchenjahrIm(g, jahr);
+        if (!j.hinweis.isEmpty())
+            hinweis(j.hinweis);
+        // The calendars of the year's days, each with its reason.
+        QStringList kalender;
+        if (m_o.format == Format::Text && jahr > von)
+            a.text += QLatin1Char('\n');
+        if (m_o.format == Format::Json)
+            a.text += QLatin1String("{\n  \"jahr\": ") % QString::number(jahr) % QLatin1String(",\n  \"gebiet\": \"")
+                      % g.schluessel % QLatin1String("\",\n  \"lesarten\": [\n");
+        for (int l = 0; l < j.lesarten.size(); ++l) {
+            const Lesart &lesart = j.lesarten.at(l);
+            osterHinweis(lesart.ostern.regel == Osterrechnung::Evangelisch ? osterhinweis(jahr, lesart.ostern.regel)
+                                                                             : QString());
+            const QString regel = osterrechnungName(lesart.ostern.regel, lesart.ostern.kalender != Kalender::Gregorianisch);
+            const QString name = j.lesarten.size() < 2 ? QString()
+                                 : lesart.ostern.kalender == Kalender::Julianisch ? QStringLiteral("julianisches Ostern")
+                                                                                  : QStringLiteral("gregorianisches Ostern");
+            const Sonntagsliste &s = lesart.jahr.sonntage;
+            if (m_o.format == Format::Text) {
+                if (l == 0) {
+                    for (int k = 0; k < s.anzahl; ++k) {
+                        const QString grund = kalenderGrund(g, s.eintraege[size_t(k)].datum);
+                        if (!kalender.contains(grund))
+                            kalender << grund;
+                    }
+                    a.text += QString::number(jahr) % QStringLiteral(": ") % kalender.join(QStringLiteral("; "))
+                              % QLatin1Char('\n');
+                }
+                if (l > 0)
+                    a.text += QLatin1Char('\n');
+                a.text += QStringLiteral("Ostern ") % datumDort(lokalesDatum(g, lesart.ostern.datum))
+                          % QStringLiteral(" (Osterrechnung ") % regel % QLatin1Char(')')
+                          % (name.isEmpty() ? QString() : QString(QStringLiteral(", Lesart: ") % name))
+                          % QLatin1String("\n\n");
+            }
+            if (m_o.format == Format::Json)
+                a.text += QLatin1String("    {\"osterrechnung\": \"") % regel % QLatin1String("\", \"ostern\": ")
+                          % QLatin1Char('"') % slotTooltip(lesart.ostern.datum) % QLatin1String("\", \"sonntage\": [\n");
+            for (int k = 0; k < s.anzahl; ++k) {
+                const Sonntag &so = s.eintraege[size_t(k)];
+                const Kalender kal = kalenderAm(g, so.datum);
+                switch (m_o.format) {
+                case Format::Text:
+                    a.text += nummer(k + 1).rightJustified(2) % QLatin1String("  ") % so.name.leftJustified(36)
+                              % datumDort(lokalesDatum(g, so.datum)) % QLatin1Char('\n');
+                    break;
+                case Format::Tsv: {
+                    const Ergebnis e = gebietsErgebnis(g, so.name, so.datum, m_o.gedcom);
+                    if (von != bis)
+                        a.text += QString::number(jahr) % QLatin1Char('\t');
+                    a.text += nummer(k + 1) % QLatin1Char('\t') % so.name % QLatin1Char('\t') % slotTooltip(so.datum)
+                              % QLatin1Char('\t') % e.zeile % QLatin1Char('\t') % e.gedcom % QLatin1Char('\t') % regel
+                              % QLatin1Char('\t') % kalenderKurz(kal) % QLatin1Char('\t') % name % QLatin1Char('\n');
+                    break;
+                }
+                case Format::Json:
+                    a.text += QLatin1String("      ");
+                    sonntagJson(a.text, k + 1, so.name, so.datum, gebietsErgebnis(g, so.name, so.datum, m_o.gedcom));
+                    a.text.chop(1);
+                    a.text += QLatin1String(", \"kalender\": \"") % kalenderKurz(kal)
+                              % QLatin1String(k + 1 < s.anzahl ? "\"},\n" : "\"}\n");
+                    break;
+                }
+            }
+            if (m_o.format == Format::Json)
+                a.text += QLatin1String(l + 1 < j.lesarten.size() ? "    ]},\n" : "    ]}\n");
+        }
+        if (m_o.format == Format::Json)
+            a.text += QLatin1String(jahr < bis ? "  ]\n},\n" : "  ]\n}\n");
+        a.weiter();
+    }
+    if (m_o.format == Format::Json && von != bis)
+        a.text += QLatin1String("]\n");
+    return 0;
+}
+
 void Lauf::osterHinweis(const QString &text)
 {
     if (!text.isEmpty())
@@ -462,17 +769,25 @@ int Lauf::termin(int jahr, const QString &text)
     osterHinweis(t.osterhinweis);
     for (const QString &h : t.hinweise)
         hinweis(h);
-    const QString ostern = osterrechnungName(t.osterrechnung, m_o.isJulianisch);
+    kalenderhinweise(t.kalenderhinweise);
+    // With a territory the rule and the calendar go with every hit.
+    const bool mitOstern = m_o.evangelisch || m_o.gebiet;
+    auto ostern = [&](const Treffer &treffer) {
+        return osterrechnungName(t.osterrechnung, treffer.kalender != QLatin1String("gregorianisch"));
+    };
 
     Ausgabe a(m_out);
     if (m_o.format == Format::Tsv)
-        a.text += QLatin1String("nr\tname\tdatum\tergebnis\tgedcom") % QLatin1String(mitPhrase() ? "\tphrase" : "")
-                  % QLatin1String(m_o.evangelisch ? "\tosterrechnung\n" : "\n");
+        a.text += QLatin1String("nr\tname\tdatum\tergebnis\tgedcom")
+                  % (mitPhrase() ? QLatin1Char('\t') + phraseName() : QString())
+                  % QLatin1String(mitOstern ? "\tosterrechnung" : "") % QLatin1String(m_o.gebiet ? "\tkalender\n" : "\n");
     if (m_o.format == Format::Json) {
-        a.text += QLatin1String("{\n  \"jahr\": ") % QString::number(jahr) % QLatin1String(",\n  \"kalender\": \"")
-                  % kalenderName(m_o.isJulianisch) % QLatin1String("\",\n  ");
-        if (m_o.evangelisch)
-            a.text += QLatin1String(R"("osterrechnung": ")") % ostern % QLatin1String("\",\n  ");
+        a.text += QLatin1String("{\n  \"jahr\": ") % QString::number(jahr)
+                  % (m_o.gebiet ? QLatin1String(",\n  \"gebiet\": \"") % m_o.gebiet->schluessel
+                                : QLatin1String(",\n  \"kalender\": \"") % kalenderName(m_o.isJulianisch))
+                  % QLatin1String("\",\n  ");
+        if (mitOstern)
+            a.text += QLatin1String(R"("osterrechnung": ")") % ostern(t.treffer.first()) % QLatin1String("\",\n  ");
         a.text += QLatin1String("\"termin\": ");
         jsonText(a.text, text.trimmed());
         a.text += QLatin1String(",\n  \"treffer\": [\n");
@@ -490,16 +805,24 @@ int Lauf::termin(int jahr, const QString &text)
                       % slotTooltip(tag.datum) % QLatin1Char('\t') % e.zeile % QLatin1Char('\t') % e.gedcom;
             if (mitPhrase())
                 a.text += QLatin1Char('\t') % t.phrase;
-            if (m_o.evangelisch)
-                a.text += QLatin1Char('\t') % ostern;
+            if (mitOstern)
+                a.text += QLatin1Char('\t') % ostern(treffer);
+            if (m_o.gebiet)
+                a.text += QLatin1Char('\t') % treffer.kalender;
             a.text += QLatin1Char('\n');
             break;
         case Format::Json:
             a.text += QLatin1String("    ");
             sonntagJson(a.text, tag.slot, tag.name, tag.datum, e);
+            if (m_o.gebiet) {
+                a.text.chop(1);
+                a.text += QLatin1String(", \"kalender\": ");
+                jsonText(a.text, treffer.kalender);
+                a.text += QLatin1Char('}');
+            }
             if (mitPhrase()) {
                 a.text.chop(1);
-                a.text += QLatin1String(", \"phrase\": ");
+                a.text += QLatin1String(", \"") % phraseName() % QLatin1String("\": ");
                 jsonText(a.text, t.phrase);
                 a.text += QLatin1Char('}');
             }
@@ -520,58 +843,96 @@ int Lauf::termin(int jahr, const QString &text)
 
 int Lauf::datum(const QString &text)
 {
-    const Datumsauskunft d = datumsAuskunft(text, m_o.einstellungen());
-    if (!d.lesefehler.isEmpty())
-        return aufruffehler(d.lesefehler);
-    if (!d.ok())
-        return umrechnungsfehler(d.fehler);
-    osterHinweis(d.osterhinweis);
+    // Two days where a return to the old calendar repeated the date there.
+    const QVector<Datumsauskunft> alle = datumsAuskuenfte(text, m_o.einstellungen());
+    for (const Datumsauskunft &d : alle) {
+        if (!d.lesefehler.isEmpty() && !m_o.gebiet) {
+            // A day only the other calendar has (29.2.1700): a date, not a usage error.
+            Einstellungen anders = m_o.einstellungen();
+            anders.isJulianisch = !anders.isJulianisch;
+            anders.regel = Osterrechnung::Kalender;
+            if (!m_o.isJulianisch && datumsAuskunft(text, anders).lesefehler.isEmpty())
+                return umrechnungsfehler(d.lesefehler % QStringLiteral(" Im julianischen Kalender gibt es den Tag: "
+                                                                       "feiertermin-cli -j --datum ")
+                                         % text.trimmed());
+        }
+        if (!d.lesefehler.isEmpty())
+            return aufruffehler(d.lesefehler);
+        if (!d.ok())
+            return umrechnungsfehler(d.fehler);
+    }
+    Ausgabe a(m_out);
+    if (m_o.format == Format::Json && alle.size() > 1)
+        a.text += QLatin1String("[\n");
+    for (int i = 0; i < alle.size(); ++i) {
+        const Datumsauskunft &d = alle.at(i);
+        osterHinweis(d.osterhinweis);
+        for (const QString &h : d.hinweise)
+            if (i == 0 || !alle.first().hinweise.contains(h))
+                hinweis(h);
+        kalenderhinweise(d.kalenderhinweise);
+        datumAusgeben(a.text, text, d, i == 0);
+        if (m_o.format == Format::Json && alle.size() > 1)
+            a.text.insert(a.text.size() - 1, QLatin1String(i + 1 < alle.size() ? "," : ""));
+    }
+    if (m_o.format == Format::Json && alle.size() > 1)
+        a.text += QLatin1String("]\n");
+    return 0;
+}
+
+void Lauf::datumAusgeben(QString &s, const QString &text, const Datumsauskunft &d, bool kopf)
+{
     const Tagesname &n = d.tag;
     const Ergebnis &e = d.ergebnis;
     const QStringList &feste = d.feste;
-
-    Ausgabe a(m_out);
+    const QString kalender = m_o.gebiet ? kalenderName(kalenderAm(*m_o.gebiet, d.datum)) : kalenderName(m_o.isJulianisch);
     switch (m_o.format) {
     case Format::Text:
-        a.text += e.zeile % QLatin1Char('\n') % e.gedcom % QLatin1Char('\n');
+        s += e.zeile % QLatin1Char('\n') % e.gedcom % QLatin1Char('\n');
         if (!feste.isEmpty())
-            a.text += festeZeile(feste) % QLatin1Char('\n');
+            s += festeZeile(feste) % QLatin1Char('\n');
         break;
     case Format::Tsv:
-        a.text += QLatin1String("name\tdatum\tergebnis\tgedcom\tfeste")
-                  % QLatin1String(m_o.evangelisch ? "\tosterrechnung\n" : "\n") % n.name % QLatin1Char('\t')
+        if (kopf)
+            s += QLatin1String("name\tdatum\tergebnis\tgedcom\tfeste") % QLatin1String(m_o.evangelisch ? "\tosterrechnung" : "")
+                 % QLatin1String(m_o.gebiet ? "\tkalender\n" : "\n");
+        s += n.name % QLatin1Char('\t')
                   % slotTooltip(d.datum) % QLatin1Char('\t') % e.zeile % QLatin1Char('\t') % e.gedcom
                   % QLatin1Char('\t') % feste.join(QStringLiteral(", "));
         if (m_o.evangelisch)
-            a.text += QLatin1String("\tevangelisch");
-        a.text += QLatin1Char('\n');
+            s += QLatin1String("\tevangelisch");
+        if (m_o.gebiet)
+            s += QLatin1Char('\t') % kalender;
+        s += QLatin1Char('\n');
         break;
     case Format::Json:
-        a.text += QLatin1String("{\n  \"datum\": ");
-        jsonText(a.text, text.trimmed());
-        a.text += QLatin1String(",\n  \"kalender\": \"") % kalenderName(m_o.isJulianisch) % QLatin1String("\",\n  ");
+        s += QLatin1String("{\n  \"datum\": ");
+        jsonText(s, text.trimmed());
+        if (m_o.gebiet)
+            s += QLatin1String(",\n  \"gebiet\": \"") % m_o.gebiet->schluessel % QLatin1Char('"');
+        s += QLatin1String(",\n  \"kalender\": \"") % kalender % QLatin1String("\",\n  ");
         if (m_o.evangelisch)
-            a.text += QLatin1String("\"osterrechnung\": \"evangelisch\",\n  ");
-        a.text += QLatin1String("\"wochentag\": ");
-        jsonText(a.text, wochentagName(n.wochentag));
-        a.text += QLatin1String(",\n  \"name\": ");
-        jsonText(a.text, n.name);
-        a.text += QLatin1String(",\n  \"feste\": [");
+            s += QLatin1String("\"osterrechnung\": \"evangelisch\",\n  ");
+        s += QLatin1String("\"wochentag\": ");
+        jsonText(s, wochentagName(n.wochentag));
+        s += QLatin1String(",\n  \"name\": ");
+        jsonText(s, n.name);
+        s += QLatin1String(",\n  \"feste\": [");
         for (int i = 0; i < feste.size(); ++i) {
-            a.text += QLatin1String(i ? ", " : "");
-            jsonText(a.text, feste.at(i));
+            s += QLatin1String(i ? ", " : "");
+            jsonText(s, feste.at(i));
         }
-        a.text += QLatin1String("],\n  \"sonntag\": ");
-        sonntagJson(a.text, n.sonntag.slot, n.sonntag.name, n.sonntag.datum,
-                    sonntagsErgebnis(n.sonntag.name, n.sonntag.datum, m_o.isJulianisch, m_o.gedcom));
-        a.text += QLatin1String(",\n  \"ergebnis\": ");
-        jsonText(a.text, e.zeile);
-        a.text += QLatin1String(",\n  \"gedcom\": ");
-        jsonText(a.text, e.gedcom);
-        a.text += QLatin1String("\n}\n");
+        s += QLatin1String("],\n  \"sonntag\": ");
+        sonntagJson(s, n.sonntag.slot, n.sonntag.name, n.sonntag.datum,
+                    m_o.gebiet ? gebietsErgebnis(*m_o.gebiet, n.sonntag.name, n.sonntag.datum, m_o.gedcom)
+                               : sonntagsErgebnis(n.sonntag.name, n.sonntag.datum, m_o.isJulianisch, m_o.gedcom));
+        s += QLatin1String(",\n  \"ergebnis\": ");
+        jsonText(s, e.zeile);
+        s += QLatin1String(",\n  \"gedcom\": ");
+        jsonText(s, e.gedcom);
+        s += QLatin1String("\n}\n");
         break;
     }
-    return 0;
 }
 
 int Lauf::stapel(const QStringList &dateien, QIODevice *eingabe)
@@ -588,11 +949,15 @@ int Lauf::stapel(const QStringList &dateien, QIODevice *eingabe)
         daten = eingabe->readAll();
     } else {
         QFile datei(name);
-        if (!datei.exists())
+        const QFileInfo info(name);
+        if (!info.exists())
             return aufruffehler(QStringLiteral("Die Datei ") % zitat(name) % QStringLiteral(" gibt es nicht."));
+        if (info.isDir())
+            return aufruffehler(QStringLiteral("Der Pfad ") % zitat(name) % QStringLiteral(" ist ein Ordner, keine Datei."));
+        // Qt's own reason would be English.
         if (!datei.open(QIODevice::ReadOnly))
-            return aufruffehler(QStringLiteral("Die Datei ") % zitat(name) % QStringLiteral(" lässt sich nicht lesen: ")
-                                % datei.errorString() % QLatin1Char('.'));
+            return aufruffehler(QStringLiteral("Die Datei ") % zitat(name) % QStringLiteral(" lässt sich nicht lesen")
+                                % (info.isReadable() ? QStringLiteral(".") : QStringLiteral(": Es fehlt das Leserecht.")));
         daten = datei.readAll();
     }
     StapelOptionen s;
@@ -601,6 +966,11 @@ int Lauf::stapel(const QStringList &dateien, QIODevice *eingabe)
     s.format = m_o.format;
     s.regel = m_o.regel();
     s.wortlaut = m_o.wortlaut;
+    s.interpretiert = m_o.interpretiert;
+    s.spalten = m_o.spalten;
+    s.gebiet = m_o.gebiet;
+    const auto *fehlerDatei = qobject_cast<const QFile *>(m_err.device());
+    s.fortschritt = fehlerDatei && isatty(fehlerDatei->handle()) == 1;
     return verarbeiteStapel(daten, s, m_out, m_err);
 }
 

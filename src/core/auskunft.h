@@ -10,11 +10,20 @@
 #include <QStringList>
 #include <QVector>
 
+struct Gebiet;
+
 struct Einstellungen {
     bool isJulianisch = false;
     Osterrechnung regel = Osterrechnung::Kalender; // for the Gregorian calendar
     GedcomVersion gedcom = GedcomVersion::V551;
     bool wortlaut = false; // the register's words travel with the GEDCOM date
+    // Under GEDCOM 5.5.1 the words go into a NOTE beside the plain date, which
+    // readers keep as a date; this asks for the interpreted date "INT … (…)"
+    // instead, which some readers store as text only.
+    bool interpretiert = false;
+    // The territory (gebiete.h): it chooses calendar and Easter rule day by
+    // day, in place of isJulianisch and regel.
+    const Gebiet *gebiet = nullptr;
 };
 
 struct Treffer {
@@ -22,13 +31,20 @@ struct Treffer {
     Ergebnis ergebnis; // the result line, and the GEDCOM field: with the words
                        // under GEDCOM 5.5.1 the interpreted date "INT … (…)"
     QString datum;     // the plain GEDCOM date value ("@#DJULIAN@ 19 MAR 1738")
+    QString kalender;  // the calendar that dated the day: "julianisch", "gregorianisch", "schwedisch"
 };
 
 struct Terminauskunft {
     QVector<Treffer> treffer; // in calendar order; two for a name the year has twice
     QStringList hinweise;     // the reading's notes
     QString osterhinweis;     // the Protestant Easter of the year, where it differs
-    QString phrase;           // with the words: the GEDCOM date phrase ("Judica 1738")
+    QString phrase;           // with the words: the GEDCOM date phrase ("Judica 1738"),
+                              // under 5.5.1 without INT the text of the NOTE
+    // Without a territory, where the calendar's history matters: a Gregorian
+    // day before 15 October 1582, a Julian one after 1752, a Gregorian result
+    // of 1724 or 1744 that the Protestant Easter moves. The same text for
+    // every such case, so that a front end says each once.
+    QStringList kalenderhinweise;
     Osterrechnung osterrechnung = Osterrechnung::Kalender; // the rule the year's Easter came from
     QString fehler;           // empty on success; then treffer is not empty
     QStringList vorschlaege;  // on a reading error: the closest known names, best first
@@ -45,33 +61,60 @@ Terminauskunft terminAuskunft(const QString &text, int jahr, const Einstellungen
 Terminauskunft terminAuskunft(const Termin &termin, const QString &wortlaut, const Jahresauswertung &jahr,
                               const Einstellungen &einstellungen);
 
+// The same in a territory, which picks calendar and Easter of the year: the
+// Sundays and movable feasts from the Easter kept there (both readings where
+// it is in doubt), a fixed feast on the date written there; each day in the
+// calendar that dated it, the result line saying which and why.
+Terminauskunft terminAuskunft(const Termin &termin, const QString &wortlaut, int jahr, const Gebiet &gebiet,
+                              const Einstellungen &einstellungen);
+
 struct Datumsauskunft {
     QDate datum;          // the day read, in Gregorian reckoning
     Tagesname tag;        // its name in the church year, and the Sunday on or before it
     Ergebnis ergebnis;    // the result line and GEDCOM line of the day
     QStringList feste;    // the feasts on the day, in catalogue order
     QString osterhinweis; // as in Terminauskunft
+    QStringList hinweise; // in a territory: a repeated date, another source's switch, two Easters
+    QStringList kalenderhinweise; // as in Terminauskunft
     QString lesefehler;   // the text is no date of the calendar (a usage error)
     QString fehler;       // the date was read but cannot be named
     bool ok() const { return lesefehler.isEmpty() && fehler.isEmpty(); }
 };
 
 // Which day of the church year the date "T.M.JJJJ" is, and its feasts.
+// In a territory the date is read in the calendar in force there on it; a
+// date that a switch left out there is an error (fehler), not a misreading.
 Datumsauskunft datumsAuskunft(const QString &text, const Einstellungen &einstellungen);
+
+// The same for every day the text names: two where a return to the old
+// calendar repeated the date there, else one.
+QVector<Datumsauskunft> datumsAuskuenfte(const QString &text, const Einstellungen &einstellungen);
+
+// GEDCOM 5.5.1's NOTE text of the register's words and the year ("Judica
+// 1738"): runs of spaces and line breaks become one space, "@" is doubled.
+QString notiztext(const QString &wortlaut, int jahr);
+
+// For a name the year has twice: the message that names both days, for a
+// front end that needs one date (a row of the batch mode); else empty.
+QString mehrdeutigkeit(const Terminauskunft &auskunft, int jahr);
 
 // The note on the Protestant estates' Easter of the year under the rule, where
 // it differs from the Gregorian one (1724, 1744); else empty.
 QString osterhinweis(int jahr, Osterrechnung regel);
 
-// "julianisch", "gregorianisch" or "evangelisch": the rule that gave the year
-// its Easter, as the column osterrechnung names it.
+// "julianisch", "gregorianisch", "evangelisch" or "schwedisch": the rule that
+// gave the year its Easter, as the column osterrechnung names it.
 QString osterrechnungName(Osterrechnung regel, bool isJulianisch);
 
 // --- Lines composed for every front end -------------------------------------
 
-// What follows a hit's result line: its GEDCOM line, or with the words under
-// GEDCOM 7 the event's two lines "2 DATE …" and "3 PHRASE …".
+// What follows a hit's result line: its GEDCOM line, or with the words beside
+// the date the event's two lines, "2 DATE …" and "3 PHRASE …" (GEDCOM 7) or
+// "2 NOTE …" (5.5.1 without INT).
 QString gedcomZeilen(const Treffer &treffer, const Terminauskunft &auskunft, const Einstellungen &einstellungen);
+
+// The words go beside the date (PHRASE or NOTE), not into it (INT).
+bool mitWorten(const Einstellungen &einstellungen);
 
 // "Fest: Michaelis", "Feste: Mariä Verkündigung, Karfreitag"; empty without feasts.
 QString festeZeile(const QStringList &feste);
@@ -97,20 +140,24 @@ QString mitVorschlag(const QString &text, const QString &vorschlag);
 
 // --- The calendar field -----------------------------------------------------
 
-// The choices, in the order a completion offers them.
+// The choices, in the order a completion offers them: the two calendars,
+// the Protestant Easter, then every territory by its name (gebiete.h).
 QStringList kalenderWahlen();
 
 struct Kalenderwahl {
     QString name; // the choice as kalenderWahlen() writes it
     bool isJulianisch = false;
     Osterrechnung regel = Osterrechnung::Kalender;
+    const Gebiet *gebiet = nullptr; // a territory picks calendar and Easter day by day
     QString fehler;
     bool ok() const { return fehler.isEmpty(); }
+    Einstellungen einstellungen(GedcomVersion gedcom, bool wortlaut, bool interpretiert) const;
 };
 
-// A choice by its name (case does not matter), by the batch mode's short
-// forms ("j", "jul", "g", "greg"), or by the start of a name: the first
-// choice that begins so, as the user types it.
+// A calendar by its name (case does not matter), by the batch mode's short
+// forms ("j", "jul", "g", "greg"), or by the start of its name, as the user
+// types it; else a territory by its name, key or alias, as findeGebiet()
+// finds it, whose message with its suggestions is the error.
 Kalenderwahl leseKalenderwahl(const QString &text);
 
 // --- A conversion as a row of the batch mode --------------------------------
@@ -123,12 +170,16 @@ struct Umrechnung {
 
 Umrechnung rechneUm(const QString &text, const QString &jahrFeld, const Einstellungen &einstellungen);
 
-// The fields ergebnis and gedcom of a batch row: the hits' lines joined by " | ".
-QString ergebnisFeld(const Terminauskunft &auskunft);
-QString gedcomFeld(const Terminauskunft &auskunft);
+// The batch mode's fields of a row: one date a cell, so a name the year has
+// twice is an error that names both days (mehrdeutigkeit).
+struct Stapelfelder {
+    QString ergebnis, gedcom, phrase, osterrechnung, fehler;
+};
+Stapelfelder stapelFelder(const Umrechnung &umrechnung);
 
 // The batch mode's TSV output for the conversions, with its header row:
-// Jahr, Termin, Kalender (j or g), ergebnis, gedcom, phrase (when any row
-// carries the words under GEDCOM 7), osterrechnung (when any row counts the
-// Protestant Easter) and fehler, quoted as the batch quotes.
+// Jahr, Termin, Kalender (j or g; empty in a territory), Gebiet (when any row
+// has one), ergebnis, gedcom, phrase or notiz (when any row carries the words
+// beside the date), osterrechnung (when any row counts the Protestant Easter
+// or has a territory) and fehler, quoted as the batch quotes.
 QString stapelTsv(const QVector<Umrechnung> &umrechnungen);

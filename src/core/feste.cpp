@@ -1,6 +1,9 @@
 #include "feste.h"
 
 #include "kalender.h"
+#include "tsv.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -13,14 +16,66 @@ Fest beweglich(const char *name, int versatz, std::initializer_list<const char *
     return f;
 }
 
-Fest fest(const char *name, int tag, int monat, std::initializer_list<const char *> varianten)
+QVector<QString> werte(const TsvTabelle &t, int zeile, int spalte)
 {
-    Fest f{QString::fromUtf8(name), {}, FestArt::Fest};
-    f.tag = tag;
-    f.monat = monat;
-    for (const char *v : varianten)
-        f.varianten.append(QString::fromUtf8(v));
-    return f;
+    QVector<QString> w;
+    for (const std::string_view v : tsvWerte(t.feld(zeile, spalte)))
+        w.append(QString::fromUtf8(v.data(), static_cast<int>(v.size())));
+    return w;
+}
+
+int zahl(const TsvTabelle &t, int zeile, int spalte)
+{
+    bool ok = false;
+    const int n = t.text(zeile, spalte).toInt(&ok);
+    return ok ? n : 0;
+}
+
+// The fixed feasts of data/tabellen/heilige.tsv, in the order of the year; of
+// feasts on one day the table's first stands first.
+QVector<Fest> festeAusTabelle()
+{
+    static const char text[] =
+#include "tabellen/heilige.inc"
+        ;
+    const TsvTabelle t(std::string_view(text, sizeof text - 1), "data/tabellen/heilige.tsv");
+    const int name = t.spalte("name"), monat = t.spalte("monat"), tag = t.spalte("tag"),
+              schaltjahrtag = t.spalte("schaltjahrtag"), latein = t.spalte("latein"),
+              genitiv = t.spalte("genitiv"), varianten = t.spalte("varianten"),
+              mehrdeutig = t.spalte("mehrdeutig"), abweichend = t.spalte("abweichend"),
+              quelle = t.spalte("quelle");
+    QVector<Fest> feste;
+    for (int z = 0; z < t.zeilen(); ++z) {
+        Fest f{t.text(z, name), {}, FestArt::Fest};
+        f.monat = zahl(t, z, monat);
+        f.tag = zahl(t, z, tag);
+        // A day of a leap year, so that no year lacks the feast but for 29 February.
+        if (f.name.isEmpty() || !QDate(2000, f.monat, f.tag).isValid() || (f.monat == 2 && f.tag == 29))
+            qFatal("%s:%d: a fixed feast needs a name and a day other than 29 February", t.dateiname(),
+                   t.zeilennummer(z));
+        if (!t.feld(z, schaltjahrtag).empty()) {
+            // The one rule the catalogue knows: the day after in leap years.
+            if (zahl(t, z, schaltjahrtag) != f.tag + 1 || f.monat != 2)
+                qFatal("%s:%d: schaltjahrtag must be the next day of February", t.dateiname(), t.zeilennummer(z));
+            f.schaltjahrEinTagSpaeter = true;
+        }
+        f.latein = t.text(z, latein);
+        f.genitiv = t.text(z, genitiv);
+        for (const QString &v : {f.latein, f.genitiv})
+            if (!v.isEmpty())
+                f.varianten.append(v);
+        f.varianten += werte(t, z, varianten);
+        f.mehrdeutig = werte(t, z, mehrdeutig);
+        f.abweichend = werte(t, z, abweichend);
+        f.quelle = t.text(z, quelle);
+        if (f.quelle.isEmpty())
+            qFatal("%s:%d: every row names its source", t.dateiname(), t.zeilennummer(z));
+        feste.append(f);
+    }
+    std::stable_sort(feste.begin(), feste.end(), [](const Fest &a, const Fest &b) {
+        return a.monat != b.monat ? a.monat < b.monat : a.tag < b.tag;
+    });
+    return feste;
 }
 
 // The Ember Wednesday, Friday and Saturday after an anchor: a Sunday counted
@@ -49,27 +104,24 @@ void quatember(QVector<Fest> &k, const char *nach, int versatz, int tag, int mon
 QVector<Fest> baueKatalog()
 {
     QVector<Fest> k;
-    k.append(fest("Neujahr", 1, 1, {"Circumcisio Domini", "Circumcisionis Domini", "Beschneidung des Herrn",
-                                     "Neujahrstag"}));
-    k.append(fest("Epiphanias", 6, 1, {"Heilige Drei Könige", "Epiphania Domini", "Epiphaniae",
-                                         "Epiphaniae Domini", "Epiphaniam", "Dreikönigstag",
-                                         "Erscheinung des Herrn", "Trium regum"}));
-    k.append(fest("Pauli Bekehrung", 25, 1, {"Conversio Pauli", "Conversionis Pauli", "Pauli Bekehrungstag"}));
-    k.append(fest("Mariä Lichtmess", 2, 2, {"Purificatio Mariae", "Purificationis Mariae", "Mariä Reinigung",
-                                             "Lichtmess"}));
-    k.append(fest("Petri Stuhlfeier", 22, 2, {"Cathedra Petri", "Cathedrae Petri", "Petri Stuhlfeyer"}));
-    Fest matthias = fest("Matthias", 24, 2, {"Matthiae", "Matthiae apostoli", "Matthiastag"});
-    matthias.schaltjahrEinTagSpaeter = true; // the leap day was inserted before it
-    k.append(matthias);
+    const QVector<Fest> feste = festeAusTabelle();
+    int naechstes = 0;
+    // The fixed feasts up to and including the one named; the movable feasts
+    // keep their places among them.
+    auto festeBis = [&](const char *name) {
+        while (naechstes < feste.size()) {
+            k.append(feste.at(naechstes));
+            if (feste.at(naechstes++).name == QString::fromUtf8(name))
+                return;
+        }
+        qFatal("data/tabellen/heilige.tsv: no feast %s", name);
+    };
+    festeBis("Matthias");
     k.append(beweglich("Fastnacht", -47, {"Fastnachtsdienstag", "Faschingsdienstag"}));
     k.append(beweglich("Aschermittwoch", -46, {"Dies cinerum", "Feria quarta cinerum", "Cineres", "Cinerum",
                                               "Caput ieiunii"}));
     quatember(k, "Invocavit", -42, 0, 0, "post Invocavit");
-    k.append(fest("Gregor", 12, 3, {"Gregorii", "Gregorius", "Gregorii papae"}));
-    k.append(fest("Joseph", 19, 3, {"Josephi", "Josef", "Josephstag"}));
-    k.append(fest("Mariä Verkündigung", 25, 3, {"Annuntiatio Mariae", "Annunciatio Mariae",
-                                                  "Annuntiationis Mariae", "Annunciationis Mariae",
-                                                  "Verkündigung des Herrn"}));
+    festeBis("Mariä Verkündigung");
     k.append(beweglich("Gründonnerstag", -3, {"Coena Domini", "Feria quinta in coena Domini",
                                                "Hoher Donnerstag"}));
     k.append(beweglich("Karfreitag", -2, {"Parasceve", "Feria sexta in parasceve", "Stiller Freitag",
@@ -78,11 +130,7 @@ QVector<Fest> baueKatalog()
                                            "Karsonnabend", "Charsamstag"}));
     k.append(beweglich("Ostermontag", 1, {"Feria secunda Paschae", "Zweiter Ostertag", "2. Ostertag"}));
     k.append(beweglich("Osterdienstag", 2, {"Feria tertia Paschae", "Dritter Ostertag", "3. Ostertag"}));
-    k.append(fest("Georg", 23, 4, {"Georgii", "Georgius", "Georgstag"}));
-    k.append(fest("Markus", 25, 4, {"Marci", "Marcus", "Marci evangelistae"}));
-    k.append(fest("Philippus und Jakobus", 1, 5, {"Philippi et Jacobi", "Philippi Jacobi",
-                                                   "Philipp und Jakob"}));
-    k.append(fest("Kreuzauffindung", 3, 5, {"Inventio crucis", "Inventionis crucis", "Kreuzerfindung"}));
+    festeBis("Kreuzauffindung");
     k.append(beweglich("Christi Himmelfahrt", 39, {"Ascensio Domini", "Ascensionis Domini", "Himmelfahrt",
                                                     "Auffahrt Christi"}));
     k.append(beweglich("Pfingstmontag", 50, {"Feria secunda Pentecostes", "Zweiter Pfingsttag",
@@ -91,46 +139,11 @@ QVector<Fest> baueKatalog()
                                                   "3. Pfingsttag"}));
     quatember(k, "Pfingsten", 49, 0, 0, "post Pentecosten");
     k.append(beweglich("Fronleichnam", 60, {"Corpus Christi", "Corporis Christi", "Festum Corporis Christi"}));
-    k.append(fest("Johannes der Täufer", 24, 6, {"Johannis", "Johanni", "Johannis Baptistae", "Johannistag",
-                                                  "Nativitas Johannis Baptistae", "Johannis des Täufers"}));
-    k.append(fest("Peter und Paul", 29, 6, {"Petri et Pauli", "Petri Pauli", "Peter und Pauls Tag",
-                                                   "Peter Paul"}));
-    k.append(fest("Mariä Heimsuchung", 2, 7, {"Visitatio Mariae", "Visitationis Mariae", "Heimsuchung Mariä"}));
-    k.append(fest("Maria Magdalena", 22, 7, {"Mariae Magdalenae", "Magdalenae", "Magdalena", "Magdalenentag"}));
-    k.append(fest("Jakobi", 25, 7, {"Jacobi", "Jacobi apostoli", "Jakobus", "Jakobstag"}));
-    k.append(fest("Petri Kettenfeier", 1, 8, {"Petri ad vincula", "Petri Kettenfeyer"}));
-    k.append(fest("Laurentius", 10, 8, {"Laurentii", "Laurentiustag", "Lorenz"}));
-    k.append(fest("Mariä Himmelfahrt", 15, 8, {"Assumptio Mariae", "Assumptionis Mariae", "Mariä Himmelfahrtstag"}));
-    k.append(fest("Bartholomäus", 24, 8, {"Bartholomaei", "Bartholomäi", "Bartholomäustag"}));
-    k.append(fest("Mariä Geburt", 8, 9, {"Nativitas Mariae", "Nativitatis Mariae", "Mariä Geburtstag"}));
-    k.append(fest("Kreuzerhöhung", 14, 9, {"Exaltatio crucis", "Exaltationis crucis", "Kreuzerhöhungstag"}));
+    festeBis("Kreuzerhöhung");
     quatember(k, "Kreuzerhöhung", 0, 14, 9, "post Exaltationem crucis");
-    k.append(fest("Matthäus", 21, 9, {"Matthaei", "Matthäi", "Matthaei apostoli"}));
-    k.append(fest("Michaelis", 29, 9, {"Michaelis archangeli", "Michael", "Michaelistag"}));
-    k.append(fest("Gallus", 16, 10, {"Galli", "Gallustag"}));
-    k.append(fest("Simon und Judas", 28, 10, {"Simonis et Judae", "Simon Judä", "Simonis Judae"}));
-    k.append(fest("Allerheiligen", 1, 11, {"Omnium sanctorum", "Aller Heiligen"}));
-    k.append(fest("Allerseelen", 2, 11, {"Omnium animarum", "Aller Seelen"}));
-    k.append(fest("Martini", 11, 11, {"Martinus", "Martin", "Martini episcopi", "Martinstag"}));
-    k.append(fest("Elisabeth", 19, 11, {"Elisabethae", "Elisabethtag"}));
-    k.append(fest("Katharina", 25, 11, {"Catharinae", "Katharinae", "Katharinentag"}));
-    k.append(fest("Andreas", 30, 11, {"Andreae", "Andreä", "Andreastag"}));
-    k.append(fest("Nikolaus", 6, 12, {"Nicolai", "Nikolai", "Nikolaustag"}));
-    k.append(fest("Mariä Empfängnis", 8, 12, {"Conceptio Mariae", "Conceptionis Mariae", "Immaculata conceptio"}));
-    k.append(fest("Lucia", 13, 12, {"Luciae", "Luzia", "Luciatag"}));
+    festeBis("Lucia");
     quatember(k, "Lucia", 0, 13, 12, "post Luciae");
-    k.append(fest("Thomas", 21, 12, {"Thomae", "Thomae apostoli", "Thomastag"}));
-    k.append(fest("Christtag", 25, 12, {"Weihnachten", "Nativitas Domini", "Nativitatis Domini",
-                                         "Christfest", "Christi Geburt", "Erster Weihnachtstag",
-                                         "1. Weihnachtstag"}));
-    k.append(fest("Stephanus", 26, 12, {"Stephani", "Stephan", "Stephanstag", "Zweiter Weihnachtstag",
-                                          "2. Weihnachtstag"}));
-    k.append(fest("Johannes Evangelist", 27, 12, {"Johannis evangelistae", "Johannis Evangelist",
-                                                   "Johannes der Evangelist", "Dritter Weihnachtstag",
-                                                   "3. Weihnachtstag"}));
-    k.append(fest("Unschuldige Kinder", 28, 12, {"Innocentium", "Sanctorum Innocentium",
-                                                  "Tag der unschuldigen Kinder"}));
-    k.append(fest("Silvester", 31, 12, {"Silvestri", "Sylvester", "Silvestertag"}));
+    k += feste.mid(naechstes);
     return k;
 }
 
@@ -140,6 +153,17 @@ QDate tagDesKalenders(int Jahr, int monat, int tag, bool isJulianisch)
 }
 
 } // namespace
+
+QString festHinweis(const Fest &fest)
+{
+    if (fest.abweichend.isEmpty())
+        return QString();
+    QString andere;
+    for (const QString &a : fest.abweichend)
+        andere += (andere.isEmpty() ? QString() : QStringLiteral("; ")) + a;
+    return fest.name + QStringLiteral(" steht hier am ") + QString::number(fest.tag) + QLatin1Char('.')
+           + QString::number(fest.monat) + QStringLiteral(".; andere Tage: ") + andere + QLatin1Char('.');
+}
 
 const QVector<Fest> &festkalender()
 {

@@ -1,7 +1,8 @@
 #pragma once
 // The feast catalogue: the movable feasts counted from Easter, the Ember days,
 // and the fixed saints' and Marian feasts on their day of the chosen
-// calendar. One table of data; festDatum() is the one rule that reads it.
+// calendar. The fixed feasts come from data/tabellen/heilige.tsv, compiled
+// in; festDatum() is the one rule that reads the catalogue.
 
 #include <QDate>
 #include <QString>
@@ -17,13 +18,27 @@ enum class FestArt {
 
 struct Fest {
     QString name;              // German, as the program writes it
-    QVector<QString> varianten; // Latin forms, spellings and other names
+    QVector<QString> varianten; // every other name it is read by: for a fixed
+                                // feast the Latin nominative and genitive first,
+                                // then other names and old spellings
     FestArt art;
     int versatz = 0;           // Beweglich: days from Easter; Quatember with monat 0: anchor's days from Easter
     int monat = 0;             // Fest, Quatember with a fixed anchor: month of the day
     int tag = 0;               // Fest, Quatember with a fixed anchor: day of the month
     int wochentag = 0;         // Quatember: 3 Wednesday, 5 Friday, 6 Saturday
     bool schaltjahrEinTagSpaeter = false; // Matthias: 25 February in leap years
+
+    // Fixed feasts, from the table (initialised, so that the brace-initialised
+    // movable feasts need not name them):
+    QString latein{};                // Latin nominative
+    QString genitiv{};               // Latin genitive, as dating clauses write it
+    QVector<QString> mehrdeutig{};   // short names that may mean this feast but are
+                                   // not read as it: they belong to the feast the
+                                   // registers usually mean, or to none
+    QVector<QString> abweichend{};   // other days of the same feast by region or
+                                   // age, each beginning with its day ("20.7. im
+                                   // römischen Kalender ...")
+    QString quelle{};                // the sources of the row
 };
 
 // Every feast of the catalogue, in the order of the church year.
@@ -33,6 +48,11 @@ const QVector<Fest> &festkalender();
 // reckoning like every QDate of the program. Years 1 to 9999.
 QDate festDatum(const Fest &fest, int Jahr, bool isJulianisch,
                 Osterrechnung regel = Osterrechnung::Kalender);
+
+// The note for a feast with other days by region or age: "Margaretha steht
+// hier am 13.7.; andere Tage: 20.7. im römischen Kalender ..."; empty for a
+// feast without.
+QString festHinweis(const Fest &fest);
 
 // Every feast of the catalogue that falls on the day, in catalogue order.
 QVector<const Fest *> festeAm(const QDate &tag, bool isJulianisch,

@@ -112,20 +112,25 @@ QString JulianischerKalender(const QDate &myDatum, bool myGedcom)
         return QString();
     const JulianischesDatum j = julianischesDatum(myDatum);
     Textpuffer z;
+    // GEDCOM has no year 0 and no negative years: the year before 1 is 1 B.C.
+    const bool vorChristus = j.jJahr < 1;
+    const int jahr = vorChristus ? 1 - j.jJahr : j.jJahr;
     if (myGedcom) {
         z.wort("@#DJULIAN@ ");
         z.zahl(j.jTag);
         z.zeichen(' ');
         z.wort(Monatskuerzel[j.jMonat - 1]);
         z.zeichen(' ');
-        z.zahl(j.jJahr);
+        z.zahl(jahr);
+        if (vorChristus)
+            z.wort(" B.C.");
     } else {
         z.zahl(j.jTag);
         z.zeichen('.');
         z.zahl(j.jMonat);
         z.zeichen('.');
-        z.zahl(j.jJahr);
-        z.wort(" (jul.)");
+        z.zahl(jahr);
+        z.wort(vorChristus ? " v. Chr. (jul.)" : " (jul.)");
     }
     return z.fertig();
 }
@@ -153,7 +158,10 @@ QString gedcomDatum(const QDate &datum)
     z.zeichen(' ');
     z.wort(Monatskuerzel[monat - 1]);
     z.zeichen(' ');
-    z.zahl(jahr);
+    // QDate has no year 0: its year -1 is the year before 1, GEDCOM's 1 B.C.
+    z.zahl(jahr < 0 ? -jahr : jahr);
+    if (jahr < 0)
+        z.wort(" B.C.");
     return z.fertig();
 }
 

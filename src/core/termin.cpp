@@ -1138,6 +1138,8 @@ TerminAufloesung loeseTerminAuf(const Termin &termin, const Jahresauswertung &ja
             return a;
         }
         a.tage.append(festTag(termin.fest, jahr));
+        if (const QString h = festHinweis(festkalender().at(termin.fest)); !h.isEmpty())
+            a.hinweise.append(h); // other days of the feast by region or age
     } else {
         a = loeseSonntagAuf(termin, jahr);
         if (termin.bezug == Bezug::Selbst) {
