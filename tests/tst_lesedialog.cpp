@@ -461,6 +461,9 @@ void TstLesedialog::wahlenBleiben()
     const Felder g{&neu};
     QCOMPARE(g.kalender()->currentText(), QStringLiteral("julianisch"));
     QCOMPARE(g.kind<QComboBox>("gedcomVersion")->currentText(), QStringLiteral("7"));
+    f.waehle(Wahl{QStringLiteral("sachsen"), false, false, true}); // a territory by its key: kept by its name
+    QCOMPARE(Lesedialog().findChild<QComboBox *>(QStringLiteral("kalenderFeld"))->currentText(),
+             QStringLiteral("Kurfürstentum Sachsen"));
     f.waehle(Wahl());
 }
 

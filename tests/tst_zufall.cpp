@@ -297,8 +297,8 @@ QString Sitzung::lesen()
         was = tippen(termin);
     }
     const Kalenderwahl k = leseKalenderwahl(d->findChild<QComboBox *>(QStringLiteral("kalenderFeld"))->currentText());
-    const Einstellungen e{k.isJulianisch, k.regel, GedcomVersion::V551,
-                          d->findChild<QCheckBox *>(QStringLiteral("wortlautFeld"))->isChecked()};
+    const Einstellungen e =
+        k.einstellungen(GedcomVersion::V551, d->findChild<QCheckBox *>(QStringLiteral("wortlautFeld"))->isChecked(), false);
     QStringList soll;
     if (!termin->text().trimmed().isEmpty())
         for (const Treffer &t : rechneUm(termin->text(), d->findChild<QLineEdit *>(QStringLiteral("jahrFeld"))->text(), e)

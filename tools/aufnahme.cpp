@@ -1,8 +1,9 @@
 // Takes the screenshot of the window: types a year, presses "Übernehmen",
 // checks the Sunday with the given name, presses "auswählen" and saves what
 // the display shows of the window as PNG. With --lesedialog it then opens the
-// register reader with Ctrl+L, types a few register entries, each taken into
-// its list with Enter, and a date, and saves the dialog as a second PNG.
+// register reader with Ctrl+L, chooses a territory, types a few register
+// entries, each taken into its list with Enter, and a date, and saves the
+// dialog as a second PNG.
 //
 //   feiertermin-aufnahme BILD.png JAHR SONNTAG [-j] [--lesedialog DIALOG.png]
 //
@@ -15,6 +16,7 @@
 #include "mainwindow.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QIcon>
 #include <QLineEdit>
 #include <QLocale>
@@ -69,12 +71,14 @@ bool lesedialog(MainWindow &w, const QString &bild, QTextStream &err)
         return false;
     }
     auto *termin = dialog->findChild<QLineEdit *>(QStringLiteral("terminFeld"));
-    for (const char *eintrag : {"Michaelis 1750", "fer. II p. Judica 1750", "Dom. XXV p. Trin. 1750"}) {
+    // A territory: the calendar of each day is the one in force there.
+    dialog->findChild<QComboBox *>(QStringLiteral("kalenderFeld"))->setCurrentText(QStringLiteral("Kurfürstentum Sachsen"));
+    for (const char *eintrag : {"Michaelis 1699", "fer. II p. Judica 1700", "Dom. XXV p. Trin. 1750"}) {
         termin->clear();
         QTest::keyClicks(termin, QLatin1String(eintrag), Qt::NoModifier, 20);
         QTest::keyClick(termin, Qt::Key_Return);
     }
-    QTest::keyClicks(dialog->findChild<QLineEdit *>(QStringLiteral("datumFeld")), QStringLiteral("25.3.1750"),
+    QTest::keyClicks(dialog->findChild<QLineEdit *>(QStringLiteral("datumFeld")), QStringLiteral("25.3.1700"),
                      Qt::NoModifier, 20);
     termin->setFocus();
     QTest::qWait(300);
