@@ -641,7 +641,7 @@ void TstForm::menues()
     QCOMPARE(hilfe->actions(), QList<QAction *>{finde<QAction>(QStringLiteral("action_ber"))});
     auto *lesen = finde<QAction>(QStringLiteral("actionLesen"));
     QCOMPARE(extras->actions(), QList<QAction *>{lesen});
-    QCOMPARE(lesen->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_L));
+    QCOMPARE(lesen->shortcut(), QKeySequence(int(Qt::CTRL) | int(Qt::Key_L)));
     QVERIFY(lesen->isEnabled() && !lesen->isCheckable());
 
     for (const char *name : {"actionEinf_gen", "actionKopieren", "action_ber", "actionBeenden"}) {

@@ -419,7 +419,7 @@ void TstLesedialog::listeAlsStapel()
 {
     QFETCH(Wahl, wahl);
     f.waehle(wahl);
-    QTableWidget *tabelle = f.kind<QTableWidget>("liste");
+    auto *tabelle = f.kind<QTableWidget>("liste");
     const auto eintragen = [this](const QString &text, const QString &kalender) {
         f.kalender()->setCurrentText(kalender);
         f.tippe(f.termin(), text);

@@ -47,7 +47,6 @@ class Lesedialogoeffner : public QObject
 
 public:
     Lesedialogoeffner(QAction *aktion, QWidget *fenster);
-    Lesedialog *dialog() const { return m_dialog; }
     void oeffnen();
 
 private:
