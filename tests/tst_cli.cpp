@@ -478,7 +478,7 @@ void TstCli::fehler_data()
     QTest::newRow("datum and stapel") << args("--datum 1.1.1700 --stapel") << 2 << "schließen einander aus";
     // A day that the Julian calendar has: a conversion that cannot be made, with the way to make it.
     QTest::newRow("leap day only Julian") << args("--datum 29.2.1700") << 1
-                                          << "Im julianischen Kalender gibt es den Tag: feiertermin-cli -j --datum 29.2.1700";
+                                          << "Im julianischen Kalender gibt es ihn, etwa: feiertermin-cli -j --datum 29.2.1700";
     QTest::newRow("no such day") << args("--datum 30.2.1700") << 2 << "gibt es im gregorianischen Kalender nicht";
     QTest::newRow("arguments swapped") << args("Judica 1738") << 2
                                        << "Erst das JAHR, dann der TERMIN, etwa: feiertermin-cli 1738 \"Judica\"";

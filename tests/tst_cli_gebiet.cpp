@@ -67,6 +67,11 @@ private slots:
             << "Tag nach Martini: 12.11.1700 (jul.) - 23.11.1700 (greg.) – julianisch, in Zürich bis 31.12.1700\n"
                "@#DJULIAN@ 12 NOV 1700\n"
             << "";
+        // Sweden's Easter of 1788 lies before 22 March in Julian reckoning:
+        // the Julian side of a fixed feast must still lay out.
+        QTest::newRow("ein festes Fest in Schweden 1788")
+            << "--gebiet  schweden  1788  Martini" << 0
+            << "Martini: 11.11.1788 – gregorianisch, in Schweden seit 1.3.1753\n11 NOV 1788\n" << "";
         QTest::newRow("evangelisches Ostern 1724 in Sachsen")
             << "--gebiet  sachsen  1724  Karfreitag" << 0
             << "Karfreitag: 7.4.1724 – gregorianisch, in Sachsen seit 1.3.1700\n7 APR 1724\n"

@@ -283,6 +283,14 @@ private slots:
         QTest::newRow("Zürich 1701")
             << "zuerich" << 1701
             << zeilen({"Letzter So. n. Epiph. 16.1.1701", "Septuagesimae/Circumdederunt 23.1.1701"});
+        // Flanders 1582: 21 December (jul.) was followed by 1 January 1583, so
+        // the year ended in Advent, counted towards the old Christmas.
+        QTest::newRow("Flandern 1582 endet im Advent")
+            << "flandern" << 1582 << zeilen({"2. Advent 9.12.1582", "3. Advent 16.12.1582"});
+        // Sweden 1742: Easter on 14 March (jul.), Septuagesimae on 10 January;
+        // the Sunday before Epiphany stays a Sunday after Christmas.
+        QTest::newRow("Schweden 1742 ohne Sonntag nach Epiphanias")
+            << "schweden" << 1742 << zeilen({"2. Sonntag nach Weihnachten 3.1.1742", "Septuagesimae/Circumdederunt 10.1.1742"});
     }
     void wechseljahr()
     {
@@ -297,6 +305,10 @@ private slots:
         const int start = l.indexOf(auszug.first());
         QVERIFY2(start >= 0, qPrintable(l.join(QLatin1Char('\n'))));
         QCOMPARE(l.mid(start, auszug.size()), auszug);
+        if (schluessel == QLatin1String("flandern")) // nothing after the last Julian Sunday
+            QCOMPARE(l.last(), auszug.last());
+        if (schluessel == QLatin1String("zuerich") || schluessel == QLatin1String("schweden"))
+            QCOMPARE(l.first(), auszug.first());
     }
     // Where a return to the old calendar repeated dates, both days; the
     // Swedish style's own dates.
@@ -359,6 +371,31 @@ private slots:
                     if (l.eintraege[size_t(k)].name != e.eintraege[size_t(k)].name
                         || l.eintraege[size_t(k)].datum != e.eintraege[size_t(k)].datum)
                         QFAIL(qPrintable(QStringLiteral("Jahr %1 %2 Sonntag %3").arg(jahr).arg(julianisch).arg(k + 1)));
+            }
+    }
+
+    // The Swedish Easter in either calendar gives a whole list of the
+    // calendar year, also where it falls before 22 March (Julian), or, in
+    // the Julian calendar of 1753 to 1844, which Sweden no longer counted,
+    // where Easter - 70 days falls into the year before, no list at all;
+    // never more than a list holds.
+    void schwedischesOsternJedesJahr()
+    {
+        for (int jahr = 1; jahr <= 9999; ++jahr)
+            for (bool julianisch : {false, true}) {
+                const Jahresauswertung a = werteJahrAus(jahr, julianisch, Osterrechnung::Schwedisch);
+                const Sonntagsliste &l = a.sonntage;
+                auto jahrVon = [&](const QDate &d) {
+                    return unabhaengig::datum(d.toJulianDay(), julianisch).jahr;
+                };
+                if (l.anzahl == 0 && julianisch && jahr > 1752 && jahr <= 1844
+                    && a.EasterDate.addDays(-70) < QDate::fromJulianDay(unabhaengig::jdJulianisch(jahr, 1, 1)))
+                    continue;
+                if (l.anzahl < 52 || l.eintraege[size_t(l.EasterIndex - 1)].datum != a.EasterDate
+                    || jahrVon(l.eintraege[0].datum) != jahr || jahrVon(l.eintraege[0].datum.addDays(-7)) == jahr
+                    || jahrVon(l.eintraege[size_t(l.anzahl - 1)].datum) != jahr
+                    || jahrVon(l.eintraege[size_t(l.anzahl - 1)].datum.addDays(7)) == jahr)
+                    QFAIL(qPrintable(QStringLiteral("Jahr %1 %2").arg(jahr).arg(julianisch)));
             }
     }
 

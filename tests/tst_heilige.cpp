@@ -100,6 +100,7 @@ void TstHeilige::mittelalterlichesE()
         for (const QString &n : namenVon(k.at(i))) {
             QString e = n;
             e.replace(QStringLiteral("ae"), QStringLiteral("e")).replace(QStringLiteral("ä"), QStringLiteral("e"));
+            e.replace(QStringLiteral("Ae"), QStringLiteral("E")).replace(QStringLiteral("Ä"), QStringLiteral("E"));
             if (e == n)
                 continue;
             const int gelesen = gelesenesFest(e);

@@ -188,7 +188,7 @@ QString Sitzung::uebernehmen()
 
 Jahresauswertung Sitzung::ausgewertet(int Jahr, bool julianisch, int gewaehlt)
 {
-    const Jahresauswertung a = werteJahrAus(Jahr, julianisch);
+    Jahresauswertung a = werteJahrAus(Jahr, julianisch);
     listeJahr = Jahr;
     listeJulianisch = julianisch;
     const Sonntagsliste &s = a.sonntage;

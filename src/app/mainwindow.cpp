@@ -104,7 +104,7 @@ Jahresauswertung MainWindow::werteAus()
     ui->calendarWidget->setHidden(true);
     // The two calendar buttons are exclusive: the leap-year rule follows the same choice.
     const bool isJulianisch = ui->radioJul->isChecked();
-    const Jahresauswertung a = werteJahrAus(Jahr, isJulianisch);
+    Jahresauswertung a = werteJahrAus(Jahr, isJulianisch);
     ui->Schaltjahr->setText(a.schaltjahr);
     if (a.kalenderZeigen) {
         ui->calendarWidget->setVisible(true);

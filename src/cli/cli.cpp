@@ -715,7 +715,7 @@ int Lauf::jahreImGebiet(int von, int bis)
                           % QLatin1String("\n\n");
             }
             if (m_o.format == Format::Json)
-                a.text += QLatin1String("    {\"osterrechnung\": \"") % regel % QLatin1String("\", \"ostern\": ")
+                a.text += QLatin1String(R"(    {"osterrechnung": ")") % regel % QLatin1String(R"(", "ostern": )")
                           % QLatin1Char('"') % slotTooltip(lesart.ostern.datum) % QLatin1String("\", \"sonntage\": [\n");
             for (int k = 0; k < s.anzahl; ++k) {
                 const Sonntag &so = s.eintraege[size_t(k)];
@@ -738,7 +738,7 @@ int Lauf::jahreImGebiet(int von, int bis)
                     a.text += QLatin1String("      ");
                     sonntagJson(a.text, k + 1, so.name, so.datum, gebietsErgebnis(g, so.name, so.datum, m_o.gedcom));
                     a.text.chop(1);
-                    a.text += QLatin1String(", \"kalender\": \"") % kalenderKurz(kal)
+                    a.text += QLatin1String(R"(, "kalender": ")") % kalenderKurz(kal)
                               % QLatin1String(k + 1 < s.anzahl ? "\"},\n" : "\"}\n");
                     break;
                 }
@@ -852,7 +852,7 @@ int Lauf::datum(const QString &text)
             anders.isJulianisch = !anders.isJulianisch;
             anders.regel = Osterrechnung::Kalender;
             if (!m_o.isJulianisch && datumsAuskunft(text, anders).lesefehler.isEmpty())
-                return umrechnungsfehler(d.lesefehler % QStringLiteral(" Im julianischen Kalender gibt es den Tag: "
+                return umrechnungsfehler(d.lesefehler % QStringLiteral(" Im julianischen Kalender gibt es ihn, etwa: "
                                                                        "feiertermin-cli -j --datum ")
                                          % text.trimmed());
         }

@@ -350,6 +350,7 @@ struct Stapel {
         std::vector<std::unique_ptr<Jahresauswertung>>(2 * 10000);
     QHash<QByteArray, TerminLesung> lesungen;
     QHash<QString, GebietSuche> gebiete; // the territory column's texts, looked up once
+    QHash<QPair<const Gebiet *, int>, Gebietsjahr> gebietsjahre; // each territory's year laid out once
     QStringList gesagt;                  // notes on the calendar's history, said once a list
 
     Stapel(const StapelOptionen &opt, QTextStream &o_, QTextStream &e) : o(opt), out(o_), err(e)
@@ -415,6 +416,14 @@ struct Stapel {
     QByteArray kodiere(const QString &s) const
     {
         return o.format == Format::Json || kodierung == Kodierung::Utf8 ? s.toUtf8() : windows1252()->fromUnicode(s);
+    }
+
+    const Gebietsjahr &gebietsjahr(const Gebiet *g, int jahr)
+    {
+        auto i = gebietsjahre.find(qMakePair(g, jahr));
+        if (i == gebietsjahre.end())
+            i = gebietsjahre.insert(qMakePair(g, jahr), kirchenjahrIm(*g, jahr));
+        return *i;
     }
 
     const TerminLesung &lesung(const char *p, int n)
@@ -600,7 +609,8 @@ struct Stapel {
                 Einstellungen einstellungen{julianisch, j.osterrechnung, o.gedcom, o.wortlaut};
                 einstellungen.interpretiert = o.interpretiert;
                 einstellungen.gebiet = gebiet;
-                const Terminauskunft a = gebiet ? terminAuskunft(l.termin, w.termin, jahreszahl, *gebiet, einstellungen)
+                const Terminauskunft a = gebiet ? terminAuskunft(l.termin, w.termin, jahreszahl, *gebiet,
+                                                                 gebietsjahr(gebiet, jahreszahl), einstellungen)
                                                 : terminAuskunft(l.termin, w.termin, j, einstellungen);
                 if (mitOstern())
                     e.ostern = gebiet ? osterrechnungName(a.osterrechnung, !a.treffer.isEmpty()

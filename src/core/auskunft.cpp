@@ -192,9 +192,14 @@ Terminauskunft terminAuskunft(const QString &text, int jahr, const Einstellungen
 Terminauskunft terminAuskunft(const Termin &termin, const QString &wortlaut, int jahr, const Gebiet &gebiet,
                               const Einstellungen &einstellungen)
 {
+    return terminAuskunft(termin, wortlaut, jahr, gebiet, kirchenjahrIm(gebiet, jahr), einstellungen);
+}
+
+Terminauskunft terminAuskunft(const Termin &termin, const QString &wortlaut, int jahr, const Gebiet &gebiet,
+                              const Gebietsjahr &g, const Einstellungen &einstellungen)
+{
     Terminauskunft a;
     a.gelesen = true;
-    const Gebietsjahr g = kirchenjahrIm(gebiet, jahr);
     if (!g.ok()) {
         a.fehler = g.fehler;
         return a;
@@ -218,7 +223,8 @@ Terminauskunft terminAuskunft(const Termin &termin, const QString &wortlaut, int
         // before the Julian one, a repeated date gives two days).
         QVector<Jahresauswertung> auswertungen{l.jahr};
         if (fest) {
-            Jahresauswertung andere = werteJahrAus(jahr, !l.jahr.isJulianisch, l.jahr.osterrechnung);
+            // Only its fixed days count: the calendar's own Easter serves.
+            Jahresauswertung andere = werteJahrAus(jahr, !l.jahr.isJulianisch);
             andere.sonntage = l.jahr.sonntage;
             andere.EasterDate = l.jahr.EasterDate;
             auswertungen.append(andere);

@@ -68,6 +68,11 @@ Terminauskunft terminAuskunft(const Termin &termin, const QString &wortlaut, con
 Terminauskunft terminAuskunft(const Termin &termin, const QString &wortlaut, int jahr, const Gebiet &gebiet,
                               const Einstellungen &einstellungen);
 
+// The same with the territory's year already laid out (kirchenjahrIm), for
+// the batch mode, which lays out each year of a territory once.
+Terminauskunft terminAuskunft(const Termin &termin, const QString &wortlaut, int jahr, const Gebiet &gebiet,
+                              const struct Gebietsjahr &gebietsjahr, const Einstellungen &einstellungen);
+
 struct Datumsauskunft {
     QDate datum;          // the day read, in Gregorian reckoning
     Tagesname tag;        // its name in the church year, and the Sunday on or before it

@@ -49,7 +49,7 @@ QVector<Fest> festeAusTabelle()
         Fest f{t.text(z, name), {}, FestArt::Fest};
         f.monat = zahl(t, z, monat);
         f.tag = zahl(t, z, tag);
-        // A day of a leap year, so that no year lacks the feast but for 29 February.
+        // Every year has the day: 29 February is no fixed feast's.
         if (f.name.isEmpty() || !QDate(2000, f.monat, f.tag).isValid() || (f.monat == 2 && f.tag == 29))
             qFatal("%s:%d: a fixed feast needs a name and a day other than 29 February", t.dateiname(),
                    t.zeilennummer(z));

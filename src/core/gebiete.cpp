@@ -9,6 +9,7 @@
 #include <QStringBuilder>
 
 #include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -228,15 +229,18 @@ QString wechselSatz(const Kalenderwechsel &w)
            % QLatin1Char(' ') % QString::number(b.jahr);
 }
 
-// The day with the local date where it exists there; where a switch left it
-// out, the day of that date in the calendar before the switch.
-QDate anker(const Gebiet &g, int jahr, int monat, int tag)
+// The day with the local date where it exists there. Where a switch left it
+// out, the count that hangs on it decides: the Sundays after Epiphany came
+// after the switch, when the new calendar's 6 January had passed (Zürich
+// 1701); Advent came before it, towards the old calendar's Christmas
+// (Flanders 1582).
+QDate anker(const Gebiet &g, int jahr, int monat, int tag, bool zaehltDanach)
 {
     const LokaleLesung l = leseLokalesDatum(g, jahr, monat, tag);
     if (!l.tage.isEmpty())
         return l.tage.first();
     const Kalenderwechsel *w = lueckeMit(g, jahr, monat, tag);
-    return tagAus(w ? w->alt : Kalender::Julianisch, jahr, monat, tag);
+    return tagAus(!w ? Kalender::Julianisch : zaehltDanach ? w->neu : w->alt, jahr, monat, tag);
 }
 
 bool istFest(const Fest &f)
@@ -509,16 +513,18 @@ Gebietsjahr kirchenjahrIm(const Gebiet &gebiet, int jahr)
     Gebietsjahr g;
     // The year there runs from the first to the last day dated in it; a
     // switch moves its ends by the days it left out or repeated.
-    QDate neujahr = tagAus(Kalender::Gregorianisch, jahr, 1, 1).addDays(-2);
+    QDate neujahr = std::min(tagAus(Kalender::Gregorianisch, jahr, 1, 1), tagAus(Kalender::Julianisch, jahr, 1, 1))
+                        .addDays(-3);
     while (lokalesDatum(gebiet, neujahr).jahr < jahr)
         neujahr = neujahr.addDays(1);
-    QDate silvester = tagAus(Kalender::Julianisch, jahr, 12, 31).addDays(1);
+    QDate silvester =
+        std::max(tagAus(Kalender::Gregorianisch, jahr, 12, 31), tagAus(Kalender::Julianisch, jahr, 12, 31)).addDays(3);
     while (lokalesDatum(gebiet, silvester).jahr > jahr)
         silvester = silvester.addDays(-1);
-    const QDate epiphanias = anker(gebiet, jahr, 1, 6);
+    const QDate epiphanias = anker(gebiet, jahr, 1, 6, true);
     // Advent counts back from Christmas: where a switch left out 24 December
     // but kept 25 December (Transylvania 1590), the eve is the day before.
-    const QDate heiligabend = anker(gebiet, jahr, 12, 25).addDays(-1);
+    const QDate heiligabend = anker(gebiet, jahr, 12, 25, false).addDays(-1);
 
     const QVector<GehaltenesOstern> ostern = gehaltenesOstern(gebiet, jahr);
     for (const GehaltenesOstern &o : ostern) {

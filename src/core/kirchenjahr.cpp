@@ -148,23 +148,20 @@ Sonntagsliste kirchenjahrSonntageZwischen(const QDate &neujahr, const QDate &epi
         }
         Sonntag &s = liste.eintraege[size_t(liste.anzahl++)];
         s.datum = tag;
+        // Up to 6 January the Sundays after Christmas; 5 or 4 days before
+        // Epiphany is the first of them, as in the calendar-year list.
+        const qint64 vor = tag.daysTo(epiphanias);
+        const QString &nachWeihnachten =
+            vor == 0 ? n.epiphanias : vor > 3 ? n.ersterNachWeihnachten : n.zweiterNachWeihnachten;
         if (tag >= letzterNachEpiph && tag <= trinitatis) {
             const qint64 k = letzterNachEpiph.daysTo(tag) / 7;
-            s.name = k < 11 ? n.vorOstern[k] : n.nachOstern[k - 11];
+            // Easter - 70 days on or before Epiphany (the Swedish Easter of
+            // 14 March 1742) is still a Sunday after Christmas.
+            s.name = k == 0 && vor >= 0 ? nachWeihnachten : k < 11 ? n.vorOstern[k] : n.nachOstern[k - 11];
             if (k == 10)
                 liste.EasterIndex = liste.anzahl;
         } else if (tag < letzterNachEpiph) {
-            // Up to 6 January the Sundays after Christmas; 5 or 4 days before
-            // Epiphany is the first of them, as in the calendar-year list.
-            const qint64 vor = tag.daysTo(epiphanias);
-            if (vor == 0)
-                s.name = n.epiphanias;
-            else if (vor > 3)
-                s.name = n.ersterNachWeihnachten;
-            else if (vor > 0)
-                s.name = n.zweiterNachWeihnachten;
-            else
-                s.name = nummerierterSonntag(++liste.AnzEpiph, false);
+            s.name = vor >= 0 ? nachWeihnachten : nummerierterSonntag(++liste.AnzEpiph, false);
         } else if (tag < drittletzter) {
             s.name = nummerierterSonntag(++liste.AnzTrin, true);
         } else if (tag <= advent4) {
@@ -230,7 +227,7 @@ int maerzTag(const QDate &tag, bool isJulianisch)
 int osterSonntag(int Jahr, bool isJulianisch, Osterrechnung regel)
 {
     if (regel == Osterrechnung::Kalender || (regel == Osterrechnung::Evangelisch && isJulianisch)
-        || Jahr < 1 || Jahr > 9999)
+        || (regel == Osterrechnung::Schwedisch && (Jahr < 1740 || Jahr > 1844)) || Jahr < 1 || Jahr > 9999)
         return berechneOstern(Jahr, isJulianisch);
     QDate tag = osterAusnahme(regel, Jahr);
     if (!tag.isValid()) {
@@ -285,7 +282,17 @@ Jahresauswertung werteJahrAus(int Jahr, bool isJulianisch, Osterrechnung regel)
     }
     // The month calendar starts on 14 September 1752.
     a.kalenderZeigen = !isJulianisch && Jahr > 1752;
-    a.sonntage = kirchenjahrSonntage(Jahr, isJulianisch, a.isSchaltjahr, a.OS, a.EasterDate);
+    if (a.OS >= 22 && a.OS <= 56) {
+        a.sonntage = kirchenjahrSonntage(Jahr, isJulianisch, a.isSchaltjahr, a.OS, a.EasterDate);
+    } else {
+        // The Swedish Easter counted in the Julian calendar can come before
+        // 22 March (14 March 1742), where the count from the March-day
+        // number does not hold; the list from the calendar's own days does.
+        auto tag = [&](int monat, int t) {
+            return isJulianisch ? ausJulianischemDatum(Jahr, monat, t) : QDate(Jahr, monat, t);
+        };
+        a.sonntage = kirchenjahrSonntageZwischen(tag(1, 1), tag(1, 6), a.EasterDate, tag(12, 24), tag(12, 31));
+    }
     return a;
 }
 

@@ -37,7 +37,8 @@ Sonntagsliste kirchenjahrSonntage(int Jahr, bool isJulianisch, bool isSchaltjahr
 // data/tabellen/osterregeln.tsv: the Protestant estates' Easter of 1700 to
 // 1775, a week before the Gregorian date in 1724 and 1744 (Evangelisch, for
 // the Gregorian calendar only), and Sweden's of 1740 to 1844 (Schwedisch, in
-// both calendars: Sweden counted Julian until 1753).
+// both calendars: Sweden counted Julian until 1753; in other years the
+// calendar's computus).
 enum class Osterrechnung { Kalender, Evangelisch, Schwedisch };
 
 // The Sundays from neujahr to silvester (the first and the last day of a year
