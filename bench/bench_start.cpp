@@ -8,12 +8,17 @@
 // Warm: N windows of each kind, alternating, in this process (median).
 // Cold: K fresh processes for each kind, one window each; these also report
 // the memory that building and painting the window took (VmRSS grow, VmHWM).
+// Both windows carry the menu "Extras" with its opener of the register
+// reader, which builds the dialog on first use only: none is built here
+// (checked), and the first opening is timed apart.
+#include "lesedialog.h"
 #include "mainwindow.h"
 
 #include <QtWidgets>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -27,6 +32,8 @@ QMainWindow *baueSchlicht()
     auto *kopieren = new QAction(QStringLiteral("Kopieren"), w);
     auto *ueber = new QAction(QStringLiteral("\u00dcber"), w);
     auto *beenden = new QAction(QStringLiteral("Beenden"), w);
+    auto *lesen = new QAction(QStringLiteral("Kirchenbuchtermin lesen\u2026"), w);
+    lesen->setShortcut(QKeySequence(QStringLiteral("Ctrl+L")));
     w->setWindowTitle(QStringLiteral("Feiertermin in Datum wandeln"));
 
     auto *mitte = new QWidget(w);
@@ -113,20 +120,24 @@ QMainWindow *baueSchlicht()
     auto *leiste = new QMenuBar(w);
     leiste->setGeometry(0, 0, 964, 21);
     auto *bearbeiten = new QMenu(QStringLiteral("Bearbeiten"), leiste);
+    auto *extras = new QMenu(QStringLiteral("Extras"), leiste);
     auto *hilfe = new QMenu(QStringLiteral("Hilfe"), leiste);
     w->setMenuBar(leiste);
     w->addToolBar(Qt::TopToolBarArea, new QToolBar(w));
     w->setStatusBar(new QStatusBar(w));
     leiste->addAction(bearbeiten->menuAction());
+    leiste->addAction(extras->menuAction());
     leiste->addAction(hilfe->menuAction());
     bearbeiten->addAction(einfuegen);
     bearbeiten->addAction(kopieren);
     bearbeiten->addSeparator();
     bearbeiten->addAction(beenden);
+    extras->addAction(lesen);
     hilfe->addAction(ueber);
 
     jahr->setFocus(Qt::OtherFocusReason);
     QObject::connect(beenden, &QAction::triggered, qApp, &QCoreApplication::quit);
+    new Lesedialogoeffner(lesen, w);
     return w;
 }
 
@@ -162,10 +173,37 @@ qint64 bisZumErstenBild(bool form, QMainWindow **fenster = nullptr)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     const qint64 ns = uhr.nsecsElapsed();
     w->removeEventFilter(&bild);
+    if (w->findChild<Lesedialog *>()) {
+        std::fprintf(stderr, "bench_start: der Lesedialog entsteht schon beim Start\n");
+        std::exit(1);
+    }
     if (fenster)
         *fenster = w;
     else
         delete w;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    return ns;
+}
+
+// Nanoseconds from "Kirchenbuchtermin lesen…" in a new window until the
+// dialog's first paint is done: the cost that start-up leaves to first use.
+qint64 dialogBisZumErstenBild()
+{
+    QMainWindow *w = nullptr;
+    bisZumErstenBild(true, &w);
+    auto *lesen = w->findChild<QAction *>(QStringLiteral("actionLesen"));
+    QElapsedTimer uhr;
+    uhr.start();
+    lesen->trigger();
+    auto *dialog = w->findChild<Lesedialog *>();
+    ErstesBild bild;
+    dialog->installEventFilter(&bild);
+    while (!bild.gemalt)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    const qint64 ns = uhr.nsecsElapsed();
+    dialog->removeEventFilter(&bild);
+    delete w;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
     return ns;
@@ -246,6 +284,11 @@ int main(int argc, char **argv)
     }
     std::printf("Warm, %d Fenster je Art im selben Prozess (Median):\n", runden);
     zeile("Bau bis erstes Bild", median(warmForm), median(warmSchlicht), "ms", 1e6);
+    dialogBisZumErstenBild();
+    QVector<qint64> dialog;
+    for (int r = 0; r < runden; ++r)
+        dialog << dialogBisZumErstenBild();
+    std::printf("  %-31s Lesedialog %9.2f ms\n", "erstes \u00d6ffnen bis Bild", median(dialog) / 1e6);
 
     // Cold: each window in a process of its own, kinds alternating.
     QVector<qint64> zeitForm, zeitSchlicht, rssForm, rssSchlicht, hwmForm, hwmSchlicht;

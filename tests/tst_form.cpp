@@ -41,6 +41,7 @@ QVector<Objekt> objekte()
         {QStringLiteral("actionKopieren"), "QAction", fenster, {}},
         {QStringLiteral("action_ber"), "QAction", fenster, {}},
         {QStringLiteral("actionBeenden"), "QAction", fenster, {}},
+        {QStringLiteral("actionLesen"), "QAction", fenster, {}},
         {QStringLiteral("centralWidget"), "QWidget", fenster, {}},
         {QStringLiteral("groupBox"), "QGroupBox", QStringLiteral("centralWidget"), {20, 10, 611, 101}},
         {QStringLiteral("layoutWidget"), "QWidget", QStringLiteral("groupBox"), {10, 30, 591, 27}},
@@ -75,6 +76,7 @@ QVector<Objekt> objekte()
         {QStringLiteral("pushButton_3"), "QPushButton", QStringLiteral("layoutWidget3"), {}},
         {QStringLiteral("menuBar"), "QMenuBar", fenster, {0, 0, 964, 21}},
         {QStringLiteral("menuBearbeiten"), "QMenu", QStringLiteral("menuBar"), {}},
+        {QStringLiteral("menuExtras"), "QMenu", QStringLiteral("menuBar"), {}},
         {QStringLiteral("menuHilfe"), "QMenu", QStringLiteral("menuBar"), {}},
         {QStringLiteral("mainToolBar"), "QToolBar", fenster, {}},
         {QStringLiteral("statusBar"), "QStatusBar", fenster, {}},
@@ -501,6 +503,8 @@ void TstForm::texte_data()
     QTest::newRow("actionKopieren") << QStringLiteral("actionKopieren") << text << QStringLiteral("Kopieren");
     QTest::newRow("action_ber") << QStringLiteral("action_ber") << text << QStringLiteral("\u00dcber");
     QTest::newRow("actionBeenden") << QStringLiteral("actionBeenden") << text << QStringLiteral("Beenden");
+    QTest::newRow("actionLesen") << QStringLiteral("actionLesen") << text
+                                 << QStringLiteral("Kirchenbuchtermin lesen\u2026");
     QTest::newRow("groupBox") << QStringLiteral("groupBox") << titel << QStringLiteral("Jahr ausw\u00e4hlen");
     QTest::newRow("label") << QStringLiteral("label") << text << QStringLiteral("Kalenderjahr");
     QTest::newRow("lineEdit tool tip") << QStringLiteral("lineEdit") << QByteArray("toolTip")
@@ -521,6 +525,7 @@ void TstForm::texte_data()
     QTest::newRow("pushButton_3, the second Kopieren")
         << QStringLiteral("pushButton_3") << text << QStringLiteral("Kopieren");
     QTest::newRow("menuBearbeiten") << QStringLiteral("menuBearbeiten") << titel << QStringLiteral("Bearbeiten");
+    QTest::newRow("menuExtras") << QStringLiteral("menuExtras") << titel << QStringLiteral("Extras");
     QTest::newRow("menuHilfe") << QStringLiteral("menuHilfe") << titel << QStringLiteral("Hilfe");
 }
 
@@ -541,13 +546,14 @@ void TstForm::texteUebersetztInReihenfolge()
     const QStringList erwartet{
         QStringLiteral("Feiertermin in Datum wandeln"), QStringLiteral("Einf\u00fcgen"),
         QStringLiteral("Kopieren"), QStringLiteral("\u00dcber"), QStringLiteral("Beenden"),
+        QStringLiteral("Kirchenbuchtermin lesen\u2026"), QStringLiteral("Ctrl+L"),
         QStringLiteral("Jahr ausw\u00e4hlen"), QStringLiteral("Kalenderjahr"),
         QStringLiteral("Kalenderjahr eingeben"), QStringLiteral("9999"), QStringLiteral("2015"),
         QStringLiteral("gregoriansicher Kalender"), QStringLiteral("Julianischer Kalender"),
         QStringLiteral("\u00dcbernehmen"), QStringLiteral("Feiertermin"), QStringLiteral("ausw\u00e4hlen"),
         QStringLiteral("Infos"), QStringLiteral("Ostern ist am"), QStringLiteral("Ergebnis"),
         QStringLiteral("TextLabel"), QStringLiteral("GEDCOM kopieren"), QStringLiteral("Kopieren"),
-        QStringLiteral("Bearbeiten"), QStringLiteral("Hilfe")};
+        QStringLiteral("Bearbeiten"), QStringLiteral("Extras"), QStringLiteral("Hilfe")};
     QStringList ist;
     for (const auto &e : qAsConst(uebersetzt)) {
         ist << e.quelle;
@@ -621,8 +627,10 @@ void TstForm::menues()
 {
     auto *leiste = finde<QMenuBar>(QStringLiteral("menuBar"));
     auto *bearbeiten = finde<QMenu>(QStringLiteral("menuBearbeiten"));
+    auto *extras = finde<QMenu>(QStringLiteral("menuExtras"));
     auto *hilfe = finde<QMenu>(QStringLiteral("menuHilfe"));
-    QCOMPARE(leiste->actions(), (QList<QAction *>{bearbeiten->menuAction(), hilfe->menuAction()}));
+    QCOMPARE(leiste->actions(),
+             (QList<QAction *>{bearbeiten->menuAction(), extras->menuAction(), hilfe->menuAction()}));
 
     const auto eintraege = bearbeiten->actions();
     QCOMPARE(eintraege.size(), 4);
@@ -631,6 +639,10 @@ void TstForm::menues()
     QVERIFY(eintraege[2]->isSeparator());
     QCOMPARE(eintraege[3], finde<QAction>(QStringLiteral("actionBeenden")));
     QCOMPARE(hilfe->actions(), QList<QAction *>{finde<QAction>(QStringLiteral("action_ber"))});
+    auto *lesen = finde<QAction>(QStringLiteral("actionLesen"));
+    QCOMPARE(extras->actions(), QList<QAction *>{lesen});
+    QCOMPARE(lesen->shortcut(), QKeySequence(int(Qt::CTRL) | int(Qt::Key_L)));
+    QVERIFY(lesen->isEnabled() && !lesen->isCheckable());
 
     for (const char *name : {"actionEinf_gen", "actionKopieren", "action_ber", "actionBeenden"}) {
         auto *a = finde<QAction>(QLatin1String(name));

@@ -1,17 +1,22 @@
 // A long random session on the window: typing, pasting, calendar and slot
 // choices and every button and menu entry (but "Beenden" and "Über") in random
-// order, from fixed seeds. After each step the window must be in a state that
+// order, from fixed seeds; now and then the register reader opens and is typed into. After each step the window must be in a state that
 // its rules allow. On a failure the seed, the step and the last actions are
 // printed, so the session can be replayed.
+#include "auskunft.h"
 #include "kirchenjahr.h"
+#include "lesedialog.h"
 #include "mainwindow.h"
 #include "unabhaengig.h"
 
 #include <QAction>
 #include <QCalendarWidget>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRandomGenerator>
@@ -82,6 +87,7 @@ private:
     // slot gewaehlt is checked, and the result line and calendar are its own.
     Jahresauswertung ausgewertet(int Jahr, bool julianisch, int gewaehlt = -1);
     QString auswaehlen();
+    QString lesen();
 
     MainWindow w;
     QRandomGenerator zufall;
@@ -271,6 +277,39 @@ QString Sitzung::auswaehlen()
     return QStringLiteral("\"auswählen\" (%1)").arg(gewaehlt ? gewaehlt->objectName() : QStringLiteral("kein Slot"));
 }
 
+// The reader opens (built on the first time) and takes keys or a register's
+// words; it shows what the core reads from its fields, and the window stays
+// as it was (pruefe).
+QString Sitzung::lesen()
+{
+    kind<QAction>("actionLesen")->trigger();
+    const auto *d = w.findChild<Lesedialog *>();
+    auto *termin = d->findChild<QLineEdit *>(QStringLiteral("terminFeld"));
+    static const QStringList woerter{QStringLiteral(" Judica"), QStringLiteral(" Dom. III p. Trin."),
+                                     QStringLiteral(" fer. II p. "), QStringLiteral(" Michaelis"),
+                                     QStringLiteral(" 1738"), QStringLiteral(" 1724"), QStringLiteral(" 33")};
+    QString was;
+    if (zufall.bounded(3) == 0) {
+        const QString &wort = woerter.at(zufall.bounded(woerter.size()));
+        QTest::keyClicks(termin, wort);
+        was = QStringLiteral("tippt \"%1\"").arg(wort);
+    } else {
+        was = tippen(termin);
+    }
+    const Kalenderwahl k = leseKalenderwahl(d->findChild<QComboBox *>(QStringLiteral("kalenderFeld"))->currentText());
+    const Einstellungen e =
+        k.einstellungen(GedcomVersion::V551, d->findChild<QCheckBox *>(QStringLiteral("wortlautFeld"))->isChecked(), false);
+    QStringList soll;
+    if (!termin->text().trimmed().isEmpty())
+        for (const Treffer &t : rechneUm(termin->text(), d->findChild<QLineEdit *>(QStringLiteral("jahrFeld"))->text(), e)
+                                    .auskunft.treffer)
+            soll << t.ergebnis.zeile;
+    const QString ist = d->findChild<QPlainTextEdit *>(QStringLiteral("ergebnisZeile"))->toPlainText();
+    if (ist != soll.join(QLatin1Char('\n')))
+        fehler = QStringLiteral("Lesedialog zeigt zu \"%1\" \"%2\"").arg(termin->text(), ist);
+    return QStringLiteral("Lesedialog: ") + was;
+}
+
 QString Sitzung::schritt()
 {
     const int wurf = zufall.bounded(100);
@@ -308,6 +347,8 @@ QString Sitzung::schritt()
             fehler = QStringLiteral("Zwischenablage hält nicht \"%1\"").arg(quelle->text());
         return QStringLiteral("kopiert ") + quelle->objectName();
     }
+    if (wurf >= 98)
+        return lesen();
     QLineEdit *zeile = zufall.bounded(2) ? ausgabe : gedcom; // the user may edit both lines
     return zeile->objectName() + QStringLiteral(": ") + tippen(zeile);
 }

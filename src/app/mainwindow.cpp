@@ -3,6 +3,7 @@
 #include "ui_mainwindow.h"
 
 #include "kirchenjahr.h"
+#include "lesedialog.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -82,6 +83,7 @@ MainWindow::MainWindow(QWidget *parent)
         auto *kurz = new QShortcut(QKeySequence(taste), ui->lineEdit, nullptr, nullptr, Qt::WidgetShortcut);
         connect(kurz, &QShortcut::activated, ui->pushButton, &QPushButton::click);
     }
+    new Lesedialogoeffner(ui->actionLesen, this); // "Extras" > "Kirchenbuchtermin lesen…"
 }
 
 MainWindow::~MainWindow()

@@ -817,14 +817,7 @@ int Lauf::termin(int jahr, const QString &text)
         const Ergebnis &e = treffer.ergebnis;
         switch (m_o.format) {
         case Format::Text:
-            // The two lines of an event: GEDCOM 7's phrase is a substructure of
-            // the DATE, 5.5.1's note one of the event, beside the DATE.
-            if (mitPhrase())
-                a.text += e.zeile % QLatin1String("\n2 DATE ") % treffer.datum
-                          % QLatin1String(m_o.gedcom == GedcomVersion::V7 ? "\n3 PHRASE " : "\n2 NOTE ") % t.phrase
-                          % QLatin1Char('\n');
-            else
-                a.text += e.zeile % QLatin1Char('\n') % e.gedcom % QLatin1Char('\n');
+            a.text += e.zeile % QLatin1Char('\n') % gedcomZeilen(treffer, t, m_o.einstellungen()) % QLatin1Char('\n');
             break;
         case Format::Tsv:
             a.text += (tag.slot ? nummer(tag.slot) : QString()) % QLatin1Char('\t') % tag.name % QLatin1Char('\t')
@@ -916,8 +909,7 @@ void Lauf::datumAusgeben(QString &s, const QString &text, const Datumsauskunft &
     case Format::Text:
         s += e.zeile % QLatin1Char('\n') % e.gedcom % QLatin1Char('\n');
         if (!feste.isEmpty())
-            s += QLatin1String(feste.size() == 1 ? "Fest: " : "Feste: ") % feste.join(QStringLiteral(", "))
-                      % QLatin1Char('\n');
+            s += festeZeile(feste) % QLatin1Char('\n');
         break;
     case Format::Tsv:
         if (kopf)

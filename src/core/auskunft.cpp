@@ -145,6 +145,7 @@ Terminauskunft terminAuskunft(const Termin &termin, const QString &wortlaut, con
                               const Einstellungen &einstellungen)
 {
     Terminauskunft a;
+    a.gelesen = true;
     a.osterrechnung = jahr.osterrechnung;
     TerminAufloesung t = loeseTerminAuf(termin, jahr);
     if (!t.ok()) {
@@ -179,6 +180,7 @@ Terminauskunft terminAuskunft(const QString &text, int jahr, const Einstellungen
     if (!l.ok()) {
         Terminauskunft a;
         a.fehler = l.fehler;
+        a.vorschlaege = l.vorschlaege;
         return a;
     }
     if (einstellungen.gebiet)
@@ -197,6 +199,7 @@ Terminauskunft terminAuskunft(const Termin &termin, const QString &wortlaut, int
                               const Gebietsjahr &g, const Einstellungen &einstellungen)
 {
     Terminauskunft a;
+    a.gelesen = true;
     if (!g.ok()) {
         a.fehler = g.fehler;
         return a;
@@ -386,4 +389,284 @@ Datumsauskunft datumsAuskunft(const QString &text, const Einstellungen &einstell
             a.kalenderhinweise << evangelischesOstern(evangelisch.jahr);
     }
     return a;
+}
+
+QString gedcomZeilen(const Treffer &treffer, const Terminauskunft &auskunft, const Einstellungen &einstellungen)
+{
+    // The two lines of an event: GEDCOM 7's phrase is a substructure of the
+    // DATE, 5.5.1's note one of the event, beside the DATE.
+    if (mitWorten(einstellungen))
+        return QStringLiteral("2 DATE ") % treffer.datum
+               % QLatin1String(einstellungen.gedcom == GedcomVersion::V7 ? "\n3 PHRASE " : "\n2 NOTE ") % auskunft.phrase;
+    return treffer.ergebnis.gedcom;
+}
+
+bool mitWorten(const Einstellungen &einstellungen)
+{
+    return einstellungen.wortlaut && (einstellungen.gedcom == GedcomVersion::V7 || !einstellungen.interpretiert);
+}
+
+QString festeZeile(const QStringList &feste)
+{
+    if (feste.isEmpty())
+        return QString();
+    return QLatin1String(feste.size() == 1 ? "Fest: " : "Feste: ") % feste.join(QStringLiteral(", "));
+}
+
+namespace {
+
+QString zitat(const QString &text)
+{
+    return QStringLiteral("„") % text % QStringLiteral("“");
+}
+
+bool nurZiffern(const QString &t)
+{
+    for (const QChar c : t)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    return !t.isEmpty();
+}
+
+bool trenner(QChar c)
+{
+    return c.isSpace() || c == QLatin1Char(',') || c == QLatin1Char(';');
+}
+
+// Where the year stands in the text: [anfang, ende) of its digits, and the
+// words around it; ende == anfang when the text holds no year.
+struct JahrStelle {
+    int anfang = 0, ende = 0;
+    int wortAnfang = 0, wortEnde = 0; // the words without the year
+};
+
+JahrStelle findeJahr(const QString &text)
+{
+    JahrStelle s;
+    int a = 0, e = text.size();
+    while (a < e && text.at(a).isSpace())
+        ++a;
+    while (e > a && text.at(e - 1).isSpace())
+        --e;
+    s.wortAnfang = a;
+    s.wortEnde = e;
+    const auto ziffer = [&text](int i) { return text.at(i) >= QLatin1Char('0') && text.at(i) <= QLatin1Char('9'); };
+    if (e - a >= 3 && e - a <= 4 && nurZiffern(text.mid(a, e - a))) { // the year alone
+        s.anfang = a;
+        s.ende = e;
+        s.wortEnde = a;
+        return s;
+    }
+    // At the end, a full stop after the year may close the entry.
+    int z = e;
+    if (z > a && text.at(z - 1) == QLatin1Char('.'))
+        --z;
+    int y = z;
+    while (y > a && ziffer(y - 1))
+        --y;
+    if (z - y >= 3 && z - y <= 4 && y > a && trenner(text.at(y - 1))) {
+        s.anfang = y;
+        s.ende = z;
+        int w = y;
+        while (w > a && trenner(text.at(w - 1)))
+            --w;
+        s.wortEnde = w;
+        return s;
+    }
+    y = a;
+    while (y < e && ziffer(y))
+        ++y;
+    if (y - a >= 3 && y - a <= 4 && y < e && trenner(text.at(y))) {
+        s.anfang = a;
+        s.ende = y;
+        int w = y;
+        while (w < e && trenner(text.at(w)))
+            ++w;
+        s.wortAnfang = w;
+    }
+    return s;
+}
+
+} // namespace
+
+Kirchenbuchtext leseKirchenbuchtext(const QString &text, const QString &jahrFeld)
+{
+    Kirchenbuchtext k;
+    const JahrStelle s = findeJahr(text);
+    k.termin = text.mid(s.wortAnfang, s.wortEnde - s.wortAnfang);
+    k.jahrImText = s.ende > s.anfang;
+    const int imText = k.jahrImText ? text.midRef(s.anfang, s.ende - s.anfang).toInt() : 0;
+    const QString feld = jahrFeld.trimmed();
+    if (!feld.isEmpty()) {
+        const int jahr = nurZiffern(feld) && feld.size() <= 4 ? feld.toInt() : 0;
+        if (jahr < 1)
+            k.fehler = QStringLiteral("Ungültiges Jahr ") % zitat(feld)
+                       % QStringLiteral(". Das Jahr muss zwischen 1 und 9999 liegen.");
+        else if (k.jahrImText && imText != jahr)
+            k.fehler = QStringLiteral("Zwei Jahre: ") % QString::number(imText) % QStringLiteral(" im Text, ")
+                       % QString::number(jahr) % QStringLiteral(" im Feld Jahr.");
+        else
+            k.jahr = jahr;
+        return k;
+    }
+    if (!k.jahrImText)
+        k.fehler = QStringLiteral("Es fehlt das Jahr: im Text wie in „Judica 1738“ oder im Feld Jahr.");
+    else if (imText < 1)
+        k.fehler = QStringLiteral("Ungültiges Jahr ") % zitat(text.mid(s.anfang, s.ende - s.anfang))
+                   % QStringLiteral(". Das Jahr muss zwischen 1 und 9999 liegen.");
+    else
+        k.jahr = imText;
+    return k;
+}
+
+QString mitVorschlag(const QString &text, const QString &vorschlag)
+{
+    const JahrStelle s = findeJahr(text);
+    if (s.ende == s.anfang)
+        return vorschlag;
+    const QString jahr = text.mid(s.anfang, s.ende - s.anfang);
+    return s.anfang >= s.wortEnde ? vorschlag % QLatin1Char(' ') % jahr : jahr % QLatin1Char(' ') % vorschlag;
+}
+
+QStringList kalenderWahlen()
+{
+    QStringList w{QStringLiteral("gregorianisch"), QStringLiteral("julianisch"),
+                  QStringLiteral("gregorianisch, evangelisches Ostern")};
+    for (const Gebiet &g : gebiete())
+        w.append(g.name);
+    return w;
+}
+
+Kalenderwahl leseKalenderwahl(const QString &text)
+{
+    static const QStringList kalender{QStringLiteral("gregorianisch"), QStringLiteral("julianisch"),
+                                      QStringLiteral("gregorianisch, evangelisches Ostern")};
+    const QString t = text.trimmed();
+    int wahl = -1;
+    if (t.compare(QLatin1String("g"), Qt::CaseInsensitive) == 0)
+        wahl = 0;
+    else if (t.compare(QLatin1String("j"), Qt::CaseInsensitive) == 0)
+        wahl = 1;
+    else if (t.compare(QLatin1String("evangelisch"), Qt::CaseInsensitive) == 0)
+        wahl = 2;
+    for (int i = 0; wahl < 0 && i < kalender.size(); ++i)
+        if (!t.isEmpty() && kalender.at(i).startsWith(t, Qt::CaseInsensitive))
+            wahl = i;
+    Kalenderwahl k;
+    if (wahl >= 0) {
+        k.name = kalender.at(wahl);
+        k.isJulianisch = wahl == 1;
+        k.regel = wahl == 2 ? Osterrechnung::Evangelisch : Osterrechnung::Kalender;
+        return k;
+    }
+    // A territory by its name, key or alias (gebiete.h).
+    for (const Gebiet &g : gebiete())
+        if (g.name.compare(t, Qt::CaseInsensitive) == 0)
+            k.gebiet = &g;
+    if (!k.gebiet) {
+        const GebietSuche suche = findeGebiet(t);
+        k.gebiet = suche.gebiet;
+        if (!suche.ok())
+            k.fehler = QStringLiteral("Unbekannter Kalender oder unbekanntes Gebiet ") % zitat(t)
+                       % QStringLiteral(": ") % suche.fehler;
+    }
+    if (k.gebiet)
+        k.name = k.gebiet->name;
+    return k;
+}
+
+Einstellungen Kalenderwahl::einstellungen(GedcomVersion gedcom, bool wortlaut, bool interpretiert) const
+{
+    Einstellungen e{isJulianisch, regel, gedcom, wortlaut};
+    e.interpretiert = interpretiert;
+    e.gebiet = gebiet;
+    return e;
+}
+
+Umrechnung rechneUm(const QString &text, const QString &jahrFeld, const Einstellungen &einstellungen)
+{
+    Umrechnung u{leseKirchenbuchtext(text, jahrFeld), einstellungen, {}};
+    if (u.text.ok())
+        u.auskunft = terminAuskunft(u.text.termin, u.text.jahr, einstellungen);
+    else
+        u.auskunft.fehler = u.text.fehler;
+    return u;
+}
+
+Stapelfelder stapelFelder(const Umrechnung &u)
+{
+    Stapelfelder f;
+    const Terminauskunft &a = u.auskunft;
+    const Einstellungen &e = u.einstellungen;
+    if (a.gelesen)
+        f.osterrechnung = e.gebiet ? osterrechnungName(a.osterrechnung, !a.treffer.isEmpty()
+                                                                         && a.treffer.first().kalender != QLatin1String("gregorianisch"))
+                                   : osterrechnungName(a.osterrechnung, e.isJulianisch);
+    if (!a.ok()) {
+        f.fehler = a.fehler;
+    } else if (a.treffer.size() > 1) {
+        // A cell holds one date: the register decides between the two.
+        f.fehler = mehrdeutigkeit(a, u.text.jahr);
+    } else {
+        f.ergebnis = a.treffer.first().ergebnis.zeile;
+        f.gedcom = a.treffer.first().ergebnis.gedcom;
+        f.phrase = a.phrase;
+    }
+    return f;
+}
+
+namespace {
+
+// Quoted only where it must be, as RFC 4180 quotes: where the field holds a
+// tab, a quote or a line break, or begins or ends with a blank.
+QString tsvFeld(const QString &s)
+{
+    const auto rand = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
+    bool quoten = !s.isEmpty() && (rand(s.front()) || rand(s.back()));
+    for (const QChar c : s)
+        quoten = quoten || c == QLatin1Char('\t') || c == QLatin1Char('"') || c == QLatin1Char('\n')
+                 || c == QLatin1Char('\r');
+    if (!quoten)
+        return s;
+    return QLatin1Char('"') % QString(s).replace(QLatin1Char('"'), QLatin1String("\"\"")) % QLatin1Char('"');
+}
+
+} // namespace
+
+QString stapelTsv(const QVector<Umrechnung> &umrechnungen)
+{
+    bool mitPhrase = false, mitOstern = false, mitGebiet = false, int7 = false;
+    for (const Umrechnung &u : umrechnungen) {
+        mitPhrase = mitPhrase || mitWorten(u.einstellungen);
+        int7 = int7 || u.einstellungen.gedcom == GedcomVersion::V7;
+        mitGebiet = mitGebiet || u.einstellungen.gebiet;
+        mitOstern = mitOstern || u.einstellungen.regel == Osterrechnung::Evangelisch || u.einstellungen.gebiet;
+    }
+    QString s = QStringLiteral("Jahr\tTermin\tKalender");
+    if (mitGebiet)
+        s += QLatin1String("\tGebiet");
+    s += QLatin1String("\tergebnis\tgedcom");
+    if (mitPhrase)
+        s += QLatin1String(int7 ? "\tphrase" : "\tnotiz");
+    if (mitOstern)
+        s += QLatin1String("\tosterrechnung");
+    s += QLatin1String("\tfehler\n");
+    for (const Umrechnung &u : umrechnungen) {
+        const Stapelfelder f = stapelFelder(u);
+        const Einstellungen &e = u.einstellungen;
+        if (u.text.jahr)
+            s += QString::number(u.text.jahr);
+        s += QLatin1Char('\t') % tsvFeld(u.text.termin) % QLatin1Char('\t');
+        if (!e.gebiet)
+            s += QLatin1Char(e.isJulianisch ? 'j' : 'g');
+        if (mitGebiet)
+            s += QLatin1Char('\t') % (e.gebiet ? tsvFeld(e.gebiet->schluessel) : QString());
+        s += QLatin1Char('\t') % tsvFeld(f.ergebnis) % QLatin1Char('\t') % tsvFeld(f.gedcom);
+        if (mitPhrase)
+            s += QLatin1Char('\t') % tsvFeld(f.phrase);
+        if (mitOstern)
+            s += QLatin1Char('\t') % f.osterrechnung;
+        s += QLatin1Char('\t') % tsvFeld(f.fehler) % QLatin1Char('\n');
+    }
+    return s;
 }

@@ -47,6 +47,8 @@ struct Terminauskunft {
     QStringList kalenderhinweise;
     Osterrechnung osterrechnung = Osterrechnung::Kalender; // the rule the year's Easter came from
     QString fehler;           // empty on success; then treffer is not empty
+    QStringList vorschlaege;  // on a reading error: the closest known names, best first
+    bool gelesen = false;     // the text was read; a failure then lies in the year
     bool ok() const { return fehler.isEmpty(); }
 };
 
@@ -108,3 +110,81 @@ QString osterhinweis(int jahr, Osterrechnung regel);
 // "julianisch", "gregorianisch", "evangelisch" or "schwedisch": the rule that
 // gave the year its Easter, as the column osterrechnung names it.
 QString osterrechnungName(Osterrechnung regel, bool isJulianisch);
+
+// --- Lines composed for every front end -------------------------------------
+
+// What follows a hit's result line: its GEDCOM line, or with the words beside
+// the date the event's two lines, "2 DATE …" and "3 PHRASE …" (GEDCOM 7) or
+// "2 NOTE …" (5.5.1 without INT).
+QString gedcomZeilen(const Treffer &treffer, const Terminauskunft &auskunft, const Einstellungen &einstellungen);
+
+// The words go beside the date (PHRASE or NOTE), not into it (INT).
+bool mitWorten(const Einstellungen &einstellungen);
+
+// "Fest: Michaelis", "Feste: Mariä Verkündigung, Karfreitag"; empty without feasts.
+QString festeZeile(const QStringList &feste);
+
+// --- The register's words with the year in them --------------------------------
+
+struct Kirchenbuchtext {
+    QString termin;          // the words without the year
+    int jahr = 0;            // 1..9999 when read
+    bool jahrImText = false; // the year stood at the start or the end of the words
+    QString fehler;          // no year, or not one of 1..9999
+    bool ok() const { return fehler.isEmpty(); }
+};
+
+// Reads "Dom. III p. Trin. 1750" or "1750 Judica": a year of three or four
+// digits at the start or the end of the text (counted Sundays never run to
+// three digits), else the year field's text, which may also hold the year
+// for years below 100. A year in both that differs is an error.
+Kirchenbuchtext leseKirchenbuchtext(const QString &text, const QString &jahrFeld);
+
+// The text with its words replaced by the suggestion, the year kept where it stood.
+QString mitVorschlag(const QString &text, const QString &vorschlag);
+
+// --- The calendar field -----------------------------------------------------
+
+// The choices, in the order a completion offers them: the two calendars,
+// the Protestant Easter, then every territory by its name (gebiete.h).
+QStringList kalenderWahlen();
+
+struct Kalenderwahl {
+    QString name; // the choice as kalenderWahlen() writes it
+    bool isJulianisch = false;
+    Osterrechnung regel = Osterrechnung::Kalender;
+    const Gebiet *gebiet = nullptr; // a territory picks calendar and Easter day by day
+    QString fehler;
+    bool ok() const { return fehler.isEmpty(); }
+    Einstellungen einstellungen(GedcomVersion gedcom, bool wortlaut, bool interpretiert) const;
+};
+
+// A calendar by its name (case does not matter), by the batch mode's short
+// forms ("j", "jul", "g", "greg"), or by the start of its name, as the user
+// types it; else a territory by its name, key or alias, as findeGebiet()
+// finds it, whose message with its suggestions is the error.
+Kalenderwahl leseKalenderwahl(const QString &text);
+
+// --- A conversion as a row of the batch mode --------------------------------
+
+struct Umrechnung {
+    Kirchenbuchtext text;
+    Einstellungen einstellungen;
+    Terminauskunft auskunft; // when text.ok()
+};
+
+Umrechnung rechneUm(const QString &text, const QString &jahrFeld, const Einstellungen &einstellungen);
+
+// The batch mode's fields of a row: one date a cell, so a name the year has
+// twice is an error that names both days (mehrdeutigkeit).
+struct Stapelfelder {
+    QString ergebnis, gedcom, phrase, osterrechnung, fehler;
+};
+Stapelfelder stapelFelder(const Umrechnung &umrechnung);
+
+// The batch mode's TSV output for the conversions, with its header row:
+// Jahr, Termin, Kalender (j or g; empty in a territory), Gebiet (when any row
+// has one), ergebnis, gedcom, phrase or notiz (when any row carries the words
+// beside the date), osterrechnung (when any row counts the Protestant Easter
+// or has a territory) and fehler, quoted as the batch quotes.
+QString stapelTsv(const QVector<Umrechnung> &umrechnungen);
