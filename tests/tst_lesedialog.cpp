@@ -262,6 +262,13 @@ void TstLesedialog::tippen_data()
     QTest::newRow("territory by its key") << "Michaelis 1700" << "" << Wahl{QStringLiteral("sachsen"), false, false}
                                           << "Michaelis: 29.9.1700 – gregorianisch, in Sachsen seit 1.3.1700"
                                           << "29 SEP 1700" << "";
+    // Julian Easter 1530 was 17 April (golden number 11; Meeus's Julian algorithm).
+    QTest::newRow("period: a range") << "in den Osterfeiertagen 1530" << "" << jul
+                                     << "Osterfeiertage: 17.4.1530 bis 19.4.1530 (jul.) - 27.4.1530 bis 29.4.1530 (greg.)"
+                                     << "BET @#DJULIAN@ 17 APR 1530 AND @#DJULIAN@ 19 APR 1530" << "";
+    QTest::newRow("vague date: about") << "um Michaelis 1530" << "" << jul
+                                       << "um Michaelis: etwa 29.9.1530 (jul.) - etwa 9.10.1530 (greg.)"
+                                       << "ABT @#DJULIAN@ 29 SEP 1530" << "";
     QTest::newRow("nothing typed") << "" << "" << greg << "" << "" << "";
 }
 
@@ -315,6 +322,9 @@ void TstLesedialog::gleichWieCli_data()
           Wahl{QStringLiteral("sachsen")});
     zeile("words, 7", "Dom. Sexag. 1701", "1701", "Dom. Sexag.", Wahl{QStringLiteral("julianisch"), true, true});
     zeile("GEDCOM 7", "Pfingsten 1600", "1600", "Pfingsten", Wahl{QStringLiteral("julianisch"), true, false});
+    zeile("period", "in den Osterfeiertagen 1530", "1530", "in den Osterfeiertagen", jul);
+    zeile("vague date, 7", "um Michaelis 1530", "1530", "um Michaelis", Wahl{QStringLiteral("julianisch"), true, false});
+    zeile("period with words", "Pfingstfeiertage 1530", "1530", "Pfingstfeiertage", Wahl{QStringLiteral("julianisch"), false, true});
 }
 
 // Every line the command line writes, on standard output and as a message,
