@@ -612,10 +612,9 @@ struct Stapel {
                 const Terminauskunft a = gebiet ? terminAuskunft(l.termin, w.termin, jahreszahl, *gebiet,
                                                                  gebietsjahr(gebiet, jahreszahl), einstellungen)
                                                 : terminAuskunft(l.termin, w.termin, j, einstellungen);
+                Stapelfelder f = stapelFelder(a, einstellungen, jahreszahl);
                 if (mitOstern())
-                    e.ostern = gebiet ? osterrechnungName(a.osterrechnung, !a.treffer.isEmpty()
-                                                                           && a.treffer.first().kalender != QLatin1String("gregorianisch"))
-                                      : osterrechnungName(j.osterrechnung, julianisch);
+                    e.ostern = std::move(f.osterrechnung);
                 for (const Treffer &t : a.treffer)
                     if (pruefen && (kalenderAm(*pruefen, t.tag.datum) == Kalender::Julianisch) != julianisch)
                         meldung(d.zeile(), QStringLiteral("Hinweis: Die Zeile nennt den ")
@@ -627,18 +626,13 @@ struct Stapel {
                         gesagt << h;
                         meldung(d.zeile(), QStringLiteral("Hinweis: ") + h);
                     }
-                if (!a.ok()) {
-                    e.fehler = a.fehler;
-                } else if (a.treffer.size() > 1) {
-                    // A cell holds one date: the register decides between the two.
-                    e.fehler = mehrdeutigkeit(a, jahreszahl);
-                } else {
-                    e.ergebnis = a.treffer.first().ergebnis.zeile;
-                    e.gedcom = a.treffer.first().ergebnis.gedcom;
-                    e.phrase = a.phrase;
+                e.fehler = std::move(f.fehler);
+                e.ergebnis = std::move(f.ergebnis);
+                e.gedcom = std::move(f.gedcom);
+                e.phrase = std::move(f.phrase);
+                if (e.fehler.isEmpty())
                     for (const QString &h : a.hinweise)
                         meldung(d.zeile(), QStringLiteral("Hinweis: ") + h);
-                }
             }
         }
         if (!e.fehler.isEmpty()) {

@@ -593,11 +593,9 @@ Umrechnung rechneUm(const QString &text, const QString &jahrFeld, const Einstell
     return u;
 }
 
-Stapelfelder stapelFelder(const Umrechnung &u)
+Stapelfelder stapelFelder(const Terminauskunft &a, const Einstellungen &e, int jahr)
 {
     Stapelfelder f;
-    const Terminauskunft &a = u.auskunft;
-    const Einstellungen &e = u.einstellungen;
     if (a.gelesen)
         f.osterrechnung = e.gebiet ? osterrechnungName(a.osterrechnung, !a.treffer.isEmpty()
                                                                          && a.treffer.first().kalender != QLatin1String("gregorianisch"))
@@ -606,13 +604,18 @@ Stapelfelder stapelFelder(const Umrechnung &u)
         f.fehler = a.fehler;
     } else if (a.treffer.size() > 1) {
         // A cell holds one date: the register decides between the two.
-        f.fehler = mehrdeutigkeit(a, u.text.jahr);
+        f.fehler = mehrdeutigkeit(a, jahr);
     } else {
         f.ergebnis = a.treffer.first().ergebnis.zeile;
         f.gedcom = a.treffer.first().ergebnis.gedcom;
         f.phrase = a.phrase;
     }
     return f;
+}
+
+Stapelfelder stapelFelder(const Umrechnung &u)
+{
+    return stapelFelder(u.auskunft, u.einstellungen, u.text.jahr);
 }
 
 namespace {

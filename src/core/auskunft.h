@@ -180,6 +180,7 @@ Umrechnung rechneUm(const QString &text, const QString &jahrFeld, const Einstell
 struct Stapelfelder {
     QString ergebnis, gedcom, phrase, osterrechnung, fehler;
 };
+Stapelfelder stapelFelder(const Terminauskunft &auskunft, const Einstellungen &einstellungen, int jahr);
 Stapelfelder stapelFelder(const Umrechnung &umrechnung);
 
 // The batch mode's TSV output for the conversions, with its header row:
