@@ -350,11 +350,23 @@ void Lauf::jahrText(QString &s, const Jahresauswertung &j)
     if (j.isJulianisch)
         s += j.ostern2 % QLatin1Char('\n');
     s += j.ausgabe % QLatin1String("\n\n");
+    // The number right-aligned in two places, the name left-aligned in 36
+    // (as rightJustified and leftJustified would, never cut).
+    static const QString leer(36, QLatin1Char(' '));
     const Sonntagsliste &l = j.sonntage;
     for (int k = 0; k < l.anzahl; ++k) {
         const Sonntag &so = l.eintraege[size_t(k)];
-        s += nummer(k + 1).rightJustified(2) % QLatin1String("  ") % so.name.leftJustified(36)
-             % slotTooltip(so.datum) % QLatin1Char('\n');
+        if (k + 1 < 10)
+            s += QLatin1Char(' ');
+        s += nummer(k + 1);
+        s += QLatin1String("  ");
+        s += so.name;
+        if (so.name.size() < leer.size())
+            s.append(leer.constData(), leer.size() - so.name.size());
+        Textpuffer tooltip;
+        schreibeTooltip(tooltip, so.datum);
+        tooltip.anhaengen(s);
+        s += QLatin1Char('\n');
     }
 }
 
@@ -364,11 +376,22 @@ void Lauf::jahrTsv(QString &s, const Jahresauswertung &j, bool mitJahr)
     const Sonntagsliste &l = j.sonntage;
     for (int k = 0; k < l.anzahl; ++k) {
         const Sonntag &so = l.eintraege[size_t(k)];
-        const Ergebnis e = sonntagsErgebnis(so.name, so.datum, j.isJulianisch, m_o.gedcom);
-        if (mitJahr)
-            s += jahr % QLatin1Char('\t');
-        s += nummer(k + 1) % QLatin1Char('\t') % so.name % QLatin1Char('\t') % slotTooltip(so.datum)
-             % QLatin1Char('\t') % e.zeile % QLatin1Char('\t') % e.gedcom;
+        const Sonntagstexte t = sonntagsTexte(so.datum, j.isJulianisch, m_o.gedcom);
+        if (mitJahr) {
+            s += jahr;
+            s += QLatin1Char('\t');
+        }
+        s += nummer(k + 1);
+        s += QLatin1Char('\t');
+        s += so.name;
+        s += QLatin1Char('\t');
+        t.tooltip.anhaengen(s);
+        s += QLatin1Char('\t');
+        s += so.name;
+        s += QLatin1String(": ");
+        t.datum.anhaengen(s);
+        s += QLatin1Char('\t');
+        t.gedcom.anhaengen(s);
         if (m_o.evangelisch)
             s += QLatin1Char('\t') % osterrechnungName(j.osterrechnung, j.isJulianisch);
         s += QLatin1Char('\n');
@@ -378,7 +401,7 @@ void Lauf::jahrTsv(QString &s, const Jahresauswertung &j, bool mitJahr)
 void Lauf::sonntagJson(QString &s, int nr, const QString &name, const QDate &datum, const Ergebnis &e)
 {
     // nr: the Sunday slot; null for a day that is none of the year's Sundays
-    s += QLatin1String("{\"nr\": ") % (nr ? QString::number(nr) : QStringLiteral("null"))
+    s += QLatin1String("{\"nr\": ") % (nr ? nummer(nr) : QStringLiteral("null"))
          % QLatin1String(", \"name\": ");
     jsonText(s, name);
     s += QLatin1String(", \"datum\": ");
@@ -406,12 +429,27 @@ void Lauf::jahrJson(QString &s, const Jahresauswertung &j)
     s += QLatin1String(",\n  \"ausgabe\": ");
     jsonText(s, j.ausgabe);
     s += QLatin1String(",\n  \"sonntage\": [\n");
+    // The rows as sonntagJson writes them, from the buffers: digits, dots,
+    // spaces and month names need no escape, only the name may.
     const Sonntagsliste &l = j.sonntage;
     for (int k = 0; k < l.anzahl; ++k) {
         const Sonntag &so = l.eintraege[size_t(k)];
-        s += QLatin1String("    ");
-        sonntagJson(s, k + 1, so.name, so.datum, sonntagsErgebnis(so.name, so.datum, j.isJulianisch, m_o.gedcom));
-        s += QLatin1String(k + 1 < l.anzahl ? ",\n" : "\n");
+        const Sonntagstexte t = sonntagsTexte(so.datum, j.isJulianisch, m_o.gedcom);
+        s += QLatin1String("    {\"nr\": ");
+        s += nummer(k + 1);
+        s += QLatin1String(", \"name\": ");
+        jsonText(s, so.name);
+        s += QLatin1String(", \"datum\": \"");
+        t.tooltip.anhaengen(s);
+        s += QLatin1String("\", \"ergebnis\": ");
+        // name and ": " as one JSON string: the name's escaped form, then the dates.
+        jsonText(s, so.name);
+        s.chop(1);
+        s += QLatin1String(": ");
+        t.datum.anhaengen(s);
+        s += QLatin1String("\", \"gedcom\": \"");
+        t.gedcom.anhaengen(s);
+        s += QLatin1String(k + 1 < l.anzahl ? "\"},\n" : "\"}\n");
     }
     s += QLatin1String("  ]\n}");
 }

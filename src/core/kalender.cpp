@@ -106,12 +106,8 @@ const char *const Monatskuerzel[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
 
 } // namespace
 
-QString JulianischerKalender(const QDate &myDatum, bool myGedcom)
+void schreibeJulianisch(Textpuffer &z, const JulianischesDatum &j, bool myGedcom)
 {
-    if (!myDatum.isValid())
-        return QString();
-    const JulianischesDatum j = julianischesDatum(myDatum);
-    Textpuffer z;
     if (myGedcom) {
         z.wort("@#DJULIAN@ ");
         z.zahl(j.jTag);
@@ -127,6 +123,14 @@ QString JulianischerKalender(const QDate &myDatum, bool myGedcom)
         z.zahl(j.jJahr);
         z.wort(" (jul.)");
     }
+}
+
+QString JulianischerKalender(const QDate &myDatum, bool myGedcom)
+{
+    if (!myDatum.isValid())
+        return QString();
+    Textpuffer z;
+    schreibeJulianisch(z, julianischesDatum(myDatum), myGedcom);
     return z.fertig();
 }
 
@@ -142,6 +146,15 @@ QString gedcomMonat(int monat)
     return Namen[monat - 1];
 }
 
+void schreibeGedcomDatum(Textpuffer &z, int jahr, int monat, int tag)
+{
+    z.zahl(tag);
+    z.zeichen(' ');
+    z.wort(Monatskuerzel[monat - 1]);
+    z.zeichen(' ');
+    z.zahl(jahr);
+}
+
 QString gedcomDatum(const QDate &datum)
 {
     if (!datum.isValid())
@@ -149,11 +162,7 @@ QString gedcomDatum(const QDate &datum)
     int jahr = 0, monat = 0, tag = 0;
     datum.getDate(&jahr, &monat, &tag);
     Textpuffer z;
-    z.zahl(tag);
-    z.zeichen(' ');
-    z.wort(Monatskuerzel[monat - 1]);
-    z.zeichen(' ');
-    z.zahl(jahr);
+    schreibeGedcomDatum(z, jahr, monat, tag);
     return z.fertig();
 }
 

@@ -16,6 +16,8 @@
 #include <QDate>
 #include <QString>
 
+struct Textpuffer;
+
 struct TagMonat {
     int Tag; // day of the month
     int Mon; // month number
@@ -51,6 +53,12 @@ JulianischesDatum julianischesDatum(const QDate &myDatum);
 // The day's Julian date text ("31.3.1700 (jul.)"), or with myGedcom its
 // GEDCOM 5.5.1 form ("@#DJULIAN@ 31 MAR 1700"). An invalid day gives "".
 QString JulianischerKalender(const QDate &myDatum, bool myGedcom);
+
+// JulianischerKalender's text of a valid day, and gedcomDatum's of a day's
+// Gregorian numbers, appended to a buffer: the year lists and the batch
+// write them for every row, without a string each.
+void schreibeJulianisch(Textpuffer &z, const JulianischesDatum &j, bool myGedcom);
+void schreibeGedcomDatum(Textpuffer &z, int jahr, int monat, int tag);
 
 // "JAN" .. "DEC"; any other month number gives "".
 QString gedcomMonat(int monat);

@@ -25,19 +25,13 @@ const QString &nummerierterSonntag(int i, bool trinitatis)
 // Day, separator, month, separator, year as QDate::toString writes them with
 // "dd.MM.yyyy" (zweistellig) or "d.M.yyyy": the year has at least four
 // digits, and a year before 1 is written with its minus sign ("-0001").
-QString datumText(const QDate &datum, bool zweistellig)
+void schreibeDatum(Textpuffer &z, int jahr, int monat, int tag, bool zweistellig)
 {
-    if (!datum.isValid())
-        return QString();
-    int jahr = 0, monat = 0, tag = 0;
-    datum.getDate(&jahr, &monat, &tag);
-    Textpuffer z;
     z.zahl(tag, zweistellig ? 2 : 1);
     z.zeichen('.');
     z.zahl(monat, zweistellig ? 2 : 1);
     z.zeichen('.');
     z.zahl(jahr, 4);
-    return z.fertig();
 }
 
 } // namespace
@@ -165,26 +159,65 @@ Jahresauswertung werteJahrAus(int Jahr, bool isJulianisch, Osterrechnung regel)
     return a;
 }
 
+Sonntagstexte sonntagsTexte(const QDate &datum, bool isJulianisch, GedcomVersion version)
+{
+    Sonntagstexte t;
+    const bool gueltig = datum.isValid();
+    int jahr = 0, monat = 0, tag = 0;
+    if (gueltig) {
+        datum.getDate(&jahr, &monat, &tag);
+        schreibeDatum(t.tooltip, jahr, monat, tag, true);
+    }
+    if (isJulianisch) {
+        // "<jul.> - <greg.> (greg.)"; an invalid day leaves both dates empty.
+        if (gueltig) {
+            const JulianischesDatum j = julianischesDatum(datum);
+            schreibeJulianisch(t.datum, j, false);
+            if (version == GedcomVersion::V7) {
+                t.gedcom.wort("JULIAN ");
+                schreibeGedcomDatum(t.gedcom, j.jJahr, j.jMonat, j.jTag);
+            } else {
+                schreibeJulianisch(t.gedcom, j, true);
+            }
+        }
+        t.datum.wort(" - ");
+        if (gueltig)
+            schreibeDatum(t.datum, jahr, monat, tag, false);
+        t.datum.wort(" (greg.)");
+    } else if (gueltig) {
+        schreibeDatum(t.datum, jahr, monat, tag, false);
+        schreibeGedcomDatum(t.gedcom, jahr, monat, tag);
+    }
+    return t;
+}
+
 Ergebnis sonntagsErgebnis(const QString &name, const QDate &datum, bool isJulianisch,
                           GedcomVersion version)
 {
+    const Sonntagstexte t = sonntagsTexte(datum, isJulianisch, version);
     Ergebnis e;
-    if (isJulianisch) {
-        e.zeile = name % QLatin1String(": ") % JulianischerKalender(datum, false)
-                  % QLatin1String(" - ") % datumText(datum, false) % QLatin1String(" (greg.)");
-        e.gedcom = JulianischerKalender(datum, true);
-        if (version == GedcomVersion::V7 && !e.gedcom.isEmpty())
-            e.gedcom.replace(0, int(qstrlen("@#DJULIAN@ ")), QStringLiteral("JULIAN "));
-    } else {
-        e.zeile = name % QLatin1String(": ") % datumText(datum, false);
-        e.gedcom = gedcomDatum(datum);
-    }
+    e.zeile.reserve(name.size() + 2 + t.datum.n);
+    e.zeile += name;
+    e.zeile += QLatin1String(": ");
+    t.datum.anhaengen(e.zeile);
+    e.gedcom = t.gedcom.fertig();
     return e;
+}
+
+void schreibeTooltip(Textpuffer &z, const QDate &datum)
+{
+    if (!datum.isValid())
+        return;
+    int jahr = 0, monat = 0, tag = 0;
+    datum.getDate(&jahr, &monat, &tag);
+    schreibeDatum(z, jahr, monat, tag, true);
 }
 
 QString slotTooltip(const QDate &datum)
 {
-    return datumText(datum, true);
+    Textpuffer z;
+    schreibeTooltip(z, datum);
+    return z.fertig();
 }
 
 QDate leseSlotTooltip(const QString &text)

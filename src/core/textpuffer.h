@@ -34,4 +34,5 @@ struct Textpuffer {
             text[n++] = QLatin1Char(*w++);
     }
     QString fertig() const { return QString(text, n); }
+    void anhaengen(QString &ziel) const { ziel.append(text, n); }
 };
