@@ -101,7 +101,7 @@ JulianischesDatum julianischesDatum(const QDate &myDatum)
 
 namespace {
 
-const char *const Monatskuerzel[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
+const char Monatskuerzel[][4] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
                                      "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
 
 } // namespace
