@@ -372,29 +372,35 @@ void Lauf::jahrText(QString &s, const Jahresauswertung &j)
 
 void Lauf::jahrTsv(QString &s, const Jahresauswertung &j, bool mitJahr)
 {
-    const QString jahr = QString::number(j.Jahr);
+    const QString jahr = mitJahr ? QString::number(j.Jahr) : QString();
+    const QString ostern = m_o.evangelisch ? osterrechnungName(j.osterrechnung, j.isJulianisch) : QString();
     const Sonntagsliste &l = j.sonntage;
     for (int k = 0; k < l.anzahl; ++k) {
         const Sonntag &so = l.eintraege[size_t(k)];
         const Sonntagstexte t = sonntagsTexte(so.datum, j.isJulianisch, m_o.gedcom);
+        // Year, number, two names, the buffers, tabs and the Easter rule.
+        Zeilenschreiber z(s, jahr.size() + 2 + 2 * so.name.size() + t.tooltip.n + t.datum.n + t.gedcom.n
+                                 + ostern.size() + 10);
         if (mitJahr) {
-            s += jahr;
-            s += QLatin1Char('\t');
+            z.text(jahr);
+            z.zeichen('\t');
         }
-        s += nummer(k + 1);
-        s += QLatin1Char('\t');
-        s += so.name;
-        s += QLatin1Char('\t');
-        t.tooltip.anhaengen(s);
-        s += QLatin1Char('\t');
-        s += so.name;
-        s += QLatin1String(": ");
-        t.datum.anhaengen(s);
-        s += QLatin1Char('\t');
-        t.gedcom.anhaengen(s);
-        if (m_o.evangelisch)
-            s += QLatin1Char('\t') % osterrechnungName(j.osterrechnung, j.isJulianisch);
-        s += QLatin1Char('\n');
+        z.text(nummer(k + 1));
+        z.zeichen('\t');
+        z.text(so.name);
+        z.zeichen('\t');
+        z.text(t.tooltip);
+        z.zeichen('\t');
+        z.text(so.name);
+        z.wort(": ");
+        z.text(t.datum);
+        z.zeichen('\t');
+        z.text(t.gedcom);
+        if (m_o.evangelisch) {
+            z.zeichen('\t');
+            z.text(ostern);
+        }
+        z.zeichen('\n');
     }
 }
 
@@ -435,21 +441,24 @@ void Lauf::jahrJson(QString &s, const Jahresauswertung &j)
     for (int k = 0; k < l.anzahl; ++k) {
         const Sonntag &so = l.eintraege[size_t(k)];
         const Sonntagstexte t = sonntagsTexte(so.datum, j.isJulianisch, m_o.gedcom);
-        s += QLatin1String("    {\"nr\": ");
-        s += nummer(k + 1);
-        s += QLatin1String(", \"name\": ");
-        jsonText(s, so.name);
-        s += QLatin1String(", \"datum\": \"");
-        t.tooltip.anhaengen(s);
-        s += QLatin1String("\", \"ergebnis\": ");
-        // name and ": " as one JSON string: the name's escaped form, then the dates.
-        jsonText(s, so.name);
-        s.chop(1);
-        s += QLatin1String(": ");
-        t.datum.anhaengen(s);
-        s += QLatin1String("\", \"gedcom\": \"");
-        t.gedcom.anhaengen(s);
-        s += QLatin1String(k + 1 < l.anzahl ? "\"},\n" : "\"}\n");
+        // The fixed text is 76 characters; the name twice as JSON.
+        Zeilenschreiber z(s, 80 + 2 + 12 * so.name.size() + t.tooltip.n + t.datum.n + t.gedcom.n);
+        z.wort("    {\"nr\": ");
+        z.text(nummer(k + 1));
+        z.wort(", \"name\": \"");
+        z.json(so.name);
+        z.wort("\", \"datum\": \"");
+        z.text(t.tooltip);
+        z.wort("\", \"ergebnis\": \"");
+        z.json(so.name);
+        z.wort(": ");
+        z.text(t.datum);
+        z.wort("\", \"gedcom\": \"");
+        z.text(t.gedcom);
+        if (k + 1 < l.anzahl)
+            z.wort("\"},\n");
+        else
+            z.wort("\"}\n");
     }
     s += QLatin1String("  ]\n}");
 }
