@@ -69,7 +69,12 @@ void ergebnis(Boden &b, const Sonntag &so, const Tag &t, bool jul)
     b.zeichen('.');
     b.klein(t.monat);
     b.zeichen('.');
-    jahr4(b, t.jahr);
+    if (t.jahr < 0) { // the Julian year 1 begins in the Gregorian 1 B.C.
+        b.zahl(-t.jahr);
+        b.wort(" v. Chr.");
+    } else {
+        jahr1(b, t.jahr);
+    }
     if (jul)
         b.wort(" (greg.)");
 }
@@ -138,6 +143,8 @@ void text(Boden &b, const Jahresauswertung &a)
         for (int n = so.name.size(); n < 36; ++n)
             b.zeichen(' ');
         tooltip(b, gregorianisch(so.datum));
+        if (a.isJulianisch)
+            b.wort(" (greg.)");
         b.zeichen('\n');
         b.weiter();
     }

@@ -70,14 +70,16 @@ void datum(Boden &b, long long jd, bool jul)
         b.zeichen('.');
         b.klein(j.jMonat);
         b.zeichen('.');
-        b.zahl(j.jJahr);
+        b.zahl(j.jJahr); // no Julian year before 1 in the lists
         b.wort(" (jul.) - ");
     }
     b.klein(t.tag);
     b.zeichen('.');
     b.klein(t.monat);
     b.zeichen('.');
-    b.zahl(t.jahr, 4);
+    b.zahl(t.jahr < 0 ? -t.jahr : t.jahr);
+    if (t.jahr < 0) // the Julian year 1 begins in the Gregorian 1 B.C.
+        b.wort(" v. Chr.");
     if (jul)
         b.wort(" (greg.)");
     b.zeichen(';');

@@ -13,7 +13,8 @@
 //    lies in the year 1 or later; the name is the Sunday's, or the weekday
 //    after it, and the Sunday's name is found again on that Sunday;
 //  - feiertermin-cli --datum agrees: 0 with a result, 2 for a text it
-//    refuses, 1 for a day it cannot name, and nothing on stdout then;
+//    refuses, 1 for a day it cannot name or a Gregorian text of a day that
+//    only the Julian calendar has (29.2.1700), and nothing on stdout then;
 //  - every error is a German message.
 #include "cli.h"
 #include "kalender.h"
@@ -118,7 +119,7 @@ void pruefe(const QString &text, bool julianisch, const QString &eingabe)
     if (!l.ok()) {
         if (!istMeldung(l.fehler) || l.datum.isValid())
             verletzt("Ablehnung ohne Meldung oder mit Tag", eingabe + QStringLiteral("\nMeldung: ") + l.fehler);
-        status = 2;
+        status = !julianisch && form && gibtEs(jahr, monat, tag, true) ? 1 : 2;
     } else {
         if (!l.datum.isValid() || l.datum.toJulianDay() != unabhaengig::jd(jahr, monat, tag, julianisch))
             verletzt("angenommenes Datum ist nicht der gesagte Tag", eingabe);

@@ -1,19 +1,24 @@
 // The batch mode, feiertermin-cli --stapel, with any bytes as the list on
-// standard input: CSV, TSV or semicolons, quotes, CRLF, a byte-order mark.
-// A hash of the bytes picks the options: text output in the Gregorian
-// calendar, TSV in the Julian calendar with GEDCOM 7, or JSON.
+// standard input: CSV, TSV or semicolons, quotes, CRLF, a byte-order mark,
+// a first line "sep=;", UTF-8 or Windows-1252. A hash of the bytes picks the
+// options: text output in the Gregorian calendar, TSV in the Julian calendar
+// with GEDCOM 7, or JSON.
 //
 // Properties, besides running clean under the sanitizers:
 //  - the exit status is 0 or 1;
-//  - a list whose last quote is never closed is refused as a whole: status 1,
-//    the reason on stderr and nothing on stdout;
-//  - else the output, read back with the same CSV rules (libcsv), keeps every
-//    row of the input in order: its fields first (UTF-8, or Latin-1 for
-//    bytes that are no UTF-8), padded with empty ones to the widest row,
-//    then ergebnis, gedcom and fehler; as JSON, one object per row but a
-//    header, with the same fields in "eingabe";
-//  - a row has a result exactly when it has no error; an error is a German
-//    message; every GEDCOM date of a result lies in the row's year;
+//  - a list whose last quote is never closed, or whose header names no year
+//    or TERMIN column, is refused as a whole: status 1, the reason on stderr
+//    and nothing on stdout;
+//  - else the output, read back with the same CSV rules (libcsv, spaces kept),
+//    keeps every row of the input in order, a line "sep=;" first unchanged:
+//    its fields first, byte for byte, padded with empty ones to the widest
+//    row, then ergebnis, gedcom and fehler, in the list's encoding (UTF-8 with
+//    a byte-order mark or where the bytes are UTF-8, else Windows-1252); as
+//    JSON, one object per row but the header, with the same fields, decoded,
+//    in "eingabe";
+//  - no row has a result and an error; an error is a German message; every
+//    GEDCOM date of a result lies in a year that a field of the row names, and
+//    no cell holds two dates;
 //  - the status is 1 exactly when a row has an error.
 #include "cli.h"
 #include "pruefen.h"
@@ -23,6 +28,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStringBuilder>
+#include <QTextCodec>
 #include <QTextStream>
 
 #include <csv.h>
@@ -49,17 +55,22 @@ void satz(int, void *daten)
     static_cast<std::vector<Satz> *>(daten)->emplace_back();
 }
 
+int keinLeerraum(unsigned char)
+{
+    return 0;
+}
+
 // The list read with libcsv's rules, as the tool documents them: RFC 4180
-// quotes, spaces and tabs around unquoted fields dropped, empty lines
-// skipped. A quote that is never closed shows in the parser's state at the
-// end (CSV_STRICT_FINI would tell it only in strict mode, which reads other
-// lists than the tool does).
+// quotes, spaces kept, empty lines skipped. A quote that is never closed
+// shows in the parser's state at the end (CSV_STRICT_FINI would tell it only
+// in strict mode, which reads other lists than the tool does).
 Lesung lies(const QByteArray &daten, char trenner)
 {
     Lesung l;
     csv_parser p;
     csv_init(&p, 0);
     csv_set_delim(&p, static_cast<unsigned char>(trenner));
+    csv_set_space_func(&p, keinLeerraum);
     l.saetze.emplace_back(); // the record being read
     csv_parse(&p, daten.constData(), size_t(daten.size()), feld, satz, &l.saetze);
     const int innerhalbDesFelds = 2; // libcsv's FIELD_BEGUN
@@ -70,47 +81,23 @@ Lesung lies(const QByteArray &daten, char trenner)
     return l;
 }
 
-// What the tool makes of an input field: UTF-8, or Latin-1 for other bytes
-// (Windows-1252's Latin-1 part, as old spreadsheets save). Bytes that are no
-// UTF-8 but contain U+FFFD itself may stay UTF-8 with replacement characters.
-// With ohneFeff, every U+FEFF is left out of the comparison.
-bool gleichesFeld(const QByteArray &ein, const QString &aus, bool ohneFeff = false)
-{
-    auto gleich = [&](QString erwartet) {
-        return ohneFeff ? erwartet.remove(QChar(0xFEFF)) == QString(aus).remove(QChar(0xFEFF)) : erwartet == aus;
-    };
-    if (istUtf8(ein))
-        return gleich(utf8(ein));
-    return gleich(latin1(ein)) || (ein.contains("\xEF\xBF\xBD") && gleich(utf8(ein)));
-}
+// The list's encoding as the tool documents it.
+struct Text {
+    bool utf8 = true;
+    QString operator()(const QByteArray &b) const
+    {
+        return utf8 ? ::utf8(b) : QTextCodec::codecForName("Windows-1252")->toUnicode(b);
+    }
+};
 
-bool istKopf(const Lesung &ein)
-{
-    if (ein.saetze.empty() || ein.saetze.front().empty())
-        return false;
-    const QByteArray &f = ein.saetze.front().front();
-    const QString erstes = (istUtf8(f) ? utf8(f) : latin1(f)).trimmed().toLower();
-    return erstes == QLatin1String("jahr") || erstes == QLatin1String("year") || erstes == QLatin1String("anno");
-}
-
-// The year of a row, as written in its first field; 0 for none.
-int jahrDerZeile(const Satz &s)
-{
-    if (s.empty())
-        return 0;
-    bool ok = false;
-    const int j = latin1(s.front()).trimmed().toInt(&ok);
-    return ok ? j : 0;
-}
-
-// A row's result and GEDCOM lines, error and year; false with the reason
-// in grund when they do not fit together.
-bool pruefeErgebnis(const QString &ergebnis, const QString &gedcom, const QString &fehler, int jahr,
-                    bool &fehlerhaft, const char *&grund)
+// A row's result and GEDCOM lines and error; false with the reason in grund
+// when they do not fit together or to the row.
+bool pruefeErgebnis(const QString &ergebnis, const QString &gedcom, const QString &fehler, const Satz &s,
+                    const Text &text, bool &fehlerhaft, const char *&grund)
 {
     fehlerhaft = !fehler.isEmpty();
-    if (fehlerhaft == !ergebnis.isEmpty()) {
-        grund = "Ergebnis und Fehler zugleich oder keins von beiden";
+    if (fehlerhaft && !ergebnis.isEmpty()) {
+        grund = "Ergebnis und Fehler zugleich";
         return false;
     }
     if (fehlerhaft) {
@@ -120,82 +107,101 @@ bool pruefeErgebnis(const QString &ergebnis, const QString &gedcom, const QStrin
         }
         return true;
     }
-    const QStringList teile = gedcom.split(QStringLiteral(" | "));
-    if (teile.size() != ergebnis.split(QStringLiteral(" | ")).size()) {
-        grund = "so viele GEDCOM-Daten wie Ergebnisse";
+    if (ergebnis.isEmpty() != gedcom.isEmpty() || ergebnis.contains(QLatin1Char('|'))
+        || gedcom.contains(QLatin1Char('|'))) {
+        grund = "GEDCOM-Zeile ohne Ergebnis oder mehr als ein Datum in einer Zelle";
         return false;
     }
-    for (const QString &g : teile)
-        if (jahr < 1 || !g.endsWith(QLatin1Char(' ') + QString::number(jahr))) {
-            grund = "GEDCOM-Datum nicht im Jahr der Zeile";
-            return false;
-        }
-    return true;
+    if (gedcom.isEmpty())
+        return true;
+    QString g = gedcom;
+    if (g.endsWith(QLatin1String(" B.C.")))
+        g.chop(5);
+    const int jahr = g.section(QLatin1Char(' '), -1).toInt();
+    for (const QByteArray &f : s) {
+        bool ok = false;
+        if (text(f).trimmed().toInt(&ok) == jahr && ok)
+            return true;
+    }
+    grund = "GEDCOM-Datum nicht im Jahr der Zeile";
+    return false;
 }
 
 enum class Form { Text, Tsv, Json };
 
 // Whether the output fits the input read with the separator; else the reason.
-const char *vergleiche(const Lesung &ein, const QString &aus, Form form, char trenner, int status)
+const char *vergleiche(const Lesung &ein, const QByteArray &aus, Form form, char trenner, int status,
+                       const Text &text)
 {
-    const bool kopf = istKopf(ein);
     bool einFehler = false;
     const char *grund = nullptr;
     if (form == Form::Json) {
         QJsonParseError fehler;
-        const QJsonDocument d = QJsonDocument::fromJson(aus.toUtf8(), &fehler);
+        const QJsonDocument d = QJsonDocument::fromJson(aus, &fehler);
         if (fehler.error != QJsonParseError::NoError || !d.isArray())
             return "kein JSON-Array";
         const QJsonArray a = d.array();
-        if (size_t(a.size()) + (kopf ? 1 : 0) != ein.saetze.size())
+        if (size_t(a.size()) != ein.saetze.size() && size_t(a.size()) + 1 != ein.saetze.size())
             return "nicht eine JSON-Zeile je Zeile";
+        // The header is left out: the rows before it fit row by row, those after it one further on.
+        const size_t versatz = ein.saetze.size() - size_t(a.size());
         int vorige = 0;
         for (int k = 0; k < a.size(); ++k) {
             const QJsonObject o = a.at(k).toObject();
-            const Satz &s = ein.saetze[size_t(k) + (kopf ? 1 : 0)];
             const QJsonArray e = o.value(QStringLiteral("eingabe")).toArray();
-            if (size_t(e.size()) != s.size())
-                return "eingabe hat nicht die Felder der Zeile";
-            // (Qt's JSON reader drops U+FEFF written as it is inside some
-            // strings, so the comparison leaves them out.)
-            for (int i = 0; i < e.size(); ++i)
-                if (!e.at(i).isString() || !gleichesFeld(s[size_t(i)], e.at(i).toString(), true))
-                    return "eingabe gibt ein Feld nicht wieder";
-            const int zeile = o.value(QStringLiteral("zeile")).toInt();
-            if (zeile < 1 || zeile < vorige)
+            auto passt = [&](const Satz &s) {
+                if (size_t(e.size()) != s.size())
+                    return false;
+                // (Qt's JSON reader drops U+FEFF written as it is inside some
+                // strings, so the comparison leaves them out.)
+                for (int i = 0; i < e.size(); ++i)
+                    if (!e.at(i).isString()
+                        || text(s[size_t(i)]).remove(QChar(0xFEFF)) != e.at(i).toString().remove(QChar(0xFEFF)))
+                        return false;
+                return true;
+            };
+            const Satz &s = ein.saetze[size_t(k)];
+            const Satz *zeile = passt(s) ? &s : nullptr;
+            if (!zeile && versatz && passt(ein.saetze[size_t(k) + 1]))
+                zeile = &ein.saetze[size_t(k) + 1];
+            if (!zeile)
+                return "eingabe gibt ein Feld nicht wieder";
+            const int nummer = o.value(QStringLiteral("zeile")).toInt();
+            if (nummer < 1 || nummer < vorige)
                 return "Zeilennummern nicht aufsteigend";
-            vorige = zeile;
+            vorige = nummer;
             bool f = false;
             if (!pruefeErgebnis(o.value(QStringLiteral("ergebnis")).toString(), o.value(QStringLiteral("gedcom")).toString(),
-                                o.value(QStringLiteral("fehler")).toString(), jahrDerZeile(s), f, grund))
+                                o.value(QStringLiteral("fehler")).toString(), *zeile, text, f, grund))
                 return grund;
             einFehler = einFehler || f;
         }
     } else {
-        const Lesung zurueck = lies(aus.toUtf8(), form == Form::Tsv ? '\t' : trenner);
+        const Lesung zurueck = lies(aus, form == Form::Tsv ? '\t' : trenner);
         if (zurueck.offen || zurueck.saetze.size() != ein.saetze.size())
             return "nicht eine Ausgabezeile je Zeile";
         size_t breite = 2;
         for (const Satz &s : ein.saetze)
             breite = std::max(breite, s.size());
+        bool kopf = false;
         for (size_t k = 0; k < ein.saetze.size(); ++k) {
             const Satz &s = ein.saetze[k];
             const Satz &z = zurueck.saetze[k];
             if (z.size() != breite + 3)
                 return "Ausgabezeile mit falscher Spaltenzahl";
             for (size_t i = 0; i < breite; ++i)
-                if (i < s.size() ? !gleichesFeld(s[i], utf8(z[i])) : !z[i].isEmpty())
+                if (i < s.size() ? s[i] != z[i] : !z[i].isEmpty())
                     return "Ausgabe gibt ein Feld der Eingabe nicht wieder";
-            const QString ergebnis = utf8(z[breite]), gedcom = utf8(z[breite + 1]),
-                          fehler = utf8(z[breite + 2]);
-            if (k == 0 && kopf) {
-                if (ergebnis != QLatin1String("ergebnis") || gedcom != QLatin1String("gedcom")
-                    || fehler != QLatin1String("fehler"))
-                    return "Kopfzeile ohne ergebnis, gedcom, fehler";
+            const QString ergebnis = text(z[breite]), gedcom = text(z[breite + 1]), fehler = text(z[breite + 2]);
+            if (ergebnis == QLatin1String("ergebnis") && gedcom == QLatin1String("gedcom")
+                && fehler == QLatin1String("fehler")) {
+                if (kopf)
+                    return "zwei Kopfzeilen";
+                kopf = true;
                 continue;
             }
             bool f = false;
-            if (!pruefeErgebnis(ergebnis, gedcom, fehler, jahrDerZeile(s), f, grund))
+            if (!pruefeErgebnis(ergebnis, gedcom, fehler, s, text, f, grund))
                 return grund;
             einFehler = einFehler || f;
         }
@@ -221,33 +227,60 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     else if (form == Form::Json)
         argumente = QStringList{QStringLiteral("--format=json"), QStringLiteral("--stapel")};
 
-    QString aus, fehler;
-    QTextStream out(&aus), err(&fehler);
+    // The output as bytes, in the list's own encoding.
+    QBuffer ausgabe;
+    ausgabe.open(QIODevice::WriteOnly);
+    QString fehler;
+    QTextStream out(&ausgabe), err(&fehler);
     QBuffer eingabe;
     eingabe.setData(daten);
     eingabe.open(QIODevice::ReadOnly);
     const int status = runCli(argumente, out, err, &eingabe);
+    const QByteArray aus = ausgabe.data();
     const QString beschreibung = argumente.join(QLatin1Char(' ')) % QStringLiteral("\nListe: ")
-                                 % latin1(daten) % QStringLiteral("\nstdout: ") % aus
+                                 % latin1(daten) % QStringLiteral("\nstdout: ") % latin1(aus)
                                  % QStringLiteral("\nstderr: ") % fehler;
     if (status != 0 && status != 1)
         verletzt("Rückgabewert weder 0 noch 1", beschreibung);
 
-    // The list without its byte-order mark, read with each separator: the
-    // output must fit one reading. (The tool takes the separator from the
-    // first row; which reading it chose shows in the output.)
-    const QByteArray liste = daten.startsWith("\xEF\xBB\xBF") ? daten.mid(3) : daten;
-    const bool abgelehnt = fehler.contains(QStringLiteral("Das Anführungszeichen wird bis zum Ende der Liste nicht geschlossen."));
+    // The list without its byte-order mark and its line "sep=;", read with
+    // each separator: the output must fit one reading. (The tool takes the
+    // separator from the first row; which reading it chose shows in the output.)
+    const bool bom = daten.startsWith("\xEF\xBB\xBF");
+    const Text text{bom || istUtf8(daten)};
+    QByteArray liste = bom ? daten.mid(3) : daten;
+    QByteArray rest = form == Form::Json || !bom ? aus : aus.mid(3);
+    if (form != Form::Json && bom && !aus.isEmpty() && !aus.startsWith("\xEF\xBB\xBF"))
+        verletzt("Byte-Order-Mark nicht erhalten", beschreibung);
+    char sep = 0;
+    const int zeilenende = liste.indexOf('\n') >= 0 ? liste.indexOf('\n') : liste.size();
+    const QByteArray ersteZeile = liste.left(zeilenende).endsWith('\r') ? liste.left(zeilenende - 1) : liste.left(zeilenende);
+    if (ersteZeile.size() == 5 && ersteZeile.left(4).toLower() == "sep=" && !QByteArray("\"\r\n").contains(ersteZeile.at(4))
+        && ersteZeile.indexOf('\r') < 0) {
+        sep = ersteZeile.at(4);
+        liste = liste.mid(zeilenende + 1);
+        if (form != Form::Json && !aus.isEmpty()) {
+            if (!rest.startsWith(ersteZeile))
+                verletzt("Zeile sep= nicht erhalten", beschreibung);
+            const int n = rest.indexOf('\n');
+            rest = n < 0 ? QByteArray() : rest.mid(n + 1);
+        }
+    }
+    const bool abgelehnt = fehler.contains(QStringLiteral("Das Anführungszeichen wird bis zum Ende der Liste nicht geschlossen."))
+                           || fehler.contains(QStringLiteral("feiertermin-cli: Die Kopfzeile"));
     if (abgelehnt && (status != 1 || !aus.isEmpty()))
         verletzt("abgelehnte Liste mit Ausgabe", beschreibung);
+    if (abgelehnt && !fehler.contains(QStringLiteral("Anführungszeichen")))
+        return 0; // the header's names: nothing more to compare
     QString gruende;
-    for (const char trenner : {'\t', ';', ','}) {
+    const QByteArray kandidaten = sep ? QByteArray(1, sep) : QByteArray("\t;,");
+    for (const char trenner : kandidaten) {
         const Lesung ein = lies(liste, trenner);
         const char *grund = nullptr;
         if (abgelehnt)
             grund = ein.offen ? nullptr : "abgelehnt, obwohl jedes Anführungszeichen geschlossen wird";
         else
-            grund = ein.offen ? "ein Anführungszeichen bleibt offen" : vergleiche(ein, aus, form, trenner, status);
+            grund = ein.offen ? "ein Anführungszeichen bleibt offen" : vergleiche(ein, rest, form, trenner, status, text);
         if (!grund)
             return 0;
         gruende += (trenner == '\t' ? QStringLiteral("\n  mit Tabulator: ") : QStringLiteral("\n  mit ")

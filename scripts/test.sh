@@ -5,7 +5,7 @@
 # FEIERTERMIN_FUZZ_SEKUNDEN sets the seconds per fuzz target (default 30).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/deps.sh
+bash scripts/deps-test.sh
 export QT_QPA_PLATFORM=offscreen
 jobs="$(nproc)"
 

@@ -66,6 +66,11 @@ private slots:
     void fehler();
     void hilfeUndVersion();
 
+    void stapelWieTabellenprogramme_data();
+    void stapelWieTabellenprogramme();
+    void stapelSpalten_data();
+    void stapelSpalten();
+    void stapelMeldungenBegrenzt();
     void stapelMitKopfBomCrlfUndFehlern();
     void stapelTrennzeichen_data();
     void stapelTrennzeichen();
@@ -100,7 +105,8 @@ void TstCli::jahrAlsText()
                                                 QStringLiteral("Ostern ist am 31. März 1700 (julianisch)"),
                                                 QStringLiteral("das entspricht 11.4.1700 (gregorianisch)"),
                                                 QStringLiteral("Ostern 31.3.1700 (jul.)"), QString()}));
-    QCOMPARE(j.zeilen().at(5), QStringLiteral(" 1  1. Sonntag n. Epiphanias            17.01.1700"));
+    // Beside the Julian Easter lines, the Sundays' Gregorian dates say so.
+    QCOMPARE(j.zeilen().at(5), QStringLiteral(" 1  1. Sonntag n. Epiphanias            17.01.1700 (greg.)"));
 }
 
 void TstCli::jahrAlsTsv_data()
@@ -370,18 +376,27 @@ void TstCli::evangelischTsvUndJson()
                                                 "29 MAR 1744\tevangelisch"));
 }
 
-// The register's words in the GEDCOM date: 5.5.1's interpreted form, and
-// GEDCOM 7's PHRASE under the event's DATE.
+// The register's words with the GEDCOM date: under 5.5.1 the plain date and
+// a NOTE of the event (readers keep the date), or the interpreted form with
+// --wortlaut=int; GEDCOM 7's PHRASE under the event's DATE.
 void TstCli::wortlaut()
 {
     const Lauf j = starte({QStringLiteral("-j"), QStringLiteral("--wortlaut"), QStringLiteral("1738"),
                            QStringLiteral("Judica")});
     QCOMPARE(j.status, 0);
     QCOMPARE(j.out, QStringLiteral("Judica/Passionssonntag: 19.3.1738 (jul.) - 30.3.1738 (greg.)\n"
-                                   "INT @#DJULIAN@ 19 MAR 1738 (Judica 1738)\n"));
-    const Lauf g = starte({QStringLiteral("--wortlaut"), QStringLiteral("1738"),
+                                   "2 DATE @#DJULIAN@ 19 MAR 1738\n2 NOTE Judica 1738\n"));
+    const Lauf int_ = starte({QStringLiteral("-j"), QStringLiteral("--wortlaut=int"), QStringLiteral("1738"),
+                              QStringLiteral("Judica")});
+    QCOMPARE(int_.status, 0);
+    QCOMPARE(int_.zeilen().at(1), QStringLiteral("INT @#DJULIAN@ 19 MAR 1738 (Judica 1738)"));
+    // Parentheses would end INT's phrase early; a NOTE keeps them. "@" is doubled in both.
+    const Lauf g = starte({QStringLiteral("--wortlaut=int"), QStringLiteral("1738"),
                            QStringLiteral("in festo (S.) Michaelis")});
     QCOMPARE(g.zeilen().at(1), QStringLiteral("INT 29 SEP 1738 (in festo [S.] Michaelis 1738)"));
+    const Lauf n = starte({QStringLiteral("--wortlaut"), QStringLiteral("1738"),
+                           QStringLiteral("in festo (S.) Michaelis @")});
+    QCOMPARE(n.zeilen().at(2), QStringLiteral("2 NOTE in festo (S.) Michaelis @@ 1738"));
 
     const Lauf v7 = starte({QStringLiteral("-j"), QStringLiteral("--gedcom=7"), QStringLiteral("--wortlaut"),
                             QStringLiteral("1738"), QStringLiteral("fer. II p. Judica")});
@@ -409,7 +424,7 @@ void TstCli::stapelMitAusdrueckenUndWortlaut()
                                "1738;fer. II p. Judica;j\n"
                                "1738;\"in festo (S.) Michaelis\"\n"
                                "1738;Montag nach Judicka\n";
-    const Lauf l = starte(args("--stapel --wortlaut"), eingabe);
+    const Lauf l = starte(args("--stapel --wortlaut=int"), eingabe);
     QCOMPARE(l.status, 1);
     QCOMPARE(l.out, QString::fromUtf8(
         "Jahr;Termin;Kalender;ergebnis;gedcom;fehler\n"
@@ -417,9 +432,15 @@ void TstCli::stapelMitAusdrueckenUndWortlaut()
         "1724;Karfreitag;j;Karfreitag: 3.4.1724 (jul.) - 14.4.1724 (greg.);INT @#DJULIAN@ 3 APR 1724 (Karfreitag 1724);\n"
         "1738;fer. II p. Judica;j;Montag nach Judica/Passionssonntag: 20.3.1738 (jul.) - 31.3.1738 (greg.);"
         "INT @#DJULIAN@ 20 MAR 1738 (fer. II p. Judica 1738);\n"
-        "1738;in festo (S.) Michaelis;;Michaelis: 29.9.1738;INT 29 SEP 1738 (in festo [S.] Michaelis 1738);\n"
+        "1738;\"in festo (S.) Michaelis\";;Michaelis: 29.9.1738;INT 29 SEP 1738 (in festo [S.] Michaelis 1738);\n"
         "1738;Montag nach Judicka;;;;Unbekannter Termin „Montag nach Judicka“: Auf „Montag nach“ folgt kein "
         "bekannter Sonntag und kein bekanntes Fest. Meinten Sie „Montag nach Judica“?\n"));
+
+    // The words as a NOTE: the plain date and the column notiz.
+    const QStringList notiz = starte(args("--stapel --wortlaut"), eingabe).zeilen();
+    QCOMPARE(notiz.at(0), QStringLiteral("Jahr;Termin;Kalender;ergebnis;gedcom;notiz;fehler"));
+    QCOMPARE(notiz.at(4), QStringLiteral("1738;\"in festo (S.) Michaelis\";;Michaelis: 29.9.1738;29 SEP 1738;"
+                                         "in festo (S.) Michaelis 1738;"));
 
     // GEDCOM 7 and the Protestant Easter: the columns phrase and osterrechnung.
     const Lauf v7 = starte(args("--stapel --wortlaut --gedcom 7 --evangelisch -f tsv"), eingabe);
@@ -459,7 +480,22 @@ void TstCli::fehler_data()
     QTest::newRow("no year") << QStringList() << 2 << "Es fehlt das JAHR";
     QTest::newRow("datum with a year") << args("--datum 1.1.1700 1700") << 2 << "Zu --datum gehört kein";
     QTest::newRow("datum and stapel") << args("--datum 1.1.1700 --stapel") << 2 << "schließen einander aus";
-    QTest::newRow("no such day") << args("--datum 29.2.1700") << 2 << "gibt es im gregorianischen Kalender nicht";
+    // A day that the Julian calendar has: a conversion that cannot be made, with the way to make it.
+    QTest::newRow("leap day only Julian") << args("--datum 29.2.1700") << 1
+                                          << "Im julianischen Kalender gibt es ihn, etwa: feiertermin-cli -j --datum 29.2.1700";
+    QTest::newRow("no such day") << args("--datum 30.2.1700") << 2 << "gibt es im gregorianischen Kalender nicht";
+    QTest::newRow("arguments swapped") << args("Judica 1738") << 2
+                                       << "Erst das JAHR, dann der TERMIN, etwa: feiertermin-cli 1738 \"Judica\"";
+    QTest::newRow("unknown wording form") << args("--wortlaut=xml 1738 Judica") << 2 << "Unbekannte Form „xml“ zu --wortlaut";
+    QTest::newRow("INT under GEDCOM 7") << args("--gedcom 7 --wortlaut=int 1738 Judica") << 2 << "GEDCOM 7 kennt kein INT";
+    QTest::newRow("columns without batch") << args("--spalten jahr=1,termin=2 1738") << 2 << "gehört zu --stapel";
+    QTest::newRow("columns without TERMIN") << args("--stapel --spalten jahr=2") << 2
+                                            << "--spalten braucht die Spalten jahr und termin";
+    QTest::newRow("column twice") << args("--stapel --spalten jahr=2,termin=B") << 2 << "nennt die Spalte 2 zweimal";
+    QTest::newRow("column number 0") << args("--stapel --spalten jahr=0,termin=1") << 2 << "Ungültige Spalte „jahr=0“";
+    QTest::newRow("unknown column role") << args("--stapel --spalten jahr=1,ort=2") << 2 << "Unbekannte Angabe „ort=2“";
+    // Qt's reason was English: "file to open is a directory".
+    QTest::newRow("batch file is a folder") << args("--stapel /tmp") << 2 << "Der Pfad „/tmp“ ist ein Ordner, keine Datei.";
     QTest::newRow("two batch files") << args("--stapel a.csv b.csv") << 2 << "nicht mehrere Dateien";
     QTest::newRow("batch file missing") << args("--stapel /gibt/es/nicht.csv") << 2 << "gibt es nicht";
     QTest::newRow("unknown name") << args("2015 Judicka") << 1 << "Unbekannter Termin „Judicka“. Meinten Sie „Judica“?";
@@ -507,6 +543,133 @@ void TstCli::hilfeUndVersion()
     QVERIFY(QRegularExpression(QStringLiteral("^feiertermin-cli \\d+\\.\\d+\\.\\d+\n$")).match(v.out).hasMatch());
 }
 
+// Lists as spreadsheet programs save them, in tests/stapel/, each through the
+// batch mode and compared byte for byte with the expected file in
+// tests/stapel/erwartet/: the rows with their own bytes, the encoding, the
+// byte-order mark, the line ends, blank and separator-only rows kept.
+void TstCli::stapelWieTabellenprogramme_data()
+{
+    QTest::addColumn<QString>("eingabe");
+    QTest::addColumn<QStringList>("optionen");
+    QTest::addColumn<QString>("erwartet");
+    QTest::addColumn<int>("status");
+    QTest::newRow("Excel: Windows-1252, semicolons, CRLF, other columns") << "excel-windows-1252.csv" << QStringList()
+                                                                          << "excel-windows-1252.csv" << 1;
+    QTest::newRow("Windows-1252 written as TSV stays Windows-1252")
+        << "excel-windows-1252.csv" << QStringList{QStringLiteral("-ftsv")} << "excel-windows-1252-als-tsv.tsv" << 1;
+    QTest::newRow("UTF-8 with byte-order mark and sep=;") << "utf8-bom-sep.csv" << QStringList()
+                                                          << "utf8-bom-sep.csv" << 1;
+    QTest::newRow("commas and quoted line breaks") << "komma-zeilenumbruch.csv" << QStringList()
+                                                   << "komma-zeilenumbruch.csv" << 0;
+    QTest::newRow("TSV, columns in any order, with the words") << "tabulator.tsv"
+                                                               << QStringList{QStringLiteral("-j"), QStringLiteral("--wortlaut")}
+                                                               << "tabulator.tsv" << 0;
+    QTest::newRow("no header, --spalten") << "ohne-kopf-spalten.csv"
+                                          << QStringList{QStringLiteral("--spalten"), QStringLiteral("jahr=C,termin=4,kalender=5")}
+                                          << "ohne-kopf-spalten.csv" << 0;
+}
+
+void TstCli::stapelWieTabellenprogramme()
+{
+    QFETCH(QString, eingabe);
+    QFETCH(QStringList, optionen);
+    QFETCH(QString, erwartet);
+    QFETCH(int, status);
+    const QString ordner = QStringLiteral(FEIERTERMIN_STAPEL);
+    QFile soll(ordner + QStringLiteral("/erwartet/") + erwartet);
+    QVERIFY2(soll.open(QIODevice::ReadOnly), qPrintable(soll.fileName()));
+
+    QBuffer ausgabe;
+    ausgabe.open(QIODevice::WriteOnly);
+    QString fehler;
+    QTextStream out(&ausgabe), err(&fehler);
+    const int s = runCli(QStringList{QStringLiteral("--stapel")} + optionen + QStringList{ordner + QLatin1Char('/') + eingabe},
+                         out, err);
+    QCOMPARE(s, status);
+    const QByteArray ist = ausgabe.data(), sollBytes = soll.readAll();
+    if (ist != sollBytes) {
+        int i = 0;
+        while (i < ist.size() && i < sollBytes.size() && ist.at(i) == sollBytes.at(i))
+            ++i;
+        QFAIL(qPrintable(QStringLiteral("Byte %1 weicht ab:\n  ist:  %2\n  soll: %3")
+                             .arg(i)
+                             .arg(QString::fromLatin1(ist.mid(std::max(0, i - 40), 80).toPercentEncoding(" ;,")),
+                                  QString::fromLatin1(sollBytes.mid(std::max(0, i - 40), 80).toPercentEncoding(" ;,")))));
+    }
+}
+
+void TstCli::stapelSpalten_data()
+{
+    QTest::addColumn<QByteArray>("eingabe");
+    QTest::addColumn<QStringList>("optionen");
+    QTest::addColumn<QString>("ausgabe");
+    QTest::addColumn<QString>("meldung");
+    QTest::newRow("found by the header's names, case and umlauts folded")
+        << QByteArray("TAUFJAHR;Bem.;FEIERTAG\n1738;x;Michaelis\n") << QStringList()
+        << "TAUFJAHR;Bem.;FEIERTAG;ergebnis;gedcom;fehler\n1738;x;Michaelis;Michaelis: 29.9.1738;29 SEP 1738;\n" << "";
+    // "Tag" may be a day of the month beside the Sunday's name.
+    QTest::newRow("Sonntag before Tag") << QByteArray("Tag;Monat;Jahr;Sonntag\n3;;1738;Okuli\n") << QStringList()
+                                         << "Tag;Monat;Jahr;Sonntag;ergebnis;gedcom;fehler\n"
+                                            "3;;1738;Okuli;Okuli: 9.3.1738;9 MAR 1738;\n" << "";
+    QTest::newRow("a title above the header passes through")
+        << QByteArray("Taufen 1738;;\nJahr;Termin;Name\n1738;Okuli;Hans\n") << QStringList()
+        << "Taufen 1738;;;;;\nJahr;Termin;Name;ergebnis;gedcom;fehler\n1738;Okuli;Hans;Okuli: 9.3.1738;9 MAR 1738;\n" << "";
+    QTest::newRow("--spalten over the header") << QByteArray("A;B;C\nJudica;x;1738\n")
+                                               << QStringList{QStringLiteral("--spalten=jahr=3,termin=1")}
+                                               << "A;B;C;ergebnis;gedcom;fehler\nJudica;x;1738;Judica/Passionssonntag: 23.3.1738;23 MAR 1738;\n"
+                                               << "";
+    QTest::newRow("every way to write the calendar")
+        << QByteArray("Jahr;Termin;Stil\n1700;Ostern;a. St.\n1700;Ostern;Alter Stil\n1700;Ostern;jul.\n"
+                      "1700;Ostern;n. St.\n1700;Ostern;neuer Stil\n1700;Ostern;greg.\n")
+        << QStringList()
+        << "Jahr;Termin;Stil;ergebnis;gedcom;fehler\n"
+           "1700;Ostern;a. St.;Ostern/Paschatos: 31.3.1700 (jul.) - 11.4.1700 (greg.);@#DJULIAN@ 31 MAR 1700;\n"
+           "1700;Ostern;Alter Stil;Ostern/Paschatos: 31.3.1700 (jul.) - 11.4.1700 (greg.);@#DJULIAN@ 31 MAR 1700;\n"
+           "1700;Ostern;jul.;Ostern/Paschatos: 31.3.1700 (jul.) - 11.4.1700 (greg.);@#DJULIAN@ 31 MAR 1700;\n"
+           "1700;Ostern;n. St.;Ostern/Paschatos: 11.4.1700;11 APR 1700;\n"
+           "1700;Ostern;neuer Stil;Ostern/Paschatos: 11.4.1700;11 APR 1700;\n"
+           "1700;Ostern;greg.;Ostern/Paschatos: 11.4.1700;11 APR 1700;\n"
+        << "";
+    // One message for the list, not one per row; nothing on stdout.
+    QTest::newRow("a header without the columns") << QByteArray("Nr;Name;Ort\n1;Hans;Lübeck\n2;Anna;Lübeck\n")
+                                                  << QStringList() << ""
+                                                  << "Die Kopfzeile „Nr;Name;Ort“ nennt weder eine Spalte für das Jahr "
+                                                     "noch eine für den TERMIN. Gesucht werden";
+    QTest::newRow("a header without TERMIN") << QByteArray("Jahr;Name\n1738;Hans\n") << QStringList() << ""
+                                             << "nennt keine Spalte für den TERMIN.";
+}
+
+void TstCli::stapelSpalten()
+{
+    QFETCH(QByteArray, eingabe);
+    QFETCH(QStringList, optionen);
+    QFETCH(QString, meldung);
+    const Lauf l = starte(QStringList{QStringLiteral("--stapel")} + optionen, eingabe);
+    QTEST(l.out, "ausgabe");
+    QCOMPARE(l.status, meldung.isEmpty() ? 0 : 1);
+    if (!meldung.isEmpty()) {
+        QVERIFY2(l.err.contains(meldung), qPrintable(l.err));
+        QCOMPARE(l.err.count(QLatin1Char('\n')), 1);
+    }
+}
+
+// A million bad rows must not give a million lines on stderr.
+void TstCli::stapelMeldungenBegrenzt()
+{
+    QByteArray eingabe = "Jahr;Termin\n";
+    for (int i = 0; i < 500; ++i)
+        eingabe += "1738;Judicka\n";
+    const Lauf l = starte(args("--stapel"), eingabe);
+    QCOMPARE(l.status, 1);
+    QCOMPARE(l.out.count(QStringLiteral("Meinten Sie")), 500); // the column keeps every error
+    const QStringList zeilen = l.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(zeilen.size(), 20 + 2);
+    QVERIFY(zeilen.at(19).startsWith(QStringLiteral("feiertermin-cli: Zeile 21: Unbekannter Termin")));
+    QCOMPARE(zeilen.at(20), QStringLiteral("feiertermin-cli: 480 weitere Meldungen stehen nicht hier; die Fehler "
+                                           "nennt die Spalte fehler."));
+    QCOMPARE(zeilen.at(21), QStringLiteral("feiertermin-cli: 500 von 500 Zeilen ließen sich nicht umrechnen."));
+}
+
 // What a spreadsheet on Windows exports: byte-order mark, CRLF, semicolons,
 // a header, quotes around fields with the separator, a quote or a line break.
 void TstCli::stapelMitKopfBomCrlfUndFehlern()
@@ -525,8 +688,9 @@ void TstCli::stapelMitKopfBomCrlfUndFehlern()
                                "2015;Dom. XXV p. Trin.\r\n";
     const Lauf l = starte(args("--stapel"), eingabe);
     QCOMPARE(l.status, 1);
-    // Every row, the header too, in order; fields are quoted where they must be.
-    QCOMPARE(l.out, QString::fromUtf8(
+    // Every row, the header too, in order, the byte-order mark kept; fields
+    // are quoted where they must be.
+    QCOMPARE(l.out, QChar(0xFEFF) + QString::fromUtf8(
         "Jahr;Termin;Kalender;ergebnis;gedcom;fehler\r\n"
         "1738;Judica;j;Judica/Passionssonntag: 19.3.1738 (jul.) - 30.3.1738 (greg.);@#DJULIAN@ 19 MAR 1738;\r\n"
         "2015;\"Dom. \"\"III\"\" p. Trin.\";;3. Sonntag n. Trinitatis: 21.6.2015;21 JUN 2015;\r\n"
@@ -535,18 +699,21 @@ void TstCli::stapelMitKopfBomCrlfUndFehlern()
         "„Judica“ oder „3. Sonntag nach Trinitatis“, ein Fest wie „Michaelis“ oder ein Tag wie „Montag nach Judica“.\"\r\n"
         "2015;\"zwei\r\nZeilen\";;;;\"Unbekannter Termin „zwei\r\nZeilen“. Erwartet wird ein Sonntag wie "
         "„Judica“ oder „3. Sonntag nach Trinitatis“, ein Fest wie „Michaelis“ oder ein Tag wie „Montag nach Judica“.\"\r\n"
-        "2017;1. So. n. Weihn.;;1. Sonntag nach Weihnachten: 1.1.2017 | 1. Sonntag nach Weihnachten: 31.12.2017;"
-        "1 JAN 2017 | 31 DEC 2017;\r\n"
+        // A cell holds one date: a name the year has twice is an error that names both.
+        "2017;1. So. n. Weihn.;;;;Das Jahr 2017 hat zwei Tage „1. Sonntag nach Weihnachten“, den 1.1.2017 "
+        "und den 31.12.2017. Welcher gemeint ist, zeigt das Kirchenbuch.\r\n"
         "MDCC;Judica;;;;\"Ungültiges Jahr „MDCC“; erwartet wird eine Zahl von 1 bis 9999.\"\r\n"
-        "2015;Okuli;x;;;\"Unbekannter Kalender „x“; erlaubt sind j, julianisch, g und gregorianisch.\"\r\n"
-        ";;;;;\"Die Zeile ist leer; erwartet werden JAHR und TERMIN.\"\r\n"
+        "2015;Okuli;x;;;\"Unbekannter Kalender „x“; erlaubt sind j, jul., julianisch, a. St. und alter Stil für den "
+        "julianischen, g, greg., gregorianisch, n. St. und neuer Stil für den gregorianischen Kalender.\"\r\n"
+        // A row of separators, as spreadsheets write empty rows, is no error.
+        ";;;;;\r\n"
         "2015;Dom. XXV p. Trin.;;Totensonntag/Ewigkeitssonntag: 22.11.2015;22 NOV 2015;\r\n"));
 
     // stderr names the file's lines: the quoted line break makes line 6 two lines long.
     for (const char *teil : {"Zeile 4: Unbekannter Termin", "Zeile 5: Unbekannter Termin", "Zeile 6: Unbekannter Termin",
-                             "Zeile 8: Hinweis", "Zeile 9: Ungültiges Jahr", "Zeile 10: Unbekannter Kalender",
-                             "Zeile 11: Die Zeile ist leer", "Zeile 12: Hinweis",
-                             "6 von 10 Zeilen ließen sich nicht umrechnen."})
+                             "Zeile 8: Das Jahr 2017 hat zwei Tage", "Zeile 9: Ungültiges Jahr",
+                             "Zeile 10: Unbekannter Kalender", "Zeile 12: Hinweis",
+                             "6 von 9 Zeilen ließen sich nicht umrechnen."})
         QVERIFY2(l.err.contains(QString::fromUtf8(teil)), teil);
 }
 
@@ -572,8 +739,9 @@ void TstCli::stapelTrennzeichen_data()
                                                 << "2015\tOkuli\tOkuli: 8.3.2015\t8 MAR 2015\t\n" << 0;
     QTest::newRow("no line end at the end") << QByteArray("2015;Okuli") << QStringList()
                                             << "2015;Okuli;Okuli: 8.3.2015;8 MAR 2015;\n" << 0;
+    // A spreadsheet keeps the spaces that were typed; so does the output.
     QTest::newRow("spaces around fields") << QByteArray(" 2015 ; Okuli \n") << QStringList()
-                                          << "2015;Okuli;Okuli: 8.3.2015;8 MAR 2015;\n" << 0;
+                                          << " 2015 ; Okuli ;Okuli: 8.3.2015;8 MAR 2015;\n" << 0;
     QTest::newRow("Latin-1 umlaut") << QByteArray("2015;L\xe4tare\n") << QStringList()
                                     << QString::fromUtf8("2015;Lätare;Laetare: 15.3.2015;15 MAR 2015;\n") << 0;
     QTest::newRow("empty input") << QByteArray() << QStringList() << "" << 0;
@@ -645,13 +813,12 @@ void TstCli::stapelOffenesAnfuehrungszeichen()
     QVERIFY2(l.err.contains(QStringLiteral("Zeile 2: Das Anführungszeichen wird bis zum Ende der Liste nicht geschlossen.")),
              qPrintable(l.err));
 
-    // Lines ended by CR alone: the open quote is in a record that does not
-    // begin a line of its own, and was not refused, its rows lost
-    // (found by fuzz_stapel).
+    // Lines ended by CR alone: the open quote was not refused, its rows lost
+    // (found by fuzz_stapel). A lone CR ends a line like LF.
     const Lauf cr = starte(args("--stapel"), "2015;Okuli\r2015;\"Judica\r2016;Okuli\r");
     QCOMPARE(cr.status, 1);
     QVERIFY(cr.out.isEmpty());
-    QVERIFY2(cr.err.contains(QStringLiteral("Zeile 1: Das Anführungszeichen wird bis zum Ende der Liste nicht geschlossen.")),
+    QVERIFY2(cr.err.contains(QStringLiteral("Zeile 2: Das Anführungszeichen wird bis zum Ende der Liste nicht geschlossen.")),
              qPrintable(cr.err));
 }
 
@@ -659,13 +826,18 @@ void TstCli::stapelBehaeltJedeZeile()
 {
     // Every Sunday of two years in both calendars, every tenth row spoilt.
     QByteArray eingabe;
-    int n = 0, verdorben = 0;
+    QVector<bool> fehlerSoll;
+    int n = 0;
     for (const bool julianisch : {false, true})
         for (const int jahr : {1700, 2017}) {
             const Sonntagsliste l = werteJahrAus(jahr, julianisch).sonntage;
             for (int k = 0; k < l.anzahl; ++k, ++n) {
                 const bool schlecht = n % 10 == 3;
-                verdorben += schlecht;
+                // A name the year has twice is no date for one row either.
+                int gleich = 0;
+                for (int i = 0; i < l.anzahl; ++i)
+                    gleich += l.eintraege[size_t(i)].name == l.eintraege[size_t(k)].name;
+                fehlerSoll.append(schlecht || gleich > 1);
                 eingabe += QByteArray::number(jahr) + ";\"" + l.eintraege[size_t(k)].name.toUtf8()
                            + (schlecht ? "x" : "") + "\";" + (julianisch ? "j" : "g") + "\n";
             }
@@ -676,11 +848,10 @@ void TstCli::stapelBehaeltJedeZeile()
     const QStringList aus = l.zeilen();
     QCOMPARE(aus.size(), ein.size());
     for (int i = 0; i + 1 < ein.size(); ++i) {
-        const QString eingabeSpalten = ein.at(i).section(QLatin1Char(';'), 0, 2).remove(QLatin1Char('"'));
-        QVERIFY2(QString(aus.at(i)).remove(QLatin1Char('"')).startsWith(eingabeSpalten + QLatin1Char(';')),
-                 qPrintable(aus.at(i)));
-        QCOMPARE(aus.at(i).endsWith(QLatin1Char(';')), i % 10 != 3); // fehler is empty
+        QVERIFY2(aus.at(i).startsWith(ein.at(i) + QLatin1Char(';')), qPrintable(aus.at(i)));
+        QCOMPARE(aus.at(i).endsWith(QLatin1Char(';')), !fehlerSoll.at(i)); // fehler is empty
     }
+    const int verdorben = int(std::count(fehlerSoll.cbegin(), fehlerSoll.cend(), true));
     QVERIFY(l.err.contains(QStringLiteral("%1 von %2 Zeilen").arg(verdorben).arg(n)));
 }
 

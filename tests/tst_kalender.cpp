@@ -178,7 +178,9 @@ void TstKalender::julianischerText_data()
     QTest::newRow("month 13") << QDate(1700, 1, 10) << "31.12.1699 (jul.)" << "@#DJULIAN@ 31 DEC 1699";
     QTest::newRow("last day of a cycle") << QDate(1601, 1, 10) << "31.12.1600 (jul.)" << "@#DJULIAN@ 31 DEC 1600";
     QTest::newRow("year below 1000") << QDate(800, 4, 9) << "5.4.800 (jul.)" << "@#DJULIAN@ 5 APR 800";
-    QTest::newRow("Julian Day 0") << QDate::fromJulianDay(0) << "1.1.-4712 (jul.)" << "@#DJULIAN@ 1 JAN -4712";
+    // GEDCOM has no year 0 and no negative years.
+    QTest::newRow("Julian Day 0") << QDate::fromJulianDay(0) << "1.1.4713 v. Chr. (jul.)" << "@#DJULIAN@ 1 JAN 4713 B.C.";
+    QTest::newRow("the year before 1") << QDate(-1, 12, 29) << "31.12.1 v. Chr. (jul.)" << "@#DJULIAN@ 31 DEC 1 B.C.";
 }
 
 void TstKalender::julianischerText()
@@ -207,7 +209,8 @@ void TstKalender::julianischAllerTage()
             QFAIL(qPrintable(QStringLiteral("back from %1.%2.%3").arg(d).arg(m).arg(y)));
         if (jd % 997 == 0)
             QCOMPARE(JulianischerKalender(tag, false),
-                     QStringLiteral("%1.%2.%3 (jul.)").arg(d).arg(m).arg(y));
+                     y < 1 ? QStringLiteral("%1.%2.%3 v. Chr. (jul.)").arg(d).arg(m).arg(1 - y)
+                           : QStringLiteral("%1.%2.%3 (jul.)").arg(d).arg(m).arg(y));
         if (++d > monatslaenge(y, m, true)) {
             d = 1;
             if (++m > 12) {
@@ -225,6 +228,7 @@ void TstKalender::gedcom_data()
     QTest::newRow("2016") << QDate(2016, 3, 27) << "27 MAR 2016";
     QTest::newRow("December") << QDate(2015, 12, 24) << "24 DEC 2015";
     QTest::newRow("no padding") << QDate(800, 4, 9) << "9 APR 800";
+    QTest::newRow("the year before 1") << QDate(-1, 12, 31) << "31 DEC 1 B.C.";
 }
 
 void TstKalender::gedcom()

@@ -14,6 +14,9 @@ QString datumText(const Datum &d, bool zweistellig)
 {
     const int breite = zweistellig ? 2 : 1;
     const QLatin1Char null('0');
+    if (!zweistellig) // the result line: no leading zeros, the year before 1 as "1 v. Chr."
+        return QStringLiteral("%1.%2.%3%4").arg(d.tag).arg(d.monat).arg(qAbs(d.jahr))
+            .arg(d.jahr < 0 ? QStringLiteral(" v. Chr.") : QString());
     return QStringLiteral("%1.%2.%3%4")
         .arg(d.tag, breite, 10, null)
         .arg(d.monat, breite, 10, null)
@@ -189,11 +192,16 @@ void TstKirchenjahr::ergebnis_data()
                             << "@#DJULIAN@ 31 MAR 1700" << "JULIAN 31 MAR 1700";
     QTest::newRow("leading zeros dropped") << QDate(2016, 1, 3) << false << "Ostern/Paschatos: 3.1.2016"
                                            << "3 JAN 2016" << "3 JAN 2016";
-    QTest::newRow("year below 1000, G") << QDate(800, 4, 23) << false << "Ostern/Paschatos: 23.4.0800"
+    QTest::newRow("year below 1000, G") << QDate(800, 4, 23) << false << "Ostern/Paschatos: 23.4.800"
                                         << "23 APR 800" << "23 APR 800";
     QTest::newRow("year below 1000, J") << QDate(800, 4, 23) << true
-                                        << "Ostern/Paschatos: 19.4.800 (jul.) - 23.4.0800 (greg.)"
+                                        << "Ostern/Paschatos: 19.4.800 (jul.) - 23.4.800 (greg.)"
                                         << "@#DJULIAN@ 19 APR 800" << "JULIAN 19 APR 800";
+    QTest::newRow("the year before 1, G") << QDate(-1, 12, 31) << false << "Ostern/Paschatos: 31.12.1 v. Chr."
+                                          << "31 DEC 1 B.C." << "31 DEC 1 BCE";
+    QTest::newRow("the year before 1, J") << QDate(-1, 12, 31) << true
+                                          << "Ostern/Paschatos: 2.1.1 (jul.) - 31.12.1 v. Chr. (greg.)"
+                                          << "@#DJULIAN@ 2 JAN 1" << "JULIAN 2 JAN 1";
     QTest::newRow("no date") << QDate() << true << "Ostern/Paschatos:  -  (greg.)" << "" << "";
 }
 

@@ -70,7 +70,8 @@ private slots:
     void keinSlotBleibtGewaehlt();
     void auswaehlen_data();
     void auswaehlen();
-    void kalenderwahlZumKlickzeitpunkt();
+    void veralteteListe_data();
+    void veralteteListe();
     void nichtsZuTun_data();
     void nichtsZuTun();
     void jederSlotAllerProbejahre();
@@ -78,6 +79,8 @@ private slots:
     void einfuegen_data();
     void einfuegen();
     void tippenNurZiffern();
+    void klickInsLeereJahresfeld();
+    void enterDruecktUebernehmen();
     void ueber();
 };
 
@@ -198,9 +201,10 @@ void TstMainWindow::auswaehlen_data()
                                    << "@#DJULIAN@ 31 MAR 1700";
     QTest::newRow("leading zeros dropped") << "2016" << false << 1 << "2. Sonntag nach Weihnachten: 3.1.2016"
                                            << "3 JAN 2016";
-    // 800, Julian: Easter on 19 April (Julian), 23 April in Gregorian reckoning.
+    // 800, Julian: Easter on 19 April (Julian), 23 April in Gregorian reckoning;
+    // neither date with leading zeros.
     QTest::newRow("year below 1000") << "800" << true << 16
-                                     << "Ostern/Paschatos: 19.4.800 (jul.) - 23.4.0800 (greg.)"
+                                     << "Ostern/Paschatos: 19.4.800 (jul.) - 23.4.800 (greg.)"
                                      << "@#DJULIAN@ 19 APR 800";
     // Julian 9999: the last Sunday, 30 December (Julian), lies in the Gregorian year 10000.
     QTest::newRow("Julian 9999, last Sunday") << "9999" << true << 52
@@ -208,7 +212,7 @@ void TstMainWindow::auswaehlen_data()
                                               << "@#DJULIAN@ 30 DEC 9999";
     // Julian 1: the first Sunday, 2 January (Julian), is 31 December of the year before 1.
     QTest::newRow("Julian 1, first Sunday") << "1" << true << 1
-                                            << "1. Sonntag nach Weihnachten: 2.1.1 (jul.) - 31.12.-0001 (greg.)"
+                                            << "1. Sonntag nach Weihnachten: 2.1.1 (jul.) - 31.12.1 v. Chr. (greg.)"
                                             << "@#DJULIAN@ 2 JAN 1";
 }
 
@@ -229,26 +233,64 @@ void TstMainWindow::auswaehlen()
     QTEST(f.feld("Ausgabe")->text(), "ausgabe");
 }
 
-void TstMainWindow::kalenderwahlZumKlickzeitpunkt()
+// "auswählen" after the year or the calendar changed: the slots still hold
+// the old list, whose day would be shown as the new choice. The year asked
+// for is evaluated first and its Sunday of the same name converted.
+void TstMainWindow::veralteteListe_data()
 {
+    QTest::addColumn<QString>("jahr"); // evaluated in the calendar below
+    QTest::addColumn<bool>("julianisch");
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<QString>("jahrDann"); // the year field and calendar at "auswählen"
+    QTest::addColumn<bool>("julianischDann");
+    QTest::addColumn<QString>("ausgabe");
+    QTest::addColumn<QString>("gedcom");
+    QTest::addColumn<int>("slotDann"); // checked afterwards; 0: none
+    QTest::newRow("Julian list, Gregorian asked for") << "1738" << true << 12 << "1738" << false
+                                                     << "Judica/Passionssonntag: 23.3.1738" << "23 MAR 1738" << 12;
+    QTest::newRow("Gregorian list, Julian asked for")
+        << "2016" << false << 13 << "2016" << true << "Ostern/Paschatos: 18.4.2016 (jul.) - 1.5.2016 (greg.)"
+        << "@#DJULIAN@ 18 APR 2016" << 16;
+    QTest::newRow("another year typed") << "2016" << false << 13 << "1700" << false << "Ostern/Paschatos: 11.4.1700"
+                                        << "11 APR 1700" << 15;
+    // 6 January 2013 is a Sunday, in 2014 it is none.
+    QTest::newRow("the year lacks the name") << "2013" << false << 1 << "2014" << false
+                                             << "Das Jahr 2014 hat keinen Sonntag „Epiphanias“." << " " << 0;
+    // 2017 begins and ends with a "1. Sonntag nach Weihnachten"; 2018 only ends with one.
+    QTest::newRow("a name twice: the nearer one") << "2017" << false << 53 << "2018" << false
+                                                  << "1. Sonntag nach Weihnachten: 30.12.2018" << "30 DEC 2018" << 52;
+    QTest::newRow("the list of the empty field") << "" << false << 5 << "2016" << false
+                                                 << "Letzter So. n. Epiph.: 17.1.2016" << "17 JAN 2016" << 3;
+}
+
+void TstMainWindow::veralteteListe()
+{
+    QFETCH(QString, jahr);
+    QFETCH(bool, julianisch);
+    QFETCH(int, slot);
+    QFETCH(QString, jahrDann);
+    QFETCH(bool, julianischDann);
+    QFETCH(int, slotDann);
     Fenster f;
-    f.uebernehmen(QStringLiteral("2016"), false);
-    f.kind<QRadioButton>(QStringLiteral("radioJul"))->setChecked(true); // not applied
-    f.auswaehlen(13);
-    QCOMPARE(f.feld("Ausgabe")->text(), QStringLiteral("Ostern/Paschatos: 14.3.2016 (jul.) - 27.3.2016 (greg.)"));
-    QCOMPARE(f.feld("gedcom")->text(), QStringLiteral("@#DJULIAN@ 14 MAR 2016"));
-
-    f.uebernehmen(QStringLiteral("1700"), true);
-    f.kind<QRadioButton>(QStringLiteral("radioGreg"))->setChecked(true);
-    f.auswaehlen(13);
-    QCOMPARE(f.feld("Ausgabe")->text(), QStringLiteral("Ostern/Paschatos: 11.4.1700"));
-    QCOMPARE(f.feld("gedcom")->text(), QStringLiteral("11 APR 1700"));
-
-    // Only whether the field holds a positive year counts, not which year.
-    f.uebernehmen(QStringLiteral("2016"), false);
-    f.feld("lineEdit")->setText(QStringLiteral("1700"));
-    f.auswaehlen(13);
-    QCOMPARE(f.feld("Ausgabe")->text(), QStringLiteral("Ostern/Paschatos: 27.3.2016"));
+    f.uebernehmen(jahr, julianisch);
+    const QString name = f.slot(slot)->text();
+    f.feld("lineEdit")->setText(jahrDann);
+    f.kind<QRadioButton>(QLatin1String(julianischDann ? "radioJul" : "radioGreg"))->setChecked(true);
+    f.auswaehlen(slot);
+    QTEST(f.feld("Ausgabe")->text(), "ausgabe");
+    QTEST(f.feld("gedcom")->text(), "gedcom");
+    // The window now shows the list it converted from.
+    const Jahresauswertung neu = werteJahrAus(jahrDann.toInt(), julianischDann);
+    QCOMPARE(f.label("Ostern")->text(), neu.ostern);
+    QCOMPARE(f.slot(1)->toolTip(), slotTooltip(neu.sonntage.eintraege[0].datum));
+    for (int n = 1; n <= 53; ++n)
+        QCOMPARE(f.slot(n)->isChecked(), n == slotDann);
+    if (slotDann)
+        QCOMPARE(f.slot(slotDann)->text(), name);
+    // A second click finds the list current and converts the same day again.
+    const QString ausgabe = f.feld("Ausgabe")->text();
+    f.klick("pushButton_2");
+    QCOMPARE(f.feld("Ausgabe")->text(), ausgabe);
 }
 
 void TstMainWindow::nichtsZuTun_data()
@@ -259,7 +301,6 @@ void TstMainWindow::nichtsZuTun_data()
     QTest::newRow("field emptied") << "2016" << "" << 13;
     QTest::newRow("no slot checked") << "2016" << "2016" << 0;
     QTest::newRow("slot checked before any evaluation") << "-" << "2016" << 5;
-    QTest::newRow("slot of the empty field's evaluation") << "" << "2016" << 5;
 }
 
 void TstMainWindow::nichtsZuTun()
@@ -337,6 +378,10 @@ void TstMainWindow::einfuegen_data()
     QTest::newRow("Arabic-Indic digits are refused") << "١٧٠٠" << "";
     QTest::newRow("full-width digits are refused") << "１７００" << "";
     QTest::newRow("superscripts are refused") << "1²7³00" << "1700";
+    // All its digits would give 1231.
+    QTest::newRow("the one four-digit number of a text") << "getauft 12.3.1738" << "1738";
+    QTest::newRow("a five-digit number is no year") << "Nr. 12345, 1738" << "1738";
+    QTest::newRow("two four-digit numbers: the digits") << "1738-1740" << "1738";
 }
 
 void TstMainWindow::einfuegen()
@@ -360,6 +405,43 @@ void TstMainWindow::tippenNurZiffern()
                                  QStringLiteral("\u0661"), QStringLiteral("7"), QStringLiteral("0")})
         QTest::sendKeyEvent(QTest::Click, jahr, Qt::Key_unknown, taste, Qt::NoModifier);
     QCOMPARE(jahr->text(), QStringLiteral("1970"));
+}
+
+// The input mask puts the cursor where the click was, among its blanks:
+// "1850" typed after a click into the middle read as 18.
+void TstMainWindow::klickInsLeereJahresfeld()
+{
+    Fenster f;
+    f.w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.w));
+    QLineEdit *jahr = f.feld("lineEdit");
+    for (const int x : {jahr->width() / 2, jahr->width() - 2}) {
+        jahr->clear();
+        QTest::mouseClick(jahr, Qt::LeftButton, Qt::NoModifier, QPoint(x, jahr->height() / 2));
+        QTest::keyClicks(jahr, QStringLiteral("1850"));
+        QCOMPARE(jahr->text(), QStringLiteral("1850"));
+    }
+    // A field that holds a year is edited where the user clicks.
+    jahr->setText(QStringLiteral("1850"));
+    QTest::mouseClick(jahr, Qt::LeftButton, Qt::NoModifier, QPoint(jahr->width() / 2, jahr->height() / 2));
+    QVERIFY(jahr->cursorPosition() > 0);
+}
+
+// Also for a year of fewer than four digits, which the input mask would not
+// let through its own returnPressed.
+void TstMainWindow::enterDruecktUebernehmen()
+{
+    Fenster f;
+    f.w.show();
+    f.w.activateWindow(); // without a window manager nobody else activates it
+    QVERIFY(QTest::qWaitForWindowActive(&f.w));
+    QLineEdit *jahr = f.feld("lineEdit");
+    QTest::keyClicks(jahr, QStringLiteral("800"));
+    QTest::keyClick(jahr, Qt::Key_Return);
+    QCOMPARE(f.label("Schaltjahr")->text(), QStringLiteral("800 ist ein Schaltjahr"));
+    jahr->setText(QStringLiteral("2015"));
+    QTest::keyClick(jahr, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(f.label("Schaltjahr")->text(), QStringLiteral("2015 ist kein Schaltjahr"));
 }
 
 void TstMainWindow::ueber()

@@ -76,6 +76,11 @@ private:
     QString zufallsText();
     QString tippen(QLineEdit *feld);
     QString uebernehmen();
+    // What an evaluation of the year in the calendar writes, into the model;
+    // the rules it must hold, checked at once.
+    // From "auswählen" (gewaehlt not -1), which converts right after: the
+    // slot gewaehlt is checked, and the result line and calendar are its own.
+    Jahresauswertung ausgewertet(int Jahr, bool julianisch, int gewaehlt = -1);
     QString auswaehlen();
 
     MainWindow w;
@@ -89,6 +94,8 @@ private:
     // What the window should hold, as far as it follows from the actions.
     std::array<SlotSoll, MaxSonntage> slotSoll{}; // empty before the first evaluation
     bool so53Versteckt = false;
+    int listeJahr = -1; // the evaluation the slots hold; -1 before the first
+    bool listeJulianisch = false;
     QStringList labelSoll;
     QString fehler; // found while acting, reported by pruefe()
 };
@@ -167,7 +174,17 @@ QString Sitzung::uebernehmen()
     const int Jahr = jahr->text().toInt();
     const bool julianisch = jul->isChecked();
     klick("pushButton");
-    const Jahresauswertung a = werteJahrAus(Jahr, julianisch);
+    ausgewertet(Jahr, julianisch);
+    return QStringLiteral("\"Übernehmen\" (%1, %2)")
+        .arg(Jahr)
+        .arg(julianisch ? QLatin1String("jul.") : QLatin1String("greg."));
+}
+
+Jahresauswertung Sitzung::ausgewertet(int Jahr, bool julianisch, int gewaehlt)
+{
+    Jahresauswertung a = werteJahrAus(Jahr, julianisch);
+    listeJahr = Jahr;
+    listeJulianisch = julianisch;
     const Sonntagsliste &s = a.sonntage;
     for (int n = 1; n <= s.anzahl; ++n)
         slotSoll[n - 1] = {s.eintraege[n - 1].name, slotTooltip(s.eintraege[n - 1].datum)};
@@ -199,8 +216,10 @@ QString Sitzung::uebernehmen()
                 melde(QStringLiteral("Jahr 0, so%1 trägt \"%2\"").arg(n).arg(slotKnopf[n - 1]->toolTip()));
     }
     for (int n = 1; n <= MaxSonntage; ++n)
-        if (slotKnopf[n - 1]->isChecked())
+        if (slotKnopf[n - 1]->isChecked() && n != gewaehlt)
             melde(QStringLiteral("so%1 bleibt gewählt").arg(n));
+    if (gewaehlt >= 0)
+        return a;
     if (ausgabe->text() != a.ausgabe || gedcom->text() != QLatin1String(" "))
         melde(QStringLiteral("Ausgabe \"%1\", GEDCOM \"%2\"").arg(ausgabe->text(), gedcom->text()));
     if (kalender->isHidden() == a.kalenderZeigen
@@ -208,9 +227,7 @@ QString Sitzung::uebernehmen()
         melde(QStringLiteral("Kalender %1, gewählt %2")
                   .arg(kalender->isHidden() ? QLatin1String("versteckt") : QLatin1String("sichtbar"),
                        kalender->selectedDate().toString(Qt::ISODate)));
-    return QStringLiteral("\"Übernehmen\" (%1, %2)")
-        .arg(Jahr)
-        .arg(julianisch ? QLatin1String("jul.") : QLatin1String("greg."));
+    return a;
 }
 
 QString Sitzung::auswaehlen()
@@ -218,17 +235,33 @@ QString Sitzung::auswaehlen()
     const QString ausgabeVorher = ausgabe->text();
     const QString gedcomVorher = gedcom->text();
     const bool julianisch = jul->isChecked();
-    const QRadioButton *gewaehlt = nullptr;
-    for (const QRadioButton *s : slotKnopf)
-        if (s->isChecked())
-            gewaehlt = s;
+    const int Jahr = jahr->text().toInt();
+    int nummer = 0;
+    for (int n = 1; n <= MaxSonntage; ++n)
+        if (slotKnopf[n - 1]->isChecked())
+            nummer = n;
+    const QRadioButton *gewaehlt = nummer ? slotKnopf[nummer - 1] : nullptr;
+    const QString name = gewaehlt ? gewaehlt->text() : QString();
+    QDate tag = gewaehlt ? leseSlotTooltip(gewaehlt->toolTip()) : QDate();
     klick("pushButton_2");
 
-    // Written only for a positive year and a checked slot with a date.
-    const QDate tag = gewaehlt ? leseSlotTooltip(gewaehlt->toolTip()) : QDate();
-    const bool schreibt = jahr->text().toInt() > 0 && tag.isValid();
-    const Ergebnis soll = schreibt ? sonntagsErgebnis(gewaehlt->text(), tag, julianisch)
-                                   : Ergebnis{ausgabeVorher, gedcomVorher};
+    // A list of another year or calendar is evaluated anew, and the Sunday
+    // of the same name converted; a slot without a name does nothing.
+    Ergebnis soll{ausgabeVorher, gedcomVorher};
+    const bool veraltet = gewaehlt && Jahr > 0 && (Jahr != listeJahr || julianisch != listeJulianisch);
+    if (veraltet && !name.trimmed().isEmpty()) {
+        const int neu = gleichnamigerSonntag(werteJahrAus(Jahr, julianisch).sonntage, name, nummer);
+        const Jahresauswertung a = ausgewertet(Jahr, julianisch, neu);
+        tag = neu ? a.sonntage.eintraege[size_t(neu - 1)].datum : QDate();
+        soll = neu ? sonntagsErgebnis(name, tag, julianisch) : Ergebnis{fehlenderSonntag(Jahr, name), QStringLiteral(" ")};
+        if (neu && !slotKnopf[neu - 1]->isChecked())
+            fehler = QStringLiteral("nach \"auswählen\": so%1 nicht gewählt").arg(neu);
+    } else if (!veraltet && gewaehlt && Jahr > 0 && tag.isValid()) {
+        soll = sonntagsErgebnis(name, tag, julianisch);
+    } else {
+        tag = QDate();
+    }
+    const bool schreibt = tag.isValid();
     if (ausgabe->text() != soll.zeile || gedcom->text() != soll.gedcom)
         fehler = QStringLiteral("nach \"auswählen\": \"%1\" / \"%2\" statt \"%3\" / \"%4\"")
                      .arg(ausgabe->text(), gedcom->text(), soll.zeile, soll.gedcom);

@@ -6,8 +6,10 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QRegularExpressionValidator>
+#include <QShortcut>
 
 namespace {
 
@@ -36,6 +38,25 @@ void abwaehlen(QRadioButton *slot)
     slot->setAutoExclusive(true);
 }
 
+// Before a key that types into the empty year field: the cursor to its start.
+class VonVorn : public QObject
+{
+public:
+    explicit VonVorn(QLineEdit *feld) : QObject(feld), m_feld(feld) {}
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (o == m_feld && e->type() == QEvent::KeyPress && m_feld->text().isEmpty()
+            && !static_cast<QKeyEvent *>(e)->text().isEmpty() && m_feld->cursorPosition() > 0)
+            m_feld->setCursorPosition(0);
+        return false;
+    }
+
+private:
+    QLineEdit *m_feld;
+};
+
 } // namespace
 
 MainWindow::MainWindow(QWidget *parent)
@@ -50,6 +71,17 @@ MainWindow::MainWindow(QWidget *parent)
     ui->lineEdit->setFocus(Qt::OtherFocusReason);
     ui->lineEdit->selectAll();
     connect(ui->actionBeenden, SIGNAL(triggered(bool)), qApp, SLOT(quit()));
+
+    // A click into the empty field leaves the cursor among the input mask's
+    // blanks, where "1850" typed would read as 18: typing into an empty
+    // field starts at its first place.
+    ui->lineEdit->installEventFilter(new VonVorn(ui->lineEdit));
+    // Enter in the year field presses "Übernehmen". (returnPressed would come
+    // only for four digits, which the input mask asks for.)
+    for (const int taste : {int(Qt::Key_Return), int(Qt::Key_Enter)}) {
+        auto *kurz = new QShortcut(QKeySequence(taste), ui->lineEdit, nullptr, nullptr, Qt::WidgetShortcut);
+        connect(kurz, &QShortcut::activated, ui->pushButton, &QPushButton::click);
+    }
 }
 
 MainWindow::~MainWindow()
@@ -59,13 +91,18 @@ MainWindow::~MainWindow()
 
 void MainWindow::on_pushButton_clicked()
 {
+    werteAus();
+}
+
+Jahresauswertung MainWindow::werteAus()
+{
     const int Jahr = ui->lineEdit->text().toInt(); // empty or no number: 0
     ui->so53->setVisible(true);
     ui->gedcom->setText(QStringLiteral(" "));
     ui->calendarWidget->setHidden(true);
     // The two calendar buttons are exclusive: the leap-year rule follows the same choice.
     const bool isJulianisch = ui->radioJul->isChecked();
-    const Jahresauswertung a = werteJahrAus(Jahr, isJulianisch);
+    Jahresauswertung a = werteJahrAus(Jahr, isJulianisch);
     ui->Schaltjahr->setText(a.schaltjahr);
     if (a.kalenderZeigen) {
         ui->calendarWidget->setVisible(true);
@@ -92,6 +129,9 @@ void MainWindow::on_pushButton_clicked()
 
     ui->label_2->setHidden(true);
     ui->Ausgabe->setText(a.ausgabe);
+    m_listeJahr = Jahr;
+    m_listeJulianisch = isJulianisch;
+    return a;
 }
 
 void MainWindow::on_pushButton_2_clicked()
@@ -113,6 +153,22 @@ void MainWindow::on_pushButton_2_clicked()
     }
     if (Week <= 0)
         return;
+    if (Jahr != m_listeJahr || isJulianisch != m_listeJulianisch) {
+        // The slots hold another year's or calendar's list: their day would
+        // be shown as the new choice. The same name in the year asked for.
+        if (JDText.trimmed().isEmpty()) // a slot checked before any year was evaluated
+            return;
+        const Jahresauswertung a = werteAus();
+        Week = gleichnamigerSonntag(a.sonntage, JDText, Week);
+        if (Week == 0) {
+            ui->Ausgabe->setText(fehlenderSonntag(Jahr, JDText));
+            return;
+        }
+        QRadioButton *neu = sonntagsSlot(this, Week);
+        neu->setChecked(true);
+        JDText = neu->text();
+        JDKiSo = neu->toolTip();
+    }
     // The tool tip is read back tolerantly: at the ends of the range the
     // toolkit writes years ("-0001", "10000") that its own parser refuses.
     const QDate JDSonntag = leseSlotTooltip(JDKiSo);
@@ -126,10 +182,21 @@ void MainWindow::on_pushButton_2_clicked()
 
 void MainWindow::on_actionEinf_gen_triggered()
 {
-    // The field's input mask and length apply to the pasted text; setText
-    // passes no validator, so other digits than 0 to 9 are dropped here.
-    QString ziffern;
+    // A text with exactly one four-digit number ("getauft 12.3.1738") gives
+    // that year; all its digits together would give 1231. Otherwise the
+    // field's input mask and length apply to the digits; setText passes no
+    // validator, so other digits than 0 to 9 are dropped here.
     const QString text = QGuiApplication::clipboard()->text(QClipboard::Clipboard);
+    static const QRegularExpression vierstellig(QStringLiteral("(?<![0-9])[0-9]{4}(?![0-9])"));
+    QRegularExpressionMatchIterator treffer = vierstellig.globalMatch(text);
+    if (treffer.hasNext()) {
+        const QString jahr = treffer.next().captured();
+        if (!treffer.hasNext()) {
+            ui->lineEdit->setText(jahr);
+            return;
+        }
+    }
+    QString ziffern;
     for (const QChar c : text)
         if (istZiffer(c))
             ziffern += c;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kirchenjahr.h"
+
 #include <QMainWindow>
 
 namespace Ui {
@@ -26,5 +28,13 @@ private slots:
     void on_pushButton_4_clicked();             // copy the GEDCOM line
 
 private:
+    // "Übernehmen" without the click: evaluates the year field's year in the
+    // chosen calendar and writes every widget of the evaluation.
+    Jahresauswertung werteAus();
+
     Ui::MainWindow *ui;
+    // The year and calendar of the list in the slots; -1 before any
+    // evaluation. "auswählen" after either changed evaluates first.
+    int m_listeJahr = -1;
+    bool m_listeJulianisch = false;
 };

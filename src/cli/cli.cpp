@@ -8,9 +8,12 @@
 
 #include <QCommandLineParser>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringBuilder>
 #include <QTextStream>
+
+#include <unistd.h>
 
 #ifndef FEIERTERMIN_VERSION
 #define FEIERTERMIN_VERSION "0"
@@ -45,15 +48,25 @@ Betriebsarten:
                     Fällt ein Fest auf den Tag, nennt es eine dritte Zeile
                     („Fest: Mariä Verkündigung“).
                       feiertermin-cli -j --datum 26.3.1738
-  --stapel [DATEI]  eine ganze Liste, aus DATEI oder von der Standardeingabe:
-                    Zeilen aus JAHR, TERMIN und wahlweise dem Kalender
-                    (j/julianisch oder g/gregorianisch; sonst gilt -j),
-                    getrennt durch Tabulator, Semikolon oder Komma (aus der
-                    ersten Zeile erkannt), Anführungszeichen nach RFC 4180.
-                    Die Ausgabe behält jede Zeile mit ihren Spalten und hängt
-                    ergebnis, gedcom und fehler an; eine Kopfzeile, die mit
-                    „Jahr“ beginnt, bleibt Kopfzeile.
+  --stapel [DATEI]  eine ganze Liste, aus DATEI oder von der Standardeingabe,
+                    wie eine Tabellenkalkulation sie speichert: getrennt
+                    durch Tabulator, Semikolon oder Komma (aus der ersten
+                    Zeile erkannt, oder aus einer Zeile „sep=;“ davor),
+                    Anführungszeichen nach RFC 4180, UTF-8 (auch mit BOM)
+                    oder sonst Windows-1252. Die Spalten nennt die Kopfzeile:
+                    Jahr (Taufjahr, Anno, Year), Termin (Sonntag, Feiertag,
+                    Datum laut Kirchenbuch, Tag) und wahlweise Kalender
+                    (Stil) mit j, jul., julianisch, a. St., alter Stil oder
+                    g, greg., gregorianisch, n. St., neuer Stil; sonst gilt
+                    -j. Ohne Kopfzeile: JAHR, TERMIN, Kalender in dieser
+                    Folge, oder --spalten. Jede Zeile kommt unverändert
+                    zurück, in derselben Kodierung, mit denselben Zeilenenden,
+                    an derselben Zeilennummer, angehängt ergebnis, gedcom und
+                    fehler; leere Zeilen bleiben leer und sind kein Fehler.
+                    Ein Name, den das Jahr zweimal hat, ist ein Fehler, der
+                    beide Tage nennt.
                       feiertermin-cli --stapel taufen.csv > taufen-datiert.csv
+                      feiertermin-cli --stapel --spalten jahr=B,termin=C kb.csv
 
 TERMIN (Groß- und Kleinschreibung, Umlaute und Satzzeichen zählen nicht):
   Sonntage          die Namen des Fensters und jede Hälfte eines Doppelnamens,
@@ -100,21 +113,30 @@ Optionen:
                          gregorianischen Kalender. TSV und JSON sagen in der
                          Spalte osterrechnung, welches Ostern galt.
                            feiertermin-cli --evangelisch 1724 Karfreitag
-      --wortlaut         der Wortlaut des TERMINs und das Jahr im GEDCOM-Datum
-                         (zu JAHR TERMIN und --stapel): nach GEDCOM 5.5.1
-                         „INT @#DJULIAN@ 19 MAR 1738 (Judica 1738)“, runde
-                         Klammern im Wortlaut werden eckig. GEDCOM 7 kennt kein
-                         INT; der Wortlaut gehört in PHRASE unter DATE: als
-                         Text die Zeilen „2 DATE JULIAN 19 MAR 1738“ und
-                         „3 PHRASE Judica 1738“, in TSV, JSON und im Stapel
-                         eine Spalte phrase.
+      --spalten LISTE    die Spalten des Stapels, gezählt ab 1 oder mit den
+                         Buchstaben der Tabelle: jahr=2,termin=3 und wahlweise
+                         kalender=4; vor den Namen der Kopfzeile.
+      --wortlaut         der Wortlaut des TERMINs und das Jahr zum GEDCOM-Datum
+                         (zu JAHR TERMIN und --stapel): nach GEDCOM 5.5.1 die
+                         Zeilen „2 DATE @#DJULIAN@ 19 MAR 1738“ und
+                         „2 NOTE Judica 1738“, in TSV, JSON und im Stapel eine
+                         Spalte notiz; so lesen Programme wie Gramps das Datum
+                         als Datum. Nach GEDCOM 7 „2 DATE JULIAN 19 MAR 1738“
+                         und „3 PHRASE Judica 1738“, sonst eine Spalte phrase.
                            feiertermin-cli -j --wortlaut 1738 Judica
+      --wortlaut=int     nach GEDCOM 5.5.1 das gedeutete Datum
+                         „INT @#DJULIAN@ 19 MAR 1738 (Judica 1738)“, für
+                         Programme, die es lesen (Gramps liest es als Text);
+                         runde Klammern im Wortlaut werden eckig.
   -h, --help             diese Hilfe
   -v, --version          die Versionsnummer
 
 Jahre reichen von 1 bis 9999. Rückgabewert: 0 bei Erfolg, 1 wenn sich eine
 Umrechnung nicht machen lässt (unbekannter Termin, ein Sonntag, den das Jahr
-nicht hat, eine fehlerhafte Zeile im Stapel), 2 bei einem Aufruffehler.
+nicht hat, ein Tag nur des julianischen Kalenders, eine fehlerhafte Zeile im
+Stapel), 2 bei einem Aufruffehler. Bei einem Fehler bleibt die
+Standardausgabe leer; nur der Stapel schreibt jede Zeile, auch die
+fehlerhaften, und nennt auf der Standardfehlerausgabe die ersten 20.
 )";
 
 struct Optionen {
@@ -123,8 +145,15 @@ struct Optionen {
     GedcomVersion gedcom = GedcomVersion::V551;
     bool evangelisch = false; // the Protestant Easter of 1724 and 1744
     bool wortlaut = false;    // the register's words travel with the GEDCOM date
+    bool interpretiert = false; // --wortlaut=int: under 5.5.1 as "INT … (…)"
+    Spalten spalten;          // --spalten
     Osterrechnung regel() const { return evangelisch ? Osterrechnung::Evangelisch : Osterrechnung::Kalender; }
-    Einstellungen einstellungen() const { return {isJulianisch, regel(), gedcom, wortlaut}; }
+    Einstellungen einstellungen() const
+    {
+        Einstellungen e{isJulianisch, regel(), gedcom, wortlaut};
+        e.interpretiert = interpretiert;
+        return e;
+    }
 };
 
 QString zitat(const QString &text)
@@ -191,12 +220,9 @@ private:
     }
     void hinweis(const QString &text) { m_err << "feiertermin-cli: Hinweis: " << text << '\n'; }
     void osterHinweis(const QString &text);
-    // The GEDCOM column: with --wortlaut under 5.5.1 the interpreted date.
-    QString gedcomFeld(const QString &gedcom, const QString &phrase) const
-    {
-        return m_o.wortlaut && m_o.gedcom == GedcomVersion::V551 ? interpretiertesDatum(gedcom, phrase) : gedcom;
-    }
-    bool mitPhrase() const { return m_o.wortlaut && m_o.gedcom == GedcomVersion::V7; }
+    // The words beside the date: GEDCOM 7's PHRASE, 5.5.1's NOTE (not with INT).
+    bool mitPhrase() const { return m_o.wortlaut && (m_o.gedcom == GedcomVersion::V7 || !m_o.interpretiert); }
+    QLatin1String phraseName() const { return QLatin1String(m_o.gedcom == GedcomVersion::V7 ? "phrase" : "notiz"); }
 
     int jahre(int von, int bis);
     int termin(int jahr, const QString &text);
@@ -228,13 +254,27 @@ int Lauf::start(const QStringList &arguments, QIODevice *eingabe)
     const QCommandLineOption stapel(QStringLiteral("stapel"), QStringLiteral("Liste umrechnen"));
     const QCommandLineOption evangelisch(QStringLiteral("evangelisch"), QStringLiteral("evangelisches Ostern"));
     const QCommandLineOption wortlaut(QStringLiteral("wortlaut"), QStringLiteral("Wortlaut im GEDCOM-Datum"));
+    const QCommandLineOption spalten(QStringLiteral("spalten"), QStringLiteral("Spalten des Stapels"),
+                                     QStringLiteral("LISTE"));
     const QCommandLineOption hilfe({QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("hilfe")},
                                    QStringLiteral("Hilfe"));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Version"));
-    p.addOptions({julianisch, format, gedcom, datum, stapel, evangelisch, wortlaut, hilfe, version});
+    p.addOptions({julianisch, format, gedcom, datum, stapel, evangelisch, wortlaut, spalten, hilfe, version});
 
-    if (!p.parse(QStringList(QStringLiteral("feiertermin-cli")) + arguments)) {
+    // --wortlaut takes no value but for its form "--wortlaut=int", which Qt's
+    // parser cannot have beside the bare option.
+    QStringList argliste = arguments;
+    QString wortlautForm;
+    for (QString &a : argliste) {
+        if (a == QLatin1String("--"))
+            break;
+        if (a.startsWith(QLatin1String("--wortlaut="))) {
+            wortlautForm = a.mid(int(qstrlen("--wortlaut=")));
+            a = QStringLiteral("--wortlaut");
+        }
+    }
+    if (!p.parse(QStringList(QStringLiteral("feiertermin-cli")) + argliste)) {
         const QStringList unbekannt = p.unknownOptionNames();
         if (!unbekannt.isEmpty()) {
             const QString &name = unbekannt.first();
@@ -292,6 +332,25 @@ int Lauf::start(const QStringList &arguments, QIODevice *eingabe)
         return aufruffehler(QStringLiteral("--evangelisch und -j schließen einander aus: Das evangelische Ostern "
                                            "von 1724 und 1744 ist ein Datum des gregorianischen Kalenders."));
     m_o.wortlaut = p.isSet(wortlaut);
+    if (!wortlautForm.isEmpty()) {
+        const QString f = wortlautForm.trimmed().toLower();
+        if (f == QLatin1String("int"))
+            m_o.interpretiert = true;
+        else if (f != QLatin1String("notiz") && f != QLatin1String("note"))
+            return aufruffehler(QStringLiteral("Unbekannte Form ") % zitat(wortlautForm)
+                                % QStringLiteral(" zu --wortlaut; erlaubt sind --wortlaut (Datum und NOTE) und "
+                                                 "--wortlaut=int (das gedeutete Datum INT)."));
+        if (m_o.interpretiert && m_o.gedcom == GedcomVersion::V7)
+            return aufruffehler(QStringLiteral("--wortlaut=int gehört zu GEDCOM 5.5.1; GEDCOM 7 kennt kein INT "
+                                               "und schreibt den Wortlaut mit --wortlaut als PHRASE."));
+    }
+    if (p.isSet(spalten)) {
+        if (!p.isSet(stapel))
+            return aufruffehler(QStringLiteral("--spalten nennt die Spalten einer Liste und gehört zu --stapel."));
+        const QString fehler = leseSpalten(p.value(spalten), m_o.spalten);
+        if (!fehler.isEmpty())
+            return aufruffehler(fehler);
+    }
 
     const QStringList argumente = p.positionalArguments();
     if (p.isSet(datum) && p.isSet(stapel))
@@ -338,8 +397,15 @@ int Lauf::start(const QStringList &arguments, QIODevice *eingabe)
         return aufruffehler(QStringLiteral("Ein Jahresbereich geht nur ohne TERMIN; einen Sonntag vieler "
                                            "Jahre rechnet --stapel mit einer Liste um."));
     const int jahr = leseJahr(jahrText, fehler);
-    if (jahr == 0)
+    if (jahr == 0) {
+        QString nichts;
+        if (leseJahr(argumente.last(), nichts) > 0)
+            return aufruffehler(QStringLiteral("Erst das JAHR, dann der TERMIN, etwa: feiertermin-cli ")
+                                % argumente.last().trimmed() % QStringLiteral(" \"")
+                                % QStringList(argumente.mid(0, argumente.size() - 1)).join(QLatin1Char(' '))
+                                % QStringLiteral("\""));
         return aufruffehler(fehler);
+    }
     // TERMIN may arrive in several words when the shell's quotes were left out.
     return termin(jahr, argumente.mid(1).join(QLatin1Char(' ')));
 }
@@ -363,10 +429,11 @@ void Lauf::jahrText(QString &s, const Jahresauswertung &j)
         s += so.name;
         if (so.name.size() < leer.size())
             s.append(leer.constData(), leer.size() - so.name.size());
+        // The window's tool tip; beside the Julian lines above it says its calendar.
         Textpuffer tooltip;
         schreibeTooltip(tooltip, so.datum);
         tooltip.anhaengen(s);
-        s += QLatin1Char('\n');
+        s += QLatin1String(j.isJulianisch ? " (greg.)\n" : "\n");
     }
 }
 
@@ -513,7 +580,8 @@ int Lauf::termin(int jahr, const QString &text)
 
     Ausgabe a(m_out);
     if (m_o.format == Format::Tsv)
-        a.text += QLatin1String("nr\tname\tdatum\tergebnis\tgedcom") % QLatin1String(mitPhrase() ? "\tphrase" : "")
+        a.text += QLatin1String("nr\tname\tdatum\tergebnis\tgedcom")
+                  % (mitPhrase() ? QLatin1Char('\t') + phraseName() : QString())
                   % QLatin1String(m_o.evangelisch ? "\tosterrechnung\n" : "\n");
     if (m_o.format == Format::Json) {
         a.text += QLatin1String("{\n  \"jahr\": ") % QString::number(jahr) % QLatin1String(",\n  \"kalender\": \"")
@@ -530,9 +598,12 @@ int Lauf::termin(int jahr, const QString &text)
         const Ergebnis &e = treffer.ergebnis;
         switch (m_o.format) {
         case Format::Text:
-            if (mitPhrase()) // GEDCOM 7: the phrase is a substructure of the event's DATE
-                a.text += e.zeile % QLatin1String("\n2 DATE ") % treffer.datum % QLatin1String("\n3 PHRASE ")
-                          % t.phrase % QLatin1Char('\n');
+            // The two lines of an event: GEDCOM 7's phrase is a substructure of
+            // the DATE, 5.5.1's note one of the event, beside the DATE.
+            if (mitPhrase())
+                a.text += e.zeile % QLatin1String("\n2 DATE ") % treffer.datum
+                          % QLatin1String(m_o.gedcom == GedcomVersion::V7 ? "\n3 PHRASE " : "\n2 NOTE ") % t.phrase
+                          % QLatin1Char('\n');
             else
                 a.text += e.zeile % QLatin1Char('\n') % e.gedcom % QLatin1Char('\n');
             break;
@@ -550,7 +621,7 @@ int Lauf::termin(int jahr, const QString &text)
             sonntagJson(a.text, tag.slot, tag.name, tag.datum, e);
             if (mitPhrase()) {
                 a.text.chop(1);
-                a.text += QLatin1String(", \"phrase\": ");
+                a.text += QLatin1String(", \"") % phraseName() % QLatin1String("\": ");
                 jsonText(a.text, t.phrase);
                 a.text += QLatin1Char('}');
             }
@@ -572,8 +643,17 @@ int Lauf::termin(int jahr, const QString &text)
 int Lauf::datum(const QString &text)
 {
     const Datumsauskunft d = datumsAuskunft(text, m_o.einstellungen());
-    if (!d.lesefehler.isEmpty())
+    if (!d.lesefehler.isEmpty()) {
+        // A day only the other calendar has (29.2.1700): a date, not a usage error.
+        Einstellungen anders = m_o.einstellungen();
+        anders.isJulianisch = !anders.isJulianisch;
+        anders.regel = Osterrechnung::Kalender;
+        if (!m_o.isJulianisch && datumsAuskunft(text, anders).lesefehler.isEmpty())
+            return umrechnungsfehler(d.lesefehler % QStringLiteral(" Im julianischen Kalender gibt es ihn, etwa: "
+                                                                   "feiertermin-cli -j --datum ")
+                                     % text.trimmed());
         return aufruffehler(d.lesefehler);
+    }
     if (!d.ok())
         return umrechnungsfehler(d.fehler);
     osterHinweis(d.osterhinweis);
@@ -640,11 +720,15 @@ int Lauf::stapel(const QStringList &dateien, QIODevice *eingabe)
         daten = eingabe->readAll();
     } else {
         QFile datei(name);
-        if (!datei.exists())
+        const QFileInfo info(name);
+        if (!info.exists())
             return aufruffehler(QStringLiteral("Die Datei ") % zitat(name) % QStringLiteral(" gibt es nicht."));
+        if (info.isDir())
+            return aufruffehler(QStringLiteral("Der Pfad ") % zitat(name) % QStringLiteral(" ist ein Ordner, keine Datei."));
+        // Qt's own reason would be English.
         if (!datei.open(QIODevice::ReadOnly))
-            return aufruffehler(QStringLiteral("Die Datei ") % zitat(name) % QStringLiteral(" lässt sich nicht lesen: ")
-                                % datei.errorString() % QLatin1Char('.'));
+            return aufruffehler(QStringLiteral("Die Datei ") % zitat(name) % QStringLiteral(" lässt sich nicht lesen")
+                                % (info.isReadable() ? QStringLiteral(".") : QStringLiteral(": Es fehlt das Leserecht.")));
         daten = datei.readAll();
     }
     StapelOptionen s;
@@ -653,6 +737,10 @@ int Lauf::stapel(const QStringList &dateien, QIODevice *eingabe)
     s.format = m_o.format;
     s.regel = m_o.regel();
     s.wortlaut = m_o.wortlaut;
+    s.interpretiert = m_o.interpretiert;
+    s.spalten = m_o.spalten;
+    const auto *fehlerDatei = qobject_cast<const QFile *>(m_err.device());
+    s.fortschritt = fehlerDatei && isatty(fehlerDatei->handle()) == 1;
     return verarbeiteStapel(daten, s, m_out, m_err);
 }
 

@@ -1,11 +1,10 @@
 #include "stapel.h"
 
-#include "auskunft.h"
-
 #include "termin.h"
 
 #include <QHash>
 #include <QStringBuilder>
+#include <QTextCodec>
 
 #include <csv.h>
 
@@ -15,21 +14,73 @@
 
 namespace {
 
+// How the list's bytes are text. The output is written the same way, so that
+// the spreadsheet that exported the list opens the result unchanged.
+enum class Kodierung { Utf8, Windows1252 };
+
+QTextCodec *windows1252()
+{
+    static QTextCodec *const c = QTextCodec::codecForName("Windows-1252");
+    return c;
+}
+
+bool istAscii(const char *p, int n)
+{
+    for (int i = 0; i < n; ++i)
+        if (static_cast<unsigned char>(p[i]) >= 0x80)
+            return false;
+    return true;
+}
+
+// Whether the bytes are UTF-8 throughout: no overlong forms, no surrogates,
+// nothing beyond U+10FFFF. Anything else is taken for Windows-1252.
+bool istUtf8(const QByteArray &b)
+{
+    const auto *p = reinterpret_cast<const unsigned char *>(b.constData());
+    const int n = b.size();
+    for (int i = 0; i < n; ++i) {
+        const unsigned char c = p[i];
+        if (c < 0x80)
+            continue;
+        int folge = 0;
+        unsigned char min = 0x80, max = 0xBF; // the range of the first continuation byte
+        if (c >= 0xC2 && c <= 0xDF) {
+            folge = 1;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            folge = 2;
+            min = c == 0xE0 ? 0xA0 : 0x80;
+            max = c == 0xED ? 0x9F : 0xBF;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            folge = 3;
+            min = c == 0xF0 ? 0x90 : 0x80;
+            max = c == 0xF4 ? 0x8F : 0xBF;
+        } else {
+            return false;
+        }
+        if (i + folge >= n || p[i + 1] < min || p[i + 1] > max)
+            return false;
+        for (int k = 2; k <= folge; ++k)
+            if ((p[i + k] & 0xC0) != 0x80)
+                return false;
+        i += folge;
+    }
+    return true;
+}
+
 // The whole list as read: every field's bytes back to back in one buffer,
 // so that no record needs a buffer of its own.
 struct Liste {
     struct Satz {
         int erstesFeld;
-        int anzahl;
-        int zeile; // the line of the file the record begins on
+        int anzahl;      // 0 for a blank line
+        int zeile;       // the line of the file the record begins on
+        int rohAnfang;   // the record's bytes in the list, without its line end
+        int rohEnde;
     };
     QByteArray bytes;
     std::vector<std::pair<int, int>> felder; // offset and length in bytes
     std::vector<Satz> saetze;
-    int breite = 2; // fields of the widest record, at least JAHR and TERMIN
-
-    int zeile = 0;  // while reading: the line being read
-    int beginn = 0; // the line the current record began on, 0 before it has begun
+    int breite = 0; // fields of the widest record
 };
 
 // One record of the list.
@@ -41,27 +92,15 @@ struct Datensatz {
     int zeile() const { return satz.zeile; }
     const char *daten(int i) const
     {
-        return i < satz.anzahl ? liste->bytes.constData() + liste->felder[size_t(satz.erstesFeld) + size_t(i)].first : "";
+        return i >= 0 && i < satz.anzahl
+                   ? liste->bytes.constData() + liste->felder[size_t(satz.erstesFeld) + size_t(i)].first
+                   : "";
     }
-    int laenge(int i) const { return i < satz.anzahl ? liste->felder[size_t(satz.erstesFeld) + size_t(i)].second : 0; }
+    int laenge(int i) const
+    {
+        return i >= 0 && i < satz.anzahl ? liste->felder[size_t(satz.erstesFeld) + size_t(i)].second : 0;
+    }
 };
-
-void feldGelesen(void *s, size_t n, void *daten)
-{
-    Liste &l = *static_cast<Liste *>(daten);
-    l.felder.emplace_back(l.bytes.size(), int(n));
-    l.bytes.append(static_cast<const char *>(s), int(n));
-}
-
-void satzGelesen(int, void *daten)
-{
-    Liste &l = *static_cast<Liste *>(daten);
-    const int erstes = l.saetze.empty() ? 0 : l.saetze.back().erstesFeld + l.saetze.back().anzahl;
-    const int anzahl = int(l.felder.size()) - erstes;
-    l.saetze.push_back({erstes, anzahl, l.beginn ? l.beginn : l.zeile});
-    l.breite = std::max(l.breite, anzahl);
-    l.beginn = 0;
-}
 
 bool nurLeer(const char *a, const char *e)
 {
@@ -71,63 +110,135 @@ bool nurLeer(const char *a, const char *e)
     return true;
 }
 
-// Reads the whole list with libcsv, line by line so that every record knows
-// the line it begins on. Spaces and tabs around unquoted fields go, except
-// the separator itself. Returns 0, or the line of a quote that is never
-// closed: libcsv would read the rest of the file into that one field.
-int lies(const QByteArray &daten, char trenner, Liste &liste)
+bool istLeer(const Datensatz &d)
+{
+    for (int i = 0; i < d.anzahl(); ++i)
+        if (!nurLeer(d.daten(i), d.daten(i) + d.laenge(i)))
+            return false;
+    return true;
+}
+
+// The parser's state while reading: the record that has begun.
+struct Lesen {
+    Liste &liste;
+    int beginn = 0;      // byte where the current record began
+    int beginnZeile = 0; // its line
+    int erstesFeld = 0;  // its first field
+};
+
+void feldGelesen(void *s, size_t n, void *daten)
+{
+    Liste &l = static_cast<Lesen *>(daten)->liste;
+    l.felder.emplace_back(l.bytes.size(), int(n));
+    l.bytes.append(static_cast<const char *>(s), int(n));
+}
+
+void satzGelesen(int, void *daten)
+{
+    Lesen &le = *static_cast<Lesen *>(daten);
+    Liste &l = le.liste;
+    const int anzahl = int(l.felder.size()) - le.erstesFeld;
+    l.saetze.push_back({le.erstesFeld, anzahl, le.beginnZeile, le.beginn, -1});
+    le.erstesFeld = int(l.felder.size());
+    l.breite = std::max(l.breite, anzahl);
+}
+
+// Spaces belong to their field: a spreadsheet writes them as they were typed.
+int keinLeerraum(unsigned char)
+{
+    return 0;
+}
+
+const int ZeileNichtBegonnen = 0; // libcsv's ROW_NOT_BEGUN
+const int FeldBegonnen = 2;       // libcsv's FIELD_BEGUN
+
+// Where a line ends: at LF, CRLF or a lone CR; the length of that end.
+int zeilenende(const char *a, const char *ende, const char *&stop)
+{
+    for (const char *c = a; c < ende; ++c) {
+        if (*c == '\n') {
+            stop = c;
+            return 1;
+        }
+        if (*c == '\r') {
+            stop = c;
+            return c + 1 < ende && c[1] == '\n' ? 2 : 1;
+        }
+    }
+    stop = ende;
+    return 0;
+}
+
+// Reads the list from byte von on with libcsv, line by line, so that every
+// record knows its line and its own bytes, and a blank line (which libcsv
+// passes over) is a record without fields. Returns 0, or the line of a quote
+// that is never closed: libcsv would read the rest of the file into that one
+// field.
+int lies(const QByteArray &daten, int von, int ersteZeile, char trenner, Liste &liste)
 {
     csv_parser p;
     csv_init(&p, 0);
     csv_set_delim(&p, static_cast<unsigned char>(trenner));
+    csv_set_space_func(&p, keinLeerraum);
     liste.bytes.reserve(daten.size());
     liste.felder.reserve(size_t(daten.size() / 8));
     liste.saetze.reserve(size_t(daten.size() / 24));
-    const char *a = daten.constData();
-    const char *const ende = a + daten.size();
+    Lesen le{liste};
+    const char *const anfang = daten.constData();
+    const char *a = anfang + von;
+    const char *const ende = anfang + daten.size();
+    int zeile = ersteZeile - 1;
     while (a < ende) {
-        const void *nl = std::memchr(a, '\n', size_t(ende - a));
-        const char *stop = nl ? static_cast<const char *>(nl) + 1 : ende;
-        ++liste.zeile;
-        if (liste.beginn == 0 && !nurLeer(a, stop))
-            liste.beginn = liste.zeile;
-        csv_parse(&p, a, size_t(stop - a), feldGelesen, satzGelesen, &liste);
-        a = stop;
+        const char *stop = nullptr;
+        const int endeLaenge = zeilenende(a, ende, stop);
+        ++zeile;
+        if (p.pstate == ZeileNichtBegonnen) {
+            le.beginn = int(a - anfang);
+            le.beginnZeile = zeile;
+        }
+        const size_t vorher = liste.saetze.size();
+        csv_parse(&p, a, size_t(stop + endeLaenge - a), feldGelesen, satzGelesen, &le);
+        if (liste.saetze.size() > vorher)
+            liste.saetze.back().rohEnde = int(stop - anfang);
+        else if (p.pstate == ZeileNichtBegonnen && endeLaenge > 0)
+            liste.saetze.push_back({0, 0, zeile, int(a - anfang), int(stop - anfang)});
+        a = stop + endeLaenge;
     }
     // The parser's own state: inside a quoted field that has not ended.
-    const bool offen = p.quoted && p.pstate == 2;
-    // A record that begins after a lone CR has no line of its own: it began
-    // on the line being read.
-    const int offeneZeile = liste.beginn ? liste.beginn : liste.zeile;
-    if (!offen)
-        csv_fini(&p, feldGelesen, satzGelesen, &liste);
+    const bool offen = p.quoted && p.pstate == FeldBegonnen;
+    if (!offen) {
+        const size_t vorher = liste.saetze.size();
+        csv_fini(&p, feldGelesen, satzGelesen, &le);
+        if (liste.saetze.size() > vorher)
+            liste.saetze.back().rohEnde = daten.size();
+    }
     csv_free(&p);
-    return offen ? offeneZeile : 0;
+    return offen ? le.beginnZeile : 0;
 }
 
-// The separator with the most occurrences outside quotes in the first row;
-// on a tie tab before semicolon before comma. Also whether lines end in CRLF.
-char erkenneTrenner(const QByteArray &daten, bool &crlf)
+// The separator with the most occurrences outside quotes in the first
+// non-blank row; on a tie tab before semicolon before comma.
+char erkenneTrenner(const char *a, const char *ende)
 {
     int tab = 0, semikolon = 0, komma = 0;
-    bool inAnfuehrung = false;
-    crlf = false;
-    for (int i = 0; i < daten.size(); ++i) {
-        const char c = daten.at(i);
-        if (c == '"')
+    bool inAnfuehrung = false, begonnen = false;
+    for (const char *c = a; c < ende; ++c) {
+        if (*c == '"')
             inAnfuehrung = !inAnfuehrung;
         else if (inAnfuehrung)
             continue;
-        else if (c == '\t')
+        else if (*c == '\t')
             ++tab;
-        else if (c == ';')
+        else if (*c == ';')
             ++semikolon;
-        else if (c == ',')
+        else if (*c == ',')
             ++komma;
-        else if (c == '\n' && !nurLeer(daten.constData(), daten.constData() + i)) {
-            crlf = i > 0 && daten.at(i - 1) == '\r';
-            break;
+        else if (*c == '\n' || *c == '\r') {
+            if (begonnen)
+                break;
+            continue;
         }
+        begonnen = begonnen || *c != ' ';
     }
     if (tab >= semikolon && tab >= komma && tab > 0)
         return '\t';
@@ -136,71 +247,140 @@ char erkenneTrenner(const QByteArray &daten, bool &crlf)
     return komma > 0 ? ',' : '\t';
 }
 
-bool istAscii(const char *p, int n)
+// The line end of the list, as its first line has it.
+QByteArray erkenneZeilenende(const char *a, const char *ende)
 {
-    for (int i = 0; i < n; ++i)
-        if (static_cast<unsigned char>(p[i]) >= 0x80)
-            return false;
-    return true;
+    const char *stop = nullptr;
+    const int n = zeilenende(a, ende, stop);
+    return n == 0 ? QByteArray("\n") : QByteArray(stop, n);
 }
 
-// UTF-8, or Windows-1252's Latin-1 part for lists that an old spreadsheet
-// saved in its 8-bit code page ("L\xe4tare").
-QString dekodiere(const char *p, int n)
+// Excel's first line "sep=;" names the separator; its length with the line
+// end, or 0.
+int sepZeile(const char *a, const char *ende, char &trenner)
 {
-    if (istAscii(p, n))
-        return QString::fromLatin1(p, n);
-    // QString::fromUtf8 drops a byte-order mark at the start; inside the list
-    // (where two exports were joined) it belongs to the field.
-    int bom = 0;
-    while (n - bom >= 3 && std::memcmp(p + bom, "\xEF\xBB\xBF", 3) == 0)
-        bom += 3;
-    QString s = QString(bom / 3, QChar(0xFEFF)) + QString::fromUtf8(p + bom, n - bom);
-    if (s.contains(QChar::ReplacementCharacter) && !QByteArray::fromRawData(p, n).contains("\xEF\xBF\xBD"))
-        return QString::fromLatin1(p, n);
-    return s;
+    const char *stop = nullptr;
+    const int n = zeilenende(a, ende, stop);
+    if (stop - a != 5 || qstrnicmp(a, "sep=", 4) != 0)
+        return 0;
+    trenner = a[4];
+    if (trenner == '"' || trenner == '\r' || trenner == '\n')
+        return 0;
+    return int(stop - a) + n;
 }
 
-QString trimmed(const char *p, int n)
+// A header's name folded: case, umlauts and runs of blanks do not matter.
+QString falte(const QString &s)
 {
-    return dekodiere(p, n).trimmed();
+    QString f = s.simplified().toLower();
+    f.replace(QStringLiteral("ä"), QStringLiteral("ae"));
+    f.replace(QStringLiteral("ö"), QStringLiteral("oe"));
+    f.replace(QStringLiteral("ü"), QStringLiteral("ue"));
+    f.replace(QStringLiteral("ß"), QStringLiteral("ss"));
+    return f;
 }
 
-// A year from 1 to 9999 written in digits, spaces around allowed; else 0.
-int leseJahr(const char *p, int n)
+// The header names of each column, in the order in which they win when a
+// header has more than one ("Tag" may be a day of the month beside "Sonntag").
+const char *const JahrNamen[] = {"jahr", "taufjahr", "anno", "year"};
+const char *const TerminNamen[] = {"termin", "sonntag", "feiertag", "datum laut kirchenbuch", "tag"};
+const char *const KalenderNamen[] = {"kalender", "stil"};
+const char *const GebietNamen[] = {"gebiet", "territorium"};
+
+template <size_t N> int findeSpalte(const QStringList &kopf, const char *const (&namen)[N])
 {
-    int i = 0;
-    while (i < n && p[i] == ' ')
-        ++i;
-    while (n > i && p[n - 1] == ' ')
-        --n;
-    if (n - i < 1 || n - i > 4)
+    for (const char *name : namen) {
+        const int i = kopf.indexOf(QLatin1String(name));
+        if (i >= 0)
+            return i;
+    }
+    return -1;
+}
+
+// What a calendar cell says: 1 Julian, 0 Gregorian, -1 unknown.
+int leseKalender(const QString &text)
+{
+    QString k = text.toLower();
+    k.remove(QLatin1Char(' '));
+    k.remove(QLatin1Char('\t'));
+    if (k.endsWith(QLatin1Char('.')))
+        k.chop(1);
+    for (const char *j : {"j", "jul", "julianisch", "a.st", "alterstil"})
+        if (k == QLatin1String(j))
+            return 1;
+    for (const char *g : {"g", "greg", "gregorianisch", "n.st", "neuerstil"})
+        if (k == QLatin1String(g))
+            return 0;
+    return -1;
+}
+
+// A year from 1 to 9999 written in digits, blanks around allowed; else 0.
+int leseJahr(const QString &t)
+{
+    if (t.isEmpty() || t.size() > 4)
         return 0;
     int jahr = 0;
-    for (; i < n; ++i) {
-        if (p[i] < '0' || p[i] > '9')
+    for (const QChar c : t) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
             return 0;
-        jahr = jahr * 10 + (p[i] - '0');
+        jahr = jahr * 10 + (c.unicode() - '0');
     }
     return jahr;
 }
 
+const int HoechstensMeldungen = 20; // lines on stderr about single rows
+
 struct Stapel {
     const StapelOptionen &o;
+    QTextStream &out;
     QTextStream &err;
-    Ausgabe aus;
+    Kodierung kodierung = Kodierung::Utf8;
     char trenner = ';';
-    QLatin1String zeilenende{"\n"};
+    QByteArray zeilenende = "\n";
+    Spalten spalten;
     int breite = 2;    // input columns of the output
-    bool kopf = false; // the first row names the columns
-    int zeilen = 0, fehlerhaft = 0;
+    int kopfIndex = -1; // the record that names the columns
+    int zeilen = 0, fehlerhaft = 0, meldungen = 0, verschwiegen = 0;
     bool ersterDatensatz = true;
+    QByteArray puffer;
+    std::unique_ptr<QTextDecoder> decoder; // output without a device: the text of the bytes
 
     std::vector<std::unique_ptr<Jahresauswertung>> jahre =
         std::vector<std::unique_ptr<Jahresauswertung>>(2 * 10000);
     QHash<QByteArray, TerminLesung> lesungen;
 
-    Stapel(const StapelOptionen &opt, QTextStream &out, QTextStream &e) : o(opt), err(e), aus(out) {}
+    Stapel(const StapelOptionen &opt, QTextStream &o_, QTextStream &e) : o(opt), out(o_), err(e)
+    {
+        puffer.reserve(Stueck + 4096);
+    }
+    ~Stapel() { schreibe(); }
+    Stapel(const Stapel &) = delete;
+    Stapel &operator=(const Stapel &) = delete;
+
+    static constexpr int Stueck = 1 << 20;
+
+    void schreibe()
+    {
+        if (puffer.isEmpty())
+            return;
+        if (QIODevice *geraet = out.device()) {
+            out.flush();
+            geraet->write(puffer);
+        } else {
+            if (!decoder)
+                decoder = std::make_unique<QTextDecoder>(
+                    o.format == Format::Json || kodierung == Kodierung::Utf8 ? QTextCodec::codecForName("UTF-8")
+                                                                             : windows1252(),
+                    QTextCodec::IgnoreHeader);
+            out << decoder->toUnicode(puffer);
+        }
+        puffer.resize(0);
+    }
+    void weiter()
+    {
+        if (puffer.size() >= Stueck)
+            schreibe();
+    }
 
     const Jahresauswertung &jahr(int j, bool julianisch)
     {
@@ -208,6 +388,30 @@ struct Stapel {
         if (!a)
             a = std::make_unique<Jahresauswertung>(werteJahrAus(j, julianisch, o.regel));
         return *a;
+    }
+
+    // UTF-8, or Windows-1252 for a list that a spreadsheet saved in its
+    // 8-bit code page ("L\xe4tare", "\x84Judica\x93").
+    QString dekodiere(const char *p, int n) const
+    {
+        if (istAscii(p, n))
+            return QString::fromLatin1(p, n);
+        if (kodierung == Kodierung::Windows1252)
+            return windows1252()->toUnicode(p, n);
+        // QString::fromUtf8 drops a byte-order mark at the start; inside the
+        // list (where two exports were joined) it belongs to the field.
+        int bom = 0;
+        while (n - bom >= 3 && std::memcmp(p + bom, "\xEF\xBB\xBF", 3) == 0)
+            bom += 3;
+        return QString(bom / 3, QChar(0xFEFF)) + QString::fromUtf8(p + bom, n - bom);
+    }
+    QString feldText(const Datensatz &d, int spalte) const
+    {
+        return dekodiere(d.daten(spalte), d.laenge(spalte)).trimmed();
+    }
+    QByteArray kodiere(const QString &s) const
+    {
+        return o.format == Format::Json || kodierung == Kodierung::Utf8 ? s.toUtf8() : windows1252()->fromUnicode(s);
     }
 
     const TerminLesung &lesung(const char *p, int n)
@@ -221,222 +425,387 @@ struct Stapel {
 
     char ausgabeTrenner() const { return o.format == Format::Tsv ? '\t' : trenner; }
 
-    // One field of a text or TSV row, quoted (by libcsv) only where it must be:
-    // also where it begins or ends with a space or a tab, which libcsv drops
-    // around an unquoted field.
-    void feld(const QString &s)
+    // One field in the output's encoding, quoted (by libcsv) only where it must be.
+    void feld(const char *p, int n)
     {
-        const auto t = static_cast<ushort>(static_cast<unsigned char>(ausgabeTrenner()));
-        auto rand = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
-        bool quoten = !s.isEmpty() && (rand(s.at(0)) || rand(s.at(s.size() - 1)));
-        for (const QChar *c = s.constData(), *e = c + s.size(); c < e && !quoten; ++c) {
-            const ushort u = c->unicode();
-            quoten = u <= ';' && (u == t || u == '"' || u == '\n' || u == '\r');
-        }
+        const char t = ausgabeTrenner();
+        bool quoten = false;
+        for (int i = 0; i < n && !quoten; ++i)
+            quoten = p[i] == t || p[i] == '"' || p[i] == '\n' || p[i] == '\r';
         if (!quoten) {
-            aus.text += s;
+            puffer.append(p, n);
             return;
         }
-        const QByteArray roh = s.toUtf8();
-        QByteArray gequotet(roh.size() * 2 + 2, Qt::Uninitialized);
-        const size_t n = csv_write(gequotet.data(), size_t(gequotet.size()), roh.constData(), size_t(roh.size()));
-        gequotet.truncate(int(n));
-        aus.text += QString::fromUtf8(gequotet.constData(), gequotet.size()); // NUL bytes included
+        const int alt = puffer.size();
+        puffer.resize(alt + n * 2 + 2);
+        const size_t m = csv_write(puffer.data() + alt, size_t(n) * 2 + 2, p, size_t(n));
+        puffer.resize(alt + int(m));
     }
-
-    void eingabeFeld(const char *p, int n)
+    void feld(const QString &s)
     {
-        if (istAscii(p, n) && !std::memchr(p, '"', size_t(n)) && !std::memchr(p, ausgabeTrenner(), size_t(n))
-            && !std::memchr(p, '\n', size_t(n)) && !std::memchr(p, '\r', size_t(n))
-            && (n == 0 || (p[0] != ' ' && p[0] != '\t' && p[n - 1] != ' ' && p[n - 1] != '\t')))
-            aus.text += QLatin1String(p, n);
-        else
-            feld(dekodiere(p, n));
+        const QByteArray b = kodiere(s);
+        feld(b.constData(), b.size());
     }
 
-    bool mitPhrase() const { return o.wortlaut && o.gedcom == GedcomVersion::V7; }
+    bool mitPhrase() const { return o.wortlaut && (o.gedcom == GedcomVersion::V7 || !o.interpretiert); }
+    QLatin1String phraseName() const
+    {
+        return QLatin1String(o.gedcom == GedcomVersion::V7 ? "phrase" : "notiz");
+    }
     bool mitOstern() const { return o.regel == Osterrechnung::Evangelisch; }
 
-    void zeileSchreiben(const Datensatz &d, const QString &ergebnis, const QString &gedcom, const QString &phrase,
-                        const QString &ostern, const QString &fehler)
+    struct Ergebnisse {
+        QString ergebnis, gedcom, phrase, ostern, fehler;
+    };
+
+    void zeileSchreiben(const QByteArray &daten, const Datensatz &d, const Ergebnisse &e)
     {
         if (o.format == Format::Json) {
-            aus.text += ersterDatensatz ? QLatin1String("[\n  {\"zeile\": ") : QLatin1String(",\n  {\"zeile\": ");
-            aus.text += QString::number(d.zeile());
-            aus.text += QLatin1String(", \"eingabe\": [");
+            if (d.anzahl() == 0)
+                return; // a blank line is no row
+            QString s = ersterDatensatz ? QStringLiteral("[\n  {\"zeile\": ") : QStringLiteral(",\n  {\"zeile\": ");
+            s += QString::number(d.zeile());
+            s += QLatin1String(", \"eingabe\": [");
             for (int i = 0; i < d.anzahl(); ++i) {
                 if (i > 0)
-                    aus.text += QLatin1String(", ");
-                jsonText(aus.text, dekodiere(d.daten(i), d.laenge(i)));
+                    s += QLatin1String(", ");
+                jsonText(s, dekodiere(d.daten(i), d.laenge(i)));
             }
-            aus.text += QLatin1String("], \"ergebnis\": ");
-            jsonText(aus.text, ergebnis);
-            aus.text += QLatin1String(", \"gedcom\": ");
-            jsonText(aus.text, gedcom);
+            s += QLatin1String("], \"ergebnis\": ");
+            jsonText(s, e.ergebnis);
+            s += QLatin1String(", \"gedcom\": ");
+            jsonText(s, e.gedcom);
             if (mitPhrase()) {
-                aus.text += QLatin1String(", \"phrase\": ");
-                jsonText(aus.text, phrase);
+                s += QLatin1String(", \"") % phraseName() % QLatin1String("\": ");
+                jsonText(s, e.phrase);
             }
             if (mitOstern()) {
-                aus.text += QLatin1String(", \"osterrechnung\": ");
-                jsonText(aus.text, ostern);
+                s += QLatin1String(", \"osterrechnung\": ");
+                jsonText(s, e.ostern);
             }
-            aus.text += QLatin1String(", \"fehler\": ");
-            jsonText(aus.text, fehler);
-            aus.text += QLatin1Char('}');
-        } else {
-            const QLatin1Char t(ausgabeTrenner());
-            for (int i = 0; i < breite; ++i) {
-                if (i < d.anzahl())
-                    eingabeFeld(d.daten(i), d.laenge(i));
-                aus.text += t;
-            }
-            feld(ergebnis);
-            aus.text += t;
-            feld(gedcom);
-            aus.text += t;
-            if (mitPhrase()) {
-                feld(phrase);
-                aus.text += t;
-            }
-            if (mitOstern()) {
-                feld(ostern);
-                aus.text += t;
-            }
-            feld(fehler);
-            aus.text += zeilenende;
+            s += QLatin1String(", \"fehler\": ");
+            jsonText(s, e.fehler);
+            s += QLatin1Char('}');
+            puffer += s.toUtf8();
+            ersterDatensatz = false;
+            weiter();
+            return;
         }
+        const char t = ausgabeTrenner();
+        if (d.anzahl() > 0) {
+            if (t == trenner) {
+                // The row's own bytes: quotes, spaces and encoding as they were.
+                puffer.append(daten.constData() + d.satz.rohAnfang, d.satz.rohEnde - d.satz.rohAnfang);
+                for (int i = d.anzahl(); i < breite; ++i)
+                    puffer += t;
+            } else {
+                for (int i = 0; i < breite; ++i) {
+                    if (i > 0)
+                        puffer += t;
+                    feld(d.daten(i), d.laenge(i));
+                }
+            }
+            puffer += t;
+            feld(e.ergebnis);
+            puffer += t;
+            feld(e.gedcom);
+            puffer += t;
+            if (mitPhrase()) {
+                feld(e.phrase);
+                puffer += t;
+            }
+            if (mitOstern()) {
+                feld(e.ostern);
+                puffer += t;
+            }
+            feld(e.fehler);
+        }
+        puffer += zeilenende;
         ersterDatensatz = false;
-        aus.weiter();
+        weiter();
     }
 
     void meldung(int zeile, const QString &text)
     {
+        if (meldungen++ >= HoechstensMeldungen) {
+            ++verschwiegen;
+            return;
+        }
+        if (o.fortschritt)
+            err << "\r\033[K";
         err << "feiertermin-cli: Zeile " << zeile << ": " << text << '\n';
     }
 
-    void verarbeite(const Datensatz &d)
-    {
-        if (ersterDatensatz && kopf) {
-            if (o.format != Format::Json) {
-                zeileSchreiben(d, QStringLiteral("ergebnis"), QStringLiteral("gedcom"), QStringLiteral("phrase"),
-                               QStringLiteral("osterrechnung"), QStringLiteral("fehler"));
-            }
-            kopf = false;
-            return;
-        }
-        ++zeilen;
-        QString fehler;
-        QString ergebnis, gedcom, phrase, ostern;
-        bool julianisch = o.isJulianisch;
-        bool leer = true;
-        for (int i = 0; i < d.anzahl(); ++i)
-            leer = leer && nurLeer(d.daten(i), d.daten(i) + d.laenge(i));
+    // The texts of a row that the conversion reads.
+    struct Zeilenwerte {
+        QString jahr, termin, kalender;
+        QString gebiet; // the row's territory, where the list has the column
+    };
 
-        const int jahreszahl = leer ? 0 : leseJahr(d.daten(0), d.laenge(0));
-        if (leer) {
-            fehler = QStringLiteral("Die Zeile ist leer; erwartet werden JAHR und TERMIN.");
-        } else if (jahreszahl < 1 || jahreszahl > 9999) {
-            const QString j = trimmed(d.daten(0), d.laenge(0));
-            bool ziffern = !j.isEmpty();
-            for (const QChar c : j)
+    Ergebnisse umrechnen(const Datensatz &d, const Zeilenwerte &w)
+    {
+        Ergebnisse e;
+        if (w.jahr.isEmpty() && w.termin.isEmpty())
+            return e; // nothing to convert: a blank row or a row of notes
+        ++zeilen;
+        bool julianisch = o.isJulianisch;
+        const int jahreszahl = leseJahr(w.jahr);
+        if (w.jahr.isEmpty()) {
+            e.fehler = QStringLiteral("Das Jahr fehlt.");
+        } else if (jahreszahl < 1) {
+            bool ziffern = true;
+            for (const QChar c : w.jahr)
                 ziffern = ziffern && c >= QLatin1Char('0') && c <= QLatin1Char('9');
-            if (j.isEmpty())
-                fehler = QStringLiteral("Das Jahr fehlt.");
-            else if (!ziffern)
-                fehler = QStringLiteral("Ungültiges Jahr „") % j
-                         % QStringLiteral("“; erwartet wird eine Zahl von 1 bis 9999.");
+            e.fehler = QStringLiteral("Ungültiges Jahr „") % w.jahr
+                       % (ziffern ? QStringLiteral("“. Das Jahr muss zwischen 1 und 9999 liegen.")
+                                  : QStringLiteral("“; erwartet wird eine Zahl von 1 bis 9999."));
+        } else if (w.termin.isEmpty()) {
+            e.fehler = QStringLiteral("Der TERMIN fehlt.");
+        }
+        if (e.fehler.isEmpty() && !w.kalender.isEmpty()) {
+            const int k = leseKalender(w.kalender);
+            if (k < 0)
+                e.fehler = QStringLiteral("Unbekannter Kalender „") % w.kalender
+                           % QStringLiteral("“; erlaubt sind j, jul., julianisch, a. St. und alter Stil für den "
+                                            "julianischen, g, greg., gregorianisch, n. St. und neuer Stil für den "
+                                            "gregorianischen Kalender.");
             else
-                fehler = QStringLiteral("Ungültiges Jahr „") % j
-                         % QStringLiteral("“. Das Jahr muss zwischen 1 und 9999 liegen.");
+                julianisch = k == 1;
         }
-        if (fehler.isEmpty() && d.anzahl() > 2) {
-            const QLatin1String k(d.daten(2), d.laenge(2)); // libcsv has trimmed it
-            auto ist = [&k](const char *wort) { return k.compare(QLatin1String(wort), Qt::CaseInsensitive) == 0; };
-            if (ist("j") || ist("jul") || ist("julianisch"))
-                julianisch = true;
-            else if (ist("g") || ist("greg") || ist("gregorianisch"))
-                julianisch = false;
-            else if (!k.isEmpty())
-                fehler = QStringLiteral("Unbekannter Kalender „") % trimmed(d.daten(2), d.laenge(2))
-                         % QStringLiteral("“; erlaubt sind j, julianisch, g und gregorianisch.");
-        }
-        for (int i = 3; fehler.isEmpty() && i < d.anzahl(); ++i)
-            if (!nurLeer(d.daten(i), d.daten(i) + d.laenge(i)))
-                fehler = QStringLiteral("Zu viele Spalten; erwartet werden JAHR, TERMIN und ein "
-                                        "optionaler Kalender (j oder g).");
-        if (fehler.isEmpty()) {
-            const TerminLesung &l = lesung(d.daten(1), d.laenge(1));
+        if (e.fehler.isEmpty()) {
+            const char *p = d.daten(spalten.termin);
+            const int n = d.laenge(spalten.termin);
+            const TerminLesung &l = lesung(p, n);
             if (!l.ok()) {
-                fehler = l.fehler;
+                e.fehler = l.fehler;
             } else {
                 const Jahresauswertung &j = jahr(jahreszahl, julianisch);
-                const Terminauskunft a = terminAuskunft(l.termin, dekodiere(d.daten(1), d.laenge(1)), j,
-                                                        {julianisch, j.osterrechnung, o.gedcom, o.wortlaut});
-                if (!a.ok())
-                    fehler = a.fehler;
-                else
-                    phrase = a.phrase;
+                Einstellungen einstellungen{julianisch, j.osterrechnung, o.gedcom, o.wortlaut};
+                einstellungen.interpretiert = o.interpretiert;
+                const Terminauskunft a = terminAuskunft(l.termin, w.termin, j, einstellungen);
                 if (mitOstern())
-                    ostern = osterrechnungName(j.osterrechnung, julianisch);
-                for (const Treffer &t : a.treffer) {
-                    if (!ergebnis.isEmpty()) {
-                        ergebnis += QLatin1String(" | ");
-                        gedcom += QLatin1String(" | ");
-                    }
-                    ergebnis += t.ergebnis.zeile;
-                    gedcom += t.ergebnis.gedcom;
+                    e.ostern = osterrechnungName(j.osterrechnung, julianisch);
+                if (!a.ok()) {
+                    e.fehler = a.fehler;
+                } else if (a.treffer.size() > 1) {
+                    // A cell holds one date: the register decides between the two.
+                    e.fehler = mehrdeutigkeit(a, jahreszahl);
+                } else {
+                    e.ergebnis = a.treffer.first().ergebnis.zeile;
+                    e.gedcom = a.treffer.first().ergebnis.gedcom;
+                    e.phrase = a.phrase;
+                    for (const QString &h : a.hinweise)
+                        meldung(d.zeile(), QStringLiteral("Hinweis: ") + h);
                 }
-                for (const QString &h : a.hinweise)
-                    meldung(d.zeile(), QStringLiteral("Hinweis: ") + h);
             }
         }
-        if (!fehler.isEmpty()) {
+        if (!e.fehler.isEmpty()) {
             ++fehlerhaft;
-            meldung(d.zeile(), fehler);
+            meldung(d.zeile(), e.fehler);
         }
-        zeileSchreiben(d, ergebnis, gedcom, phrase, ostern, fehler);
+        return e;
+    }
+
+    void verarbeite(const QByteArray &daten, const Datensatz &d, int index)
+    {
+        if (index == kopfIndex) {
+            if (o.format != Format::Json) {
+                Ergebnisse k{QStringLiteral("ergebnis"), QStringLiteral("gedcom"), phraseName(),
+                             QStringLiteral("osterrechnung"), QStringLiteral("fehler")};
+                zeileSchreiben(daten, d, k);
+            }
+            return;
+        }
+        if (index < kopfIndex) { // lines above the header, such as a title
+            zeileSchreiben(daten, d, Ergebnisse());
+            return;
+        }
+        Zeilenwerte w;
+        w.jahr = feldText(d, spalten.jahr);
+        w.termin = feldText(d, spalten.termin);
+        if (spalten.kalender >= 0)
+            w.kalender = feldText(d, spalten.kalender);
+        if (spalten.gebiet >= 0)
+            w.gebiet = feldText(d, spalten.gebiet);
+        zeileSchreiben(daten, d, umrechnen(d, w));
     }
 };
 
+// The header as it reads, for a message.
+QString kopfText(const Stapel &s, const Datensatz &d)
+{
+    QStringList felder;
+    for (int i = 0; i < d.anzahl(); ++i)
+        felder.append(s.feldText(d, i));
+    return QStringLiteral("„") % felder.join(QLatin1Char(s.trenner == '\t' ? ' ' : s.trenner)).simplified().left(80)
+           % QStringLiteral("“");
+}
+
+// Which columns the list has: by --spalten, by the header's names, or, for a
+// list without a header, year, TERMIN and calendar in this order. The header
+// is the first of the list's first rows that names a year and a TERMIN
+// column; rows above it (a title) pass through. Returns an empty text, or
+// why the columns cannot be found.
+QString findeSpalten(const Stapel &s, const Liste &liste, Spalten &spalten, int &kopfIndex)
+{
+    const Spalten vorgabe = s.o.spalten;
+    std::vector<int> erste; // the first non-blank records
+    for (size_t i = 0; i < liste.saetze.size() && erste.size() < 10; ++i)
+        if (!istLeer(Datensatz{&liste, liste.saetze[i]}))
+            erste.push_back(int(i));
+    kopfIndex = -1;
+    if (erste.empty()) {
+        spalten = vorgabe.gesetzt() ? vorgabe : Spalten{0, 1, 2, -1};
+        return QString();
+    }
+    auto felder = [&](int index) {
+        const Datensatz d{&liste, liste.saetze[size_t(index)]};
+        QStringList f;
+        for (int i = 0; i < d.anzahl(); ++i)
+            f.append(falte(s.feldText(d, i)));
+        return f;
+    };
+    for (const int index : erste) {
+        const QStringList kopf = felder(index);
+        const int jahr = findeSpalte(kopf, JahrNamen), termin = findeSpalte(kopf, TerminNamen);
+        if (jahr >= 0 && termin >= 0) {
+            kopfIndex = index;
+            spalten = {jahr, termin, findeSpalte(kopf, KalenderNamen), findeSpalte(kopf, GebietNamen)};
+            if (vorgabe.gesetzt())
+                spalten = vorgabe;
+            return QString();
+        }
+    }
+    // No row names both: the first row is a header or already a row of data.
+    const int index = erste.front();
+    const Datensatz d{&liste, liste.saetze[size_t(index)]};
+    const QStringList kopf = felder(index);
+    const Spalten probe = vorgabe.gesetzt() ? vorgabe : Spalten{0, 1, 2, -1};
+    const QString jahrFeld = s.feldText(d, probe.jahr);
+    const bool daten = (!jahrFeld.isEmpty() && jahrFeld.at(0).isDigit())
+                       || leseTermin(s.feldText(d, probe.termin)).ok();
+    const int jahr = findeSpalte(kopf, JahrNamen), termin = findeSpalte(kopf, TerminNamen);
+    if (vorgabe.gesetzt()) {
+        spalten = vorgabe;
+        kopfIndex = daten && jahr < 0 && termin < 0 ? -1 : index;
+        return QString();
+    }
+    if (daten && jahr < 0 && termin < 0) {
+        spalten = probe;
+        return QString();
+    }
+    const QString wie = QStringLiteral(" Gesucht werden die Spalten „Jahr“ (auch Taufjahr, Anno, Year) und "
+                                       "„Termin“ (auch Sonntag, Feiertag, Datum laut Kirchenbuch, Tag); "
+                                       "andere Spalten nennt --spalten, etwa --spalten jahr=2,termin=3.");
+    if (jahr >= 0)
+        return QStringLiteral("Die Kopfzeile ") % kopfText(s, d) % QStringLiteral(" nennt keine Spalte für den TERMIN.")
+               % wie;
+    if (termin >= 0)
+        return QStringLiteral("Die Kopfzeile ") % kopfText(s, d) % QStringLiteral(" nennt keine Spalte für das Jahr.")
+               % wie;
+    return QStringLiteral("Die Kopfzeile ") % kopfText(s, d)
+           % QStringLiteral(" nennt weder eine Spalte für das Jahr noch eine für den TERMIN.") % wie;
+}
+
 } // namespace
+
+QString leseSpalten(const QString &text, Spalten &spalten)
+{
+    const QString beispiel = QStringLiteral("; erwartet wird etwa jahr=2,termin=3,kalender=4 (Spaltennummern ab 1 "
+                                            "oder Buchstaben wie jahr=B).");
+    Spalten s;
+    for (const QString &teil : text.split(QLatin1Char(','))) {
+        const int gleich = teil.indexOf(QLatin1Char('='));
+        const QString name = teil.left(gleich).trimmed().toLower();
+        const QString wert = teil.mid(gleich + 1).trimmed().toUpper();
+        int *ziel = name == QLatin1String("jahr")       ? &s.jahr
+                    : name == QLatin1String("termin")   ? &s.termin
+                    : name == QLatin1String("kalender") ? &s.kalender
+                    : name == QLatin1String("gebiet")   ? &s.gebiet
+                                                        : nullptr;
+        if (gleich < 0 || !ziel)
+            return QStringLiteral("Unbekannte Angabe „") % teil.trimmed() % QStringLiteral("“ zu --spalten") % beispiel;
+        int nummer = 0;
+        bool ziffern = !wert.isEmpty(), buchstaben = !wert.isEmpty();
+        for (const QChar c : wert) {
+            ziffern = ziffern && c >= QLatin1Char('0') && c <= QLatin1Char('9');
+            buchstaben = buchstaben && c >= QLatin1Char('A') && c <= QLatin1Char('Z');
+        }
+        if (ziffern && wert.size() <= 4)
+            nummer = wert.toInt();
+        else if (buchstaben && wert.size() <= 3)
+            for (const QChar c : wert)
+                nummer = nummer * 26 + (c.unicode() - 'A' + 1);
+        if (nummer < 1)
+            return QStringLiteral("Ungültige Spalte „") % teil.trimmed() % QStringLiteral("“ zu --spalten") % beispiel;
+        if (*ziel >= 0)
+            return QStringLiteral("Die Spalte für ") % name % QStringLiteral(" steht zweimal in --spalten.");
+        *ziel = nummer - 1;
+    }
+    if (s.jahr < 0 || s.termin < 0)
+        return QStringLiteral("--spalten braucht die Spalten jahr und termin") % beispiel;
+    const int nummern[] = {s.jahr, s.termin, s.kalender, s.gebiet};
+    for (int i = 0; i < 4; ++i)
+        for (int k = i + 1; k < 4; ++k)
+            if (nummern[i] >= 0 && nummern[i] == nummern[k])
+                return QStringLiteral("--spalten nennt die Spalte ") % QString::number(nummern[i] + 1)
+                       % QStringLiteral(" zweimal.");
+    spalten = s;
+    return QString();
+}
 
 int verarbeiteStapel(const QByteArray &daten, const StapelOptionen &optionen, QTextStream &out, QTextStream &err)
 {
-    // Without the byte-order mark; a view into the caller's bytes.
-    const int bom = daten.startsWith("\xEF\xBB\xBF") ? 3 : 0;
-    const QByteArray text = QByteArray::fromRawData(daten.constData() + bom, daten.size() - bom);
-    bool crlf = false;
-    const char trenner = erkenneTrenner(text, crlf);
+    Stapel s(optionen, out, err);
+    const bool bom = daten.startsWith("\xEF\xBB\xBF");
+    s.kodierung = bom || istUtf8(daten) ? Kodierung::Utf8 : Kodierung::Windows1252;
+    const char *const anfang = daten.constData();
+    const char *const ende = anfang + daten.size();
+    int von = bom ? 3 : 0;
+    char trenner = 0;
+    const int sep = sepZeile(anfang + von, ende, trenner);
+    s.trenner = sep ? trenner : erkenneTrenner(anfang + von, ende);
+    s.zeilenende = erkenneZeilenende(anfang + von, ende);
 
     Liste liste;
-    if (const int zeile = lies(text, trenner, liste)) {
+    if (const int zeile = lies(daten, von + sep, sep ? 2 : 1, s.trenner, liste)) {
         err << "feiertermin-cli: Zeile " << zeile
             << QStringLiteral(": Das Anführungszeichen wird bis zum Ende der Liste nicht geschlossen.\n");
         return 1;
     }
-
-    int zeilen = 0, fehlerhaft = 0;
-    {
-        Stapel s(optionen, out, err);
-        s.trenner = trenner;
-        s.zeilenende = QLatin1String(crlf ? "\r\n" : "\n");
-        s.breite = liste.breite;
-        if (!liste.saetze.empty()) {
-            const Datensatz erster{&liste, liste.saetze.front()};
-            const QString f = trimmed(erster.daten(0), erster.laenge(0)).toLower();
-            s.kopf = f == QLatin1String("jahr") || f == QLatin1String("year") || f == QLatin1String("anno");
-        }
-        for (const Liste::Satz &satz : liste.saetze)
-            s.verarbeite(Datensatz{&liste, satz});
-        if (optionen.format == Format::Json)
-            s.aus.text += s.ersterDatensatz ? QLatin1String("[]\n") : QLatin1String("\n]\n");
-        zeilen = s.zeilen;
-        fehlerhaft = s.fehlerhaft;
+    const QString spaltenFehler = findeSpalten(s, liste, s.spalten, s.kopfIndex);
+    if (!spaltenFehler.isEmpty()) {
+        err << "feiertermin-cli: " << spaltenFehler << '\n';
+        return 1;
     }
-    if (fehlerhaft > 0) {
-        err << "feiertermin-cli: " << fehlerhaft << " von " << zeilen << (zeilen == 1 ? " Zeile" : " Zeilen")
-            << (fehlerhaft == 1 ? QStringLiteral(" ließ") : QStringLiteral(" ließen"))
+    s.breite = std::max(liste.breite, 2);
+
+    // The byte-order mark and the line "sep=;" stay where they were.
+    if (optionen.format != Format::Json) {
+        s.puffer.append(anfang, von + sep);
+        if (sep && !s.puffer.endsWith('\n') && !s.puffer.endsWith('\r'))
+            s.puffer += s.zeilenende;
+    }
+    const int anzahl = int(liste.saetze.size());
+    const int schritt = anzahl > 100000 ? 50000 : 0;
+    for (int i = 0; i < anzahl; ++i) {
+        s.verarbeite(daten, Datensatz{&liste, liste.saetze[size_t(i)]}, i);
+        if (optionen.fortschritt && schritt && (i + 1) % schritt == 0)
+            err << "\rfeiertermin-cli: " << (i + 1) << " von " << anzahl << " Zeilen" << Qt::flush;
+    }
+    if (optionen.fortschritt && schritt)
+        err << "\r\033[K";
+    if (optionen.format == Format::Json)
+        s.puffer += s.ersterDatensatz ? QByteArray("[]\n") : QByteArray("\n]\n");
+    s.schreibe();
+
+    if (s.verschwiegen > 0)
+        err << "feiertermin-cli: " << s.verschwiegen
+            << (s.verschwiegen == 1 ? QStringLiteral(" weitere Meldung steht") : QStringLiteral(" weitere Meldungen stehen"))
+            << QStringLiteral(" nicht hier; die Fehler nennt die Spalte fehler.\n");
+    if (s.fehlerhaft > 0) {
+        err << "feiertermin-cli: " << s.fehlerhaft << " von " << s.zeilen << (s.zeilen == 1 ? " Zeile" : " Zeilen")
+            << (s.fehlerhaft == 1 ? QStringLiteral(" ließ") : QStringLiteral(" ließen"))
             << " sich nicht umrechnen.\n";
         return 1;
     }

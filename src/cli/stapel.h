@@ -1,28 +1,49 @@
 #pragma once
-// Batch mode of feiertermin-cli: a whole list of JAHR, TERMIN and an optional
-// calendar column, as CSV or TSV.
+// Batch mode of feiertermin-cli: a whole register list as a spreadsheet
+// exports it, CSV or TSV, with a year and a TERMIN column among any others.
 
+#include "auskunft.h"
 #include "ausgabe.h"
 #include "kirchenjahr.h"
 
 #include <QByteArray>
+#include <QString>
 #include <QTextStream>
+
+// Columns of the list, counted from 0; -1 where there is none.
+struct Spalten {
+    int jahr = -1;
+    int termin = -1;
+    int kalender = -1; // j or g for the row; without it the command line's calendar
+    int gebiet = -1;   // the territory of the row (read, for the territories to hook in)
+    bool gesetzt() const { return jahr >= 0; }
+};
+
+// Reads --spalten "jahr=2,termin=3[,kalender=4][,gebiet=5]": numbers from 1
+// or a spreadsheet's column letters (jahr=B). Returns an empty text, or the
+// German message why the text is no such list.
+QString leseSpalten(const QString &text, Spalten &spalten);
 
 struct StapelOptionen {
     bool isJulianisch = false; // for rows without a calendar of their own
     GedcomVersion gedcom = GedcomVersion::V551;
     Format format = Format::Text; // Text keeps the input's separator
     Osterrechnung regel = Osterrechnung::Kalender; // for the Gregorian rows
-    bool wortlaut = false; // the row's TERMIN and year travel with the GEDCOM date
+    bool wortlaut = false;      // the row's TERMIN and year travel with the GEDCOM date
+    bool interpretiert = false; // under GEDCOM 5.5.1 as "INT … (…)" instead of a NOTE
+    Spalten spalten; // from --spalten; else found by the header
+    bool fortschritt = false; // stderr is a terminal: show how far a long list has got
 };
 
-// Converts every row of the list in daten. The separator (tab, semicolon or
-// comma) is taken from the first row; quotes follow RFC 4180, CRLF and a
-// UTF-8 byte-order mark are accepted. The output keeps every row in order,
-// the input columns first, then ergebnis, gedcom (with wortlaut and GEDCOM
-// 7 followed by phrase; with the Protestant Easter by osterrechnung) and
-// fehler. Returns 0, or 1
-// when any row failed or the list cannot be read as a whole (then nothing is
-// written to out).
+// Converts every row of the list in daten and writes one output line for
+// every input line, at the same line number: the input's bytes unchanged,
+// padded to the widest row, then ergebnis, gedcom (with the words under
+// GEDCOM 7 followed by phrase, under 5.5.1 by notiz; with the Protestant
+// Easter by osterrechnung) and fehler. The output keeps the input's encoding
+// (UTF-8 with or without byte-order mark, else Windows-1252), its separator
+// (tab, semicolon or comma from the first row, or a first line "sep=;"),
+// its line ends and its quotes. Blank and separator-only rows stay as they
+// are and are no errors. Returns 0, or 1 when any row failed or the list
+// cannot be read as a whole (then nothing is written to out).
 int verarbeiteStapel(const QByteArray &daten, const StapelOptionen &optionen, QTextStream &out,
                      QTextStream &err);

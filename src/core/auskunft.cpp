@@ -4,6 +4,24 @@
 
 #include <QStringBuilder>
 
+QString notiztext(const QString &wortlaut, int jahr)
+{
+    QString text = wortlaut.simplified() % QLatin1Char(' ') % QString::number(jahr);
+    return text.replace(QLatin1Char('@'), QLatin1String("@@"));
+}
+
+QString mehrdeutigkeit(const Terminauskunft &auskunft, int jahr)
+{
+    if (auskunft.treffer.size() < 2)
+        return QString();
+    QStringList tage;
+    for (const Treffer &t : auskunft.treffer) // the date part of the result line
+        tage.append(QStringLiteral("den ") % t.ergebnis.zeile.mid(t.tag.name.size() + 2));
+    return QStringLiteral("Das Jahr ") % QString::number(jahr) % QStringLiteral(" hat zwei Tage „")
+           % auskunft.treffer.first().tag.name % QStringLiteral("“, ") % tage.join(QStringLiteral(" und "))
+           % QStringLiteral(". Welcher gemeint ist, zeigt das Kirchenbuch.");
+}
+
 QString osterhinweis(int jahr, Osterrechnung regel)
 {
     if (regel != Osterrechnung::Evangelisch)
@@ -38,10 +56,13 @@ Terminauskunft terminAuskunft(const Termin &termin, const QString &wortlaut, con
     }
     a.hinweise = std::move(t.hinweise);
     a.osterhinweis = osterhinweis(jahr.Jahr, jahr.osterrechnung);
-    if (einstellungen.wortlaut)
-        a.phrase = datumsphrase(wortlaut, jahr.Jahr, einstellungen.gedcom);
     // GEDCOM 7 has no interpreted date: there the phrase is a substructure.
-    const bool interpretiert = einstellungen.wortlaut && einstellungen.gedcom == GedcomVersion::V551;
+    const bool interpretiert = einstellungen.wortlaut && einstellungen.interpretiert
+                               && einstellungen.gedcom == GedcomVersion::V551;
+    if (interpretiert || (einstellungen.wortlaut && einstellungen.gedcom == GedcomVersion::V7))
+        a.phrase = datumsphrase(wortlaut, jahr.Jahr, einstellungen.gedcom);
+    else if (einstellungen.wortlaut)
+        a.phrase = notiztext(wortlaut, jahr.Jahr);
     a.treffer.reserve(t.tage.size());
     for (const TerminTag &tag : qAsConst(t.tage)) {
         Treffer treffer{tag, sonntagsErgebnis(tag.name, tag.datum, jahr.isJulianisch, einstellungen.gedcom), {}};

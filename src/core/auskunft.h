@@ -15,6 +15,10 @@ struct Einstellungen {
     Osterrechnung regel = Osterrechnung::Kalender; // for the Gregorian calendar
     GedcomVersion gedcom = GedcomVersion::V551;
     bool wortlaut = false; // the register's words travel with the GEDCOM date
+    // Under GEDCOM 5.5.1 the words go into a NOTE beside the plain date, which
+    // readers keep as a date; this asks for the interpreted date "INT … (…)"
+    // instead, which some readers store as text only.
+    bool interpretiert = false;
 };
 
 struct Treffer {
@@ -28,7 +32,8 @@ struct Terminauskunft {
     QVector<Treffer> treffer; // in calendar order; two for a name the year has twice
     QStringList hinweise;     // the reading's notes
     QString osterhinweis;     // the Protestant Easter of the year, where it differs
-    QString phrase;           // with the words: the GEDCOM date phrase ("Judica 1738")
+    QString phrase;           // with the words: the GEDCOM date phrase ("Judica 1738"),
+                              // under 5.5.1 without INT the text of the NOTE
     Osterrechnung osterrechnung = Osterrechnung::Kalender; // the rule the year's Easter came from
     QString fehler;           // empty on success; then treffer is not empty
     bool ok() const { return fehler.isEmpty(); }
@@ -56,6 +61,14 @@ struct Datumsauskunft {
 
 // Which day of the church year the date "T.M.JJJJ" is, and its feasts.
 Datumsauskunft datumsAuskunft(const QString &text, const Einstellungen &einstellungen);
+
+// GEDCOM 5.5.1's NOTE text of the register's words and the year ("Judica
+// 1738"): runs of spaces and line breaks become one space, "@" is doubled.
+QString notiztext(const QString &wortlaut, int jahr);
+
+// For a name the year has twice: the message that names both days, for a
+// front end that needs one date (a row of the batch mode); else empty.
+QString mehrdeutigkeit(const Terminauskunft &auskunft, int jahr);
 
 // The note on the Protestant estates' Easter of the year under the rule, where
 // it differs from the Gregorian one (1724, 1744); else empty.

@@ -108,19 +108,26 @@ const char Monatskuerzel[][4] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
 
 void schreibeJulianisch(Textpuffer &z, const JulianischesDatum &j, bool myGedcom)
 {
+    // GEDCOM has no year 0 and no negative years: the year before 1 is 1 B.C.
+    const bool vorChristus = j.jJahr < 1;
+    const int jahr = vorChristus ? 1 - j.jJahr : j.jJahr;
     if (myGedcom) {
         z.wort("@#DJULIAN@ ");
         z.zahl(j.jTag);
         z.zeichen(' ');
         z.wort(Monatskuerzel[j.jMonat - 1]);
         z.zeichen(' ');
-        z.zahl(j.jJahr);
+        z.zahl(jahr);
+        if (vorChristus)
+            z.wort(" B.C.");
     } else {
         z.zahl(j.jTag);
         z.zeichen('.');
         z.zahl(j.jMonat);
         z.zeichen('.');
-        z.zahl(j.jJahr);
+        z.zahl(jahr);
+        if (vorChristus)
+            z.wort(" v. Chr.");
         z.wort(" (jul.)");
     }
 }
@@ -152,7 +159,10 @@ void schreibeGedcomDatum(Textpuffer &z, int jahr, int monat, int tag)
     z.zeichen(' ');
     z.wort(Monatskuerzel[monat - 1]);
     z.zeichen(' ');
-    z.zahl(jahr);
+    // QDate has no year 0: its year -1 is the year before 1, GEDCOM's 1 B.C.
+    z.zahl(jahr < 0 ? -jahr : jahr);
+    if (jahr < 0)
+        z.wort(" B.C.");
 }
 
 QString gedcomDatum(const QDate &datum)

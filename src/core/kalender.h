@@ -51,19 +51,22 @@ int myWeekday(int myYear, int myMonth, int myDay, bool isJulian);
 JulianischesDatum julianischesDatum(const QDate &myDatum);
 
 // The day's Julian date text ("31.3.1700 (jul.)"), or with myGedcom its
-// GEDCOM 5.5.1 form ("@#DJULIAN@ 31 MAR 1700"). An invalid day gives "".
+// GEDCOM 5.5.1 form ("@#DJULIAN@ 31 MAR 1700"). The year before 1 is
+// "1 v. Chr." and "1 B.C.". An invalid day gives "".
 QString JulianischerKalender(const QDate &myDatum, bool myGedcom);
 
 // JulianischerKalender's text of a valid day, and gedcomDatum's of a day's
-// Gregorian numbers, appended to a buffer: the year lists and the batch
-// write them for every row, without a string each.
+// Gregorian numbers (QDate's years: -1 is 1 B.C.), appended to a buffer:
+// the year lists and the batch write them for every row, without a string
+// each.
 void schreibeJulianisch(Textpuffer &z, const JulianischesDatum &j, bool myGedcom);
 void schreibeGedcomDatum(Textpuffer &z, int jahr, int monat, int tag);
 
 // "JAN" .. "DEC"; any other month number gives "".
 QString gedcomMonat(int monat);
 
-// The day's Gregorian GEDCOM date text ("27 MAR 2016"); invalid gives "".
+// The day's Gregorian GEDCOM date text ("27 MAR 2016", before the year 1
+// "31 DEC 1 B.C."); invalid gives "".
 QString gedcomDatum(const QDate &datum);
 
 // The day given by a date of the Julian calendar (astronomical year numbering).

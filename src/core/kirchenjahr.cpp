@@ -22,16 +22,24 @@ const QString &nummerierterSonntag(int i, bool trinitatis)
     return (trinitatis ? trin : epiph).at(i);
 }
 
-// Day, separator, month, separator, year as QDate::toString writes them with
-// "dd.MM.yyyy" (zweistellig) or "d.M.yyyy": the year has at least four
-// digits, and a year before 1 is written with its minus sign ("-0001").
+// Day, separator, month, separator, year. The tool tips' "dd.MM.yyyy"
+// (zweistellig) as QDate::toString writes it: the year has at least four
+// digits, a year before 1 its minus sign ("-0001"). The result lines'
+// "d.M.yyyy" without leading zeros, like the Julian dates beside them
+// ("19.4.325"), and the year before 1 as "1 v. Chr.".
 void schreibeDatum(Textpuffer &z, int jahr, int monat, int tag, bool zweistellig)
 {
     z.zahl(tag, zweistellig ? 2 : 1);
     z.zeichen('.');
     z.zahl(monat, zweistellig ? 2 : 1);
     z.zeichen('.');
-    z.zahl(jahr, 4);
+    if (zweistellig) {
+        z.zahl(jahr, 4);
+    } else {
+        z.zahl(jahr < 0 ? -jahr : jahr);
+        if (jahr < 0)
+            z.wort(" v. Chr.");
+    }
 }
 
 } // namespace
@@ -162,31 +170,36 @@ Jahresauswertung werteJahrAus(int Jahr, bool isJulianisch, Osterrechnung regel)
 Sonntagstexte sonntagsTexte(const QDate &datum, bool isJulianisch, GedcomVersion version)
 {
     Sonntagstexte t;
-    const bool gueltig = datum.isValid();
-    int jahr = 0, monat = 0, tag = 0;
-    if (gueltig) {
-        datum.getDate(&jahr, &monat, &tag);
-        schreibeDatum(t.tooltip, jahr, monat, tag, true);
+    if (!datum.isValid()) { // what the string functions give for no day
+        if (isJulianisch)
+            t.datum.wort(" -  (greg.)");
+        return t;
     }
+    int jahr = 0, monat = 0, tag = 0;
+    datum.getDate(&jahr, &monat, &tag);
+    schreibeDatum(t.tooltip, jahr, monat, tag, true);
+    bool vorChristus = jahr < 0; // the GEDCOM line's year
     if (isJulianisch) {
-        // "<jul.> - <greg.> (greg.)"; an invalid day leaves both dates empty.
-        if (gueltig) {
-            const JulianischesDatum j = julianischesDatum(datum);
-            schreibeJulianisch(t.datum, j, false);
-            if (version == GedcomVersion::V7) {
-                t.gedcom.wort("JULIAN ");
-                schreibeGedcomDatum(t.gedcom, j.jJahr, j.jMonat, j.jTag);
-            } else {
-                schreibeJulianisch(t.gedcom, j, true);
-            }
-        }
+        const JulianischesDatum j = julianischesDatum(datum);
+        schreibeJulianisch(t.datum, j, false);
         t.datum.wort(" - ");
-        if (gueltig)
-            schreibeDatum(t.datum, jahr, monat, tag, false);
+        schreibeDatum(t.datum, jahr, monat, tag, false);
         t.datum.wort(" (greg.)");
-    } else if (gueltig) {
+        vorChristus = j.jJahr < 1;
+        if (version == GedcomVersion::V7) {
+            t.gedcom.wort("JULIAN ");
+            // The astronomical year 0 is QDate's -1, 1 B.C.
+            schreibeGedcomDatum(t.gedcom, vorChristus ? j.jJahr - 1 : j.jJahr, j.jMonat, j.jTag);
+        } else {
+            schreibeJulianisch(t.gedcom, j, true);
+        }
+    } else {
         schreibeDatum(t.datum, jahr, monat, tag, false);
         schreibeGedcomDatum(t.gedcom, jahr, monat, tag);
+    }
+    if (version == GedcomVersion::V7 && vorChristus) { // "1 BCE" for "1 B.C."
+        t.gedcom.n -= int(qstrlen(" B.C."));
+        t.gedcom.wort(" BCE");
     }
     return t;
 }
@@ -202,6 +215,21 @@ Ergebnis sonntagsErgebnis(const QString &name, const QDate &datum, bool isJulian
     t.datum.anhaengen(e.zeile);
     e.gedcom = t.gedcom.fertig();
     return e;
+}
+
+int gleichnamigerSonntag(const Sonntagsliste &liste, const QString &name, int vorher)
+{
+    int bester = 0;
+    for (int n = 1; n <= liste.anzahl; ++n)
+        if (liste.eintraege[size_t(n - 1)].name == name && (!bester || qAbs(n - vorher) < qAbs(bester - vorher)))
+            bester = n;
+    return bester;
+}
+
+QString fehlenderSonntag(int Jahr, const QString &name)
+{
+    return QStringLiteral("Das Jahr ") % QString::number(Jahr) % QStringLiteral(" hat keinen Sonntag „") % name
+           % QStringLiteral("“.");
 }
 
 void schreibeTooltip(Textpuffer &z, const QDate &datum)

@@ -87,6 +87,14 @@ struct Sonntagstexte {
 };
 Sonntagstexte sonntagsTexte(const QDate &datum, bool isJulianisch, GedcomVersion version = GedcomVersion::V551);
 
+// The slot number (from 1) of the Sunday named name in the list; where the
+// list has the name twice, the one nearest to slot vorher. 0 when it has none.
+// (A choice made in one year's list, carried to another year.)
+int gleichnamigerSonntag(const Sonntagsliste &liste, const QString &name, int vorher);
+
+// "Das Jahr 1739 hat keinen Sonntag „Epiphanias“."
+QString fehlenderSonntag(int Jahr, const QString &name);
+
 // A Sunday slot's tool tip: the day as "dd.MM.yyyy" (the toolkit's own form,
 // which writes "31.12.-0001" and "03.01.10000" at the ends of the range).
 QString slotTooltip(const QDate &datum);
