@@ -169,6 +169,43 @@ int zeilenende(const char *a, const char *ende, const char *&stop)
     return 0;
 }
 
+// A list without a quote from byte von on: a record is a line, a field what
+// lies between separators, a blank line a record without fields. The same
+// records and bytes as libcsv gives, without its state machine a character.
+int liesOhneAnfuehrungszeichen(const QByteArray &daten, int von, int ersteZeile, char trenner, Liste &liste)
+{
+    liste.bytes.reserve(daten.size());
+    liste.felder.reserve(size_t(daten.size() / 8));
+    liste.saetze.reserve(size_t(daten.size() / 24));
+    Lesen le{liste};
+    const char *const anfang = daten.constData();
+    const char *a = anfang + von;
+    const char *const ende = anfang + daten.size();
+    int zeile = ersteZeile - 1;
+    while (a < ende) {
+        const char *stop = nullptr;
+        const int endeLaenge = zeilenende(a, ende, stop);
+        ++zeile;
+        if (stop == a) {
+            liste.saetze.push_back({0, 0, zeile, int(a - anfang), int(stop - anfang)});
+        } else {
+            le.beginn = int(a - anfang);
+            le.beginnZeile = zeile;
+            for (const char *f = a;;) {
+                const auto *t = static_cast<const char *>(std::memchr(f, trenner, size_t(stop - f)));
+                feldGelesen(const_cast<char *>(f), size_t((t ? t : stop) - f), &le);
+                if (!t)
+                    break;
+                f = t + 1;
+            }
+            satzGelesen(0, &le);
+            liste.saetze.back().rohEnde = int(stop - anfang);
+        }
+        a = stop + endeLaenge;
+    }
+    return 0;
+}
+
 // Reads the list from byte von on with libcsv, line by line, so that every
 // record knows its line and its own bytes, and a blank line (which libcsv
 // passes over) is a record without fields. Returns 0, or the line of a quote
@@ -176,6 +213,8 @@ int zeilenende(const char *a, const char *ende, const char *&stop)
 // field.
 int lies(const QByteArray &daten, int von, int ersteZeile, char trenner, Liste &liste)
 {
+    if (!std::memchr(daten.constData() + von, '"', size_t(daten.size() - von)))
+        return liesOhneAnfuehrungszeichen(daten, von, ersteZeile, trenner, liste);
     csv_parser p;
     csv_init(&p, 0);
     csv_set_delim(&p, static_cast<unsigned char>(trenner));
