@@ -482,8 +482,53 @@ struct Stapel {
     }
     void feld(const QString &s)
     {
+        // The result lines mostly need no quotes: their UTF-8 straight into
+        // the buffer, without a QByteArray each; taken back for a field that
+        // needs them.
+        if (o.format == Format::Json || kodierung == Kodierung::Utf8) {
+            const int alt = puffer.size();
+            if (utf8(s))
+                return;
+            puffer.resize(alt);
+        }
         const QByteArray b = kodiere(s);
         feld(b.constData(), b.size());
+    }
+    // UTF-16 to UTF-8 at the end of the buffer, as QString::toUtf8 writes it
+    // (an unpaired surrogate as "?"); false when a character asks for quotes.
+    bool utf8(const QString &s)
+    {
+        const int alt = puffer.size();
+        puffer.resize(alt + 3 * s.size());
+        char *p = puffer.data() + alt;
+        const ushort *u = s.utf16();
+        const int n = s.size();
+        const auto t = static_cast<unsigned char>(ausgabeTrenner());
+        bool quoten = false;
+        for (int i = 0; i < n; ++i) {
+            const unsigned c = u[i];
+            if (c < 0x80) {
+                quoten |= c == t || c == '"' || c == '\n' || c == '\r';
+                *p++ = char(c);
+            } else if (c < 0x800) {
+                *p++ = char(0xc0 | (c >> 6));
+                *p++ = char(0x80 | (c & 0x3f));
+            } else if (c < 0xd800 || c >= 0xe000) {
+                *p++ = char(0xe0 | (c >> 12));
+                *p++ = char(0x80 | ((c >> 6) & 0x3f));
+                *p++ = char(0x80 | (c & 0x3f));
+            } else if (c < 0xdc00 && i + 1 < n && u[i + 1] >= 0xdc00 && u[i + 1] < 0xe000) {
+                const unsigned q = 0x10000 + ((c - 0xd800) << 10) + (u[++i] - 0xdc00);
+                *p++ = char(0xf0 | (q >> 18));
+                *p++ = char(0x80 | ((q >> 12) & 0x3f));
+                *p++ = char(0x80 | ((q >> 6) & 0x3f));
+                *p++ = char(0x80 | (q & 0x3f));
+            } else {
+                *p++ = '?';
+            }
+        }
+        puffer.resize(int(p - puffer.constData()));
+        return !quoten;
     }
 
     bool mitPhrase() const { return o.wortlaut && (o.gedcom == GedcomVersion::V7 || !o.interpretiert); }
