@@ -52,7 +52,11 @@ public:
         ziel.resize(alt + hoechstens);
         m_p = ziel.data() + alt;
     }
-    ~Zeilenschreiber() { m_ziel.resize(int(m_p - m_ziel.constData())); }
+    ~Zeilenschreiber()
+    {
+        Q_ASSERT(m_p <= m_ziel.constData() + m_ziel.size());
+        m_ziel.resize(int(m_p - m_ziel.constData()));
+    }
     Zeilenschreiber(const Zeilenschreiber &) = delete;
     Zeilenschreiber &operator=(const Zeilenschreiber &) = delete;
 

@@ -474,7 +474,7 @@ void Lauf::jahrTsv(QString &s, const Jahresauswertung &j, bool mitJahr)
 void Lauf::sonntagJson(QString &s, int nr, const QString &name, const QDate &datum, const Ergebnis &e)
 {
     // nr: the Sunday slot; null for a day that is none of the year's Sundays
-    s += QLatin1String("{\"nr\": ") % (nr ? nummer(nr) : QStringLiteral("null"))
+    s += QLatin1String("{\"nr\": ") % (nr ? QString::number(nr) : QStringLiteral("null"))
          % QLatin1String(", \"name\": ");
     jsonText(s, name);
     s += QLatin1String(", \"datum\": ");
@@ -508,8 +508,8 @@ void Lauf::jahrJson(QString &s, const Jahresauswertung &j)
     for (int k = 0; k < l.anzahl; ++k) {
         const Sonntag &so = l.eintraege[size_t(k)];
         const Sonntagstexte t = sonntagsTexte(so.datum, j.isJulianisch, m_o.gedcom);
-        // The fixed text is 76 characters; the name twice as JSON.
-        Zeilenschreiber z(s, 80 + 2 + 12 * so.name.size() + t.tooltip.n + t.datum.n + t.gedcom.n);
+        // 72 characters of fixed text, the number, the name twice as JSON.
+        Zeilenschreiber z(s, 72 + 2 + 12 * so.name.size() + t.tooltip.n + t.datum.n + t.gedcom.n);
         z.wort("    {\"nr\": ");
         z.text(nummer(k + 1));
         z.wort(", \"name\": \"");

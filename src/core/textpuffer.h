@@ -6,7 +6,9 @@
 #include <QString>
 
 struct Textpuffer {
-    QChar text[48];
+    // Room for the longest text written here, the result line's two dates of
+    // any int year ("31.12.2147483647 v. Chr. (jul.) - ... (greg.)", 68).
+    QChar text[96];
     int n = 0;
 
     // Decimal, with a leading minus sign; padded with zeros to mindestens
