@@ -12,9 +12,10 @@
 //  - naming an accepted day works exactly when the Sunday on or before it
 //    lies in the year 1 or later; the name is the Sunday's, or the weekday
 //    after it, and the Sunday's name is found again on that Sunday;
-//  - feiertermin-cli --datum agrees: 0 with a result, 2 for a text it
-//    refuses, 1 for a day it cannot name or a Gregorian text of a day that
-//    only the Julian calendar has (29.2.1700), and nothing on stdout then;
+//  - feiertermin-cli --datum agrees: 0 with a result (and on stderr notes at
+//    most), 2 for a text it refuses, 1 for a day it cannot name or a
+//    Gregorian text of a day that only the Julian calendar has (29.2.1700),
+//    and nothing on stdout then;
 //  - every error is a German message.
 #include "cli.h"
 #include "kalender.h"
@@ -153,7 +154,11 @@ void pruefe(const QString &text, bool julianisch, const QString &eingabe)
 
     QString out, err;
     const int s = cli(text, julianisch, out, err);
-    if (s != status || out.isEmpty() != (status != 0) || err.isEmpty() != (status == 0))
+    // On success stderr holds at most notes (on the calendar's history).
+    bool nurHinweise = true;
+    for (const QString &zeile : err.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        nurHinweise = nurHinweise && zeile.startsWith(QLatin1String("feiertermin-cli: Hinweis: "));
+    if (s != status || out.isEmpty() != (status != 0) || (status == 0 ? !nurHinweise : err.isEmpty()))
         verletzt("feiertermin-cli --datum antwortet anders", eingabe + QStringLiteral("\nstdout: ") + out
                                                                  + QStringLiteral("\nstderr: ") + err);
 }

@@ -2,6 +2,7 @@
 
 #include "auskunft.h"
 #include "ausgabe.h"
+#include "gebiete.h"
 #include "kirchenjahr.h"
 #include "stapel.h"
 #include "termin.h"
@@ -113,9 +114,22 @@ Optionen:
                          gregorianischen Kalender. TSV und JSON sagen in der
                          Spalte osterrechnung, welches Ostern galt.
                            feiertermin-cli --evangelisch 1724 Karfreitag
+      --gebiet NAME      rechnet jeden Tag im Kalender, der im Gebiet an ihm
+                         galt, und Ostern, wie es dort gehalten wurde (etwa
+                         sachsen, bayern, zürich, schweden; Groß- und Klein-
+                         schreibung und Umlaute zählen nicht). Die Ergebnis-
+                         zeile sagt, welcher Kalender galt und warum; im Jahr
+                         des Wechsels hat jeder Sonntag seinen Kalender; ein
+                         Tag, den der Wechsel ausließ, wird abgelehnt. Nicht
+                         mit -j oder --evangelisch. Im Stapel gilt es für die
+                         Zeilen ohne eigene Spalte gebiet.
+                           feiertermin-cli --gebiet sachsen 1700 Invocavit
+                           feiertermin-cli --gebiet zürich --datum 31.12.1700
+      --gebiete          alle Gebiete mit ihren Kalenderwechseln und
+                         Osterregeln
       --spalten LISTE    die Spalten des Stapels, gezählt ab 1 oder mit den
                          Buchstaben der Tabelle: jahr=2,termin=3 und wahlweise
-                         kalender=4; vor den Namen der Kopfzeile.
+                         kalender=4 und gebiet=5; vor den Namen der Kopfzeile.
       --wortlaut         der Wortlaut des TERMINs und das Jahr zum GEDCOM-Datum
                          (zu JAHR TERMIN und --stapel): nach GEDCOM 5.5.1 die
                          Zeilen „2 DATE @#DJULIAN@ 19 MAR 1738“ und
@@ -133,8 +147,9 @@ Optionen:
 
 Jahre reichen von 1 bis 9999. Rückgabewert: 0 bei Erfolg, 1 wenn sich eine
 Umrechnung nicht machen lässt (unbekannter Termin, ein Sonntag, den das Jahr
-nicht hat, ein Tag nur des julianischen Kalenders, eine fehlerhafte Zeile im
-Stapel), 2 bei einem Aufruffehler. Bei einem Fehler bleibt die
+nicht hat, ein Tag nur des julianischen Kalenders, ein Tag, den ein
+Kalenderwechsel ausließ, eine fehlerhafte Zeile im Stapel), 2 bei einem
+Aufruffehler. Bei einem Fehler bleibt die
 Standardausgabe leer; nur der Stapel schreibt jede Zeile, auch die
 fehlerhaften, und nennt auf der Standardfehlerausgabe die ersten 20.
 )";
@@ -147,11 +162,13 @@ struct Optionen {
     bool wortlaut = false;    // the register's words travel with the GEDCOM date
     bool interpretiert = false; // --wortlaut=int: under 5.5.1 as "INT … (…)"
     Spalten spalten;          // --spalten
+    const Gebiet *gebiet = nullptr; // --gebiet: calendar and Easter as kept there
     Osterrechnung regel() const { return evangelisch ? Osterrechnung::Evangelisch : Osterrechnung::Kalender; }
     Einstellungen einstellungen() const
     {
         Einstellungen e{isJulianisch, regel(), gedcom, wortlaut};
         e.interpretiert = interpretiert;
+        e.gebiet = gebiet;
         return e;
     }
 };
@@ -219,14 +236,26 @@ private:
         return 1;
     }
     void hinweis(const QString &text) { m_err << "feiertermin-cli: Hinweis: " << text << '\n'; }
+    // The notes on the calendar's history, each once a run.
+    void kalenderhinweise(const QStringList &texte)
+    {
+        for (const QString &t : texte)
+            if (!m_gesagt.contains(t)) {
+                m_gesagt << t;
+                hinweis(t);
+            }
+    }
     void osterHinweis(const QString &text);
     // The words beside the date: GEDCOM 7's PHRASE, 5.5.1's NOTE (not with INT).
     bool mitPhrase() const { return m_o.wortlaut && (m_o.gedcom == GedcomVersion::V7 || !m_o.interpretiert); }
     QLatin1String phraseName() const { return QLatin1String(m_o.gedcom == GedcomVersion::V7 ? "phrase" : "notiz"); }
 
     int jahre(int von, int bis);
+    int jahreImGebiet(int von, int bis);
+    int gebieteListe();
     int termin(int jahr, const QString &text);
     int datum(const QString &text);
+    void datumAusgeben(QString &s, const QString &text, const Datumsauskunft &d, bool kopf);
     int stapel(const QStringList &dateien, QIODevice *eingabe);
 
     void jahrText(QString &s, const Jahresauswertung &j);
@@ -237,6 +266,7 @@ private:
     QTextStream &m_out;
     QTextStream &m_err;
     Optionen m_o;
+    QStringList m_gesagt;
 };
 
 int Lauf::start(const QStringList &arguments, QIODevice *eingabe)
@@ -260,7 +290,10 @@ int Lauf::start(const QStringList &arguments, QIODevice *eingabe)
                                    QStringLiteral("Hilfe"));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Version"));
-    p.addOptions({julianisch, format, gedcom, datum, stapel, evangelisch, wortlaut, spalten, hilfe, version});
+    const QCommandLineOption gebiet(QStringLiteral("gebiet"), QStringLiteral("Gebiet"), QStringLiteral("NAME"));
+    const QCommandLineOption gebieteOption(QStringLiteral("gebiete"), QStringLiteral("alle Gebiete"));
+    p.addOptions({julianisch, format, gedcom, datum, stapel, evangelisch, wortlaut, spalten, gebiet, gebieteOption,
+                  hilfe, version});
 
     // --wortlaut takes no value but for its form "--wortlaut=int", which Qt's
     // parser cannot have beside the bare option.
@@ -350,6 +383,25 @@ int Lauf::start(const QStringList &arguments, QIODevice *eingabe)
         const QString fehler = leseSpalten(p.value(spalten), m_o.spalten);
         if (!fehler.isEmpty())
             return aufruffehler(fehler);
+    }
+    if (p.isSet(gebieteOption)) {
+        if (!p.positionalArguments().isEmpty() || p.isSet(datum) || p.isSet(stapel) || p.isSet(gebiet))
+            return aufruffehler(QStringLiteral("--gebiete zeigt die Gebiete und nimmt nichts weiter."));
+        return gebieteListe();
+    }
+    if (p.isSet(gebiet)) {
+        // The territory decides the calendar of every day and its Easter:
+        // a calendar or an Easter rule given besides would contradict it.
+        if (m_o.isJulianisch)
+            return aufruffehler(QStringLiteral("-j und --gebiet schließen einander aus: Mit --gebiet gilt der Kalender, "
+                                               "der dort an dem Tag galt."));
+        if (m_o.evangelisch)
+            return aufruffehler(QStringLiteral("--evangelisch und --gebiet schließen einander aus: Das Gebiet bestimmt "
+                                               "die Osterrechnung (die evangelischen Stände etwa mit --gebiet sachsen)."));
+        const GebietSuche g = findeGebiet(p.value(gebiet));
+        if (!g.ok())
+            return aufruffehler(g.fehler % QStringLiteral(" Alle Gebiete zeigt: feiertermin-cli --gebiete"));
+        m_o.gebiet = g.gebiet;
     }
 
     const QStringList argumente = p.positionalArguments();
@@ -532,6 +584,8 @@ void Lauf::jahrJson(QString &s, const Jahresauswertung &j)
 
 int Lauf::jahre(int von, int bis)
 {
+    if (m_o.gebiet)
+        return jahreImGebiet(von, bis);
     Ausgabe a(m_out);
     if (m_o.format == Format::Tsv)
         a.text += QLatin1String(von == bis ? "nr\tname\tdatum\tergebnis\tgedcom" : "jahr\tnr\tname\tdatum\tergebnis\tgedcom")
@@ -562,6 +616,192 @@ int Lauf::jahre(int von, int bis)
     return 0;
 }
 
+namespace {
+
+// "18.2.1700 (jul.)", "1.3.1700 (schw.)", "12.1.1701": a local date with its calendar.
+QString datumDort(const LokalesDatum &d)
+{
+    return datumText(d) % (d.kalender == Kalender::Julianisch   ? QStringLiteral(" (jul.)")
+                           : d.kalender == Kalender::Schwedisch ? QStringLiteral(" (schw.)")
+                                                                : QString());
+}
+
+QString kalenderKurz(Kalender k)
+{
+    return k == Kalender::Schwedisch ? QStringLiteral("schwedisch") : kalenderName(k);
+}
+
+// "18.2.1700 (jul.)", "1.3.1700 (greg.)"
+QString datumMitKalender(const LokalesDatum &d)
+{
+    return d.kalender == Kalender::Gregorianisch ? datumText(d) % QStringLiteral(" (greg.)") : datumDort(d);
+}
+
+// "18.2.1700 (jul.) > 1.3.1700 (greg.)"
+QString wechselText(const Kalenderwechsel &w)
+{
+    return datumMitKalender(datumIm(w.alt, w.ab.addDays(-1))) % QStringLiteral(" > ")
+           % datumMitKalender(datumIm(w.neu, w.ab));
+}
+
+QString osterregelText(const Gebiet &g)
+{
+    QStringList teile;
+    for (const Osterzeitraum &z : g.ostern)
+        teile << QString::number(z.von) % QStringLiteral("–") % QString::number(z.bis) % QLatin1Char(' ')
+                     % osterrechnungName(z.regel, false);
+    return teile.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+int Lauf::gebieteListe()
+{
+    Ausgabe a(m_out);
+    if (m_o.format == Format::Tsv)
+        a.text += QLatin1String("schluessel\tname\tkonfession\twechsel\tosterregel\taliase\n");
+    if (m_o.format == Format::Json)
+        a.text += QLatin1String("[\n");
+    const QVector<Gebiet> &alle = gebiete();
+    for (int i = 0; i < alle.size(); ++i) {
+        const Gebiet &g = alle.at(i);
+        QStringList wechsel;
+        for (const Kalenderwechsel &w : g.wechsel)
+            wechsel << wechselText(w);
+        const QString ostern = osterregelText(g);
+        switch (m_o.format) {
+        case Format::Text:
+            a.text += g.schluessel.leftJustified(23) % QLatin1Char(' ') % g.name % QStringLiteral(": ")
+                      % wechsel.join(QStringLiteral(", "))
+                      % (ostern.isEmpty() ? QString() : QString(QStringLiteral("; Ostern ") % ostern)) % QLatin1Char('\n');
+            break;
+        case Format::Tsv:
+            a.text += g.schluessel % QLatin1Char('\t') % g.name % QLatin1Char('\t') % g.konfession % QLatin1Char('\t')
+                      % wechsel.join(QStringLiteral(" | ")) % QLatin1Char('\t') % ostern % QLatin1Char('\t')
+                      % g.aliase.join(QStringLiteral(" | ")) % QLatin1Char('\n');
+            break;
+        case Format::Json:
+            a.text += QLatin1String("  {\"schluessel\": ");
+            jsonText(a.text, g.schluessel);
+            a.text += QLatin1String(", \"name\": ");
+            jsonText(a.text, g.name);
+            a.text += QLatin1String(", \"konfession\": ");
+            jsonText(a.text, g.konfession);
+            a.text += QLatin1String(", \"wechsel\": [");
+            for (int k = 0; k < wechsel.size(); ++k) {
+                a.text += QLatin1String(k ? ", " : "");
+                jsonText(a.text, wechsel.at(k));
+            }
+            a.text += QLatin1String("], \"osterregel\": ");
+            jsonText(a.text, ostern);
+            a.text += QLatin1String(", \"aliase\": [");
+            for (int k = 0; k < g.aliase.size(); ++k) {
+                a.text += QLatin1String(k ? ", " : "");
+                jsonText(a.text, g.aliase.at(k));
+            }
+            a.text += QLatin1String("], \"quelle\": ");
+            jsonText(a.text, g.quelle);
+            a.text += QLatin1String(i + 1 < alle.size() ? "},\n" : "}\n");
+            break;
+        }
+    }
+    if (m_o.format == Format::Json)
+        a.text += QLatin1String("]\n");
+    return 0;
+}
+
+int Lauf::jahreImGebiet(int von, int bis)
+{
+    const Gebiet &g = *m_o.gebiet;
+    for (int jahr = von; jahr <= bis; ++jahr) {
+        const Gebietsjahr j = kirchenjahrIm(g, jahr);
+        if (!j.ok())
+            return umrechnungsfehler(j.fehler);
+    }
+    Ausgabe a(m_out);
+    if (m_o.format == Format::Tsv)
+        a.text += QLatin1String(von == bis ? "" : "jahr\t")
+                  % QLatin1String("nr\tname\tdatum\tergebnis\tgedcom\tosterrechnung\tkalender\tlesart\n");
+    if (m_o.format == Format::Json && von != bis)
+        a.text += QLatin1String("[\n");
+    for (int jahr = von; jahr <= bis; ++jahr) {
+        const Gebietsjahr j = kirchenjahrIm(g, jahr);
+        if (!j.hinweis.isEmpty())
+            hinweis(j.hinweis);
+        // The calendars of the year's days, each with its reason.
+        QStringList kalender;
+        if (m_o.format == Format::Text && jahr > von)
+            a.text += QLatin1Char('\n');
+        if (m_o.format == Format::Json)
+            a.text += QLatin1String("{\n  \"jahr\": ") % QString::number(jahr) % QLatin1String(",\n  \"gebiet\": \"")
+                      % g.schluessel % QLatin1String("\",\n  \"lesarten\": [\n");
+        for (int l = 0; l < j.lesarten.size(); ++l) {
+            const Lesart &lesart = j.lesarten.at(l);
+            osterHinweis(lesart.ostern.regel == Osterrechnung::Evangelisch ? osterhinweis(jahr, lesart.ostern.regel)
+                                                                             : QString());
+            const QString regel = osterrechnungName(lesart.ostern.regel, lesart.ostern.kalender != Kalender::Gregorianisch);
+            const QString name = j.lesarten.size() < 2 ? QString()
+                                 : lesart.ostern.kalender == Kalender::Julianisch ? QStringLiteral("julianisches Ostern")
+                                                                                  : QStringLiteral("gregorianisches Ostern");
+            const Sonntagsliste &s = lesart.jahr.sonntage;
+            if (m_o.format == Format::Text) {
+                if (l == 0) {
+                    for (int k = 0; k < s.anzahl; ++k) {
+                        const QString grund = kalenderGrund(g, s.eintraege[size_t(k)].datum);
+                        if (!kalender.contains(grund))
+                            kalender << grund;
+                    }
+                    a.text += QString::number(jahr) % QStringLiteral(": ") % kalender.join(QStringLiteral("; "))
+                              % QLatin1Char('\n');
+                }
+                if (l > 0)
+                    a.text += QLatin1Char('\n');
+                a.text += QStringLiteral("Ostern ") % datumDort(lokalesDatum(g, lesart.ostern.datum))
+                          % QStringLiteral(" (Osterrechnung ") % regel % QLatin1Char(')')
+                          % (name.isEmpty() ? QString() : QString(QStringLiteral(", Lesart: ") % name))
+                          % QLatin1String("\n\n");
+            }
+            if (m_o.format == Format::Json)
+                a.text += QLatin1String(R"(    {"osterrechnung": ")") % regel % QLatin1String(R"(", "ostern": )")
+                          % QLatin1Char('"') % slotTooltip(lesart.ostern.datum) % QLatin1String("\", \"sonntage\": [\n");
+            for (int k = 0; k < s.anzahl; ++k) {
+                const Sonntag &so = s.eintraege[size_t(k)];
+                const Kalender kal = kalenderAm(g, so.datum);
+                switch (m_o.format) {
+                case Format::Text:
+                    a.text += nummer(k + 1).rightJustified(2) % QLatin1String("  ") % so.name.leftJustified(36)
+                              % datumDort(lokalesDatum(g, so.datum)) % QLatin1Char('\n');
+                    break;
+                case Format::Tsv: {
+                    const Ergebnis e = gebietsErgebnis(g, so.name, so.datum, m_o.gedcom);
+                    if (von != bis)
+                        a.text += QString::number(jahr) % QLatin1Char('\t');
+                    a.text += nummer(k + 1) % QLatin1Char('\t') % so.name % QLatin1Char('\t') % slotTooltip(so.datum)
+                              % QLatin1Char('\t') % e.zeile % QLatin1Char('\t') % e.gedcom % QLatin1Char('\t') % regel
+                              % QLatin1Char('\t') % kalenderKurz(kal) % QLatin1Char('\t') % name % QLatin1Char('\n');
+                    break;
+                }
+                case Format::Json:
+                    a.text += QLatin1String("      ");
+                    sonntagJson(a.text, k + 1, so.name, so.datum, gebietsErgebnis(g, so.name, so.datum, m_o.gedcom));
+                    a.text.chop(1);
+                    a.text += QLatin1String(R"(, "kalender": ")") % kalenderKurz(kal)
+                              % QLatin1String(k + 1 < s.anzahl ? "\"},\n" : "\"}\n");
+                    break;
+                }
+            }
+            if (m_o.format == Format::Json)
+                a.text += QLatin1String(l + 1 < j.lesarten.size() ? "    ]},\n" : "    ]}\n");
+        }
+        if (m_o.format == Format::Json)
+            a.text += QLatin1String(jahr < bis ? "  ]\n},\n" : "  ]\n}\n");
+        a.weiter();
+    }
+    if (m_o.format == Format::Json && von != bis)
+        a.text += QLatin1String("]\n");
+    return 0;
+}
+
 void Lauf::osterHinweis(const QString &text)
 {
     if (!text.isEmpty())
@@ -576,18 +816,25 @@ int Lauf::termin(int jahr, const QString &text)
     osterHinweis(t.osterhinweis);
     for (const QString &h : t.hinweise)
         hinweis(h);
-    const QString ostern = osterrechnungName(t.osterrechnung, m_o.isJulianisch);
+    kalenderhinweise(t.kalenderhinweise);
+    // With a territory the rule and the calendar go with every hit.
+    const bool mitOstern = m_o.evangelisch || m_o.gebiet;
+    auto ostern = [&](const Treffer &treffer) {
+        return osterrechnungName(t.osterrechnung, treffer.kalender != QLatin1String("gregorianisch"));
+    };
 
     Ausgabe a(m_out);
     if (m_o.format == Format::Tsv)
         a.text += QLatin1String("nr\tname\tdatum\tergebnis\tgedcom")
                   % (mitPhrase() ? QLatin1Char('\t') + phraseName() : QString())
-                  % QLatin1String(m_o.evangelisch ? "\tosterrechnung\n" : "\n");
+                  % QLatin1String(mitOstern ? "\tosterrechnung" : "") % QLatin1String(m_o.gebiet ? "\tkalender\n" : "\n");
     if (m_o.format == Format::Json) {
-        a.text += QLatin1String("{\n  \"jahr\": ") % QString::number(jahr) % QLatin1String(",\n  \"kalender\": \"")
-                  % kalenderName(m_o.isJulianisch) % QLatin1String("\",\n  ");
-        if (m_o.evangelisch)
-            a.text += QLatin1String(R"("osterrechnung": ")") % ostern % QLatin1String("\",\n  ");
+        a.text += QLatin1String("{\n  \"jahr\": ") % QString::number(jahr)
+                  % (m_o.gebiet ? QLatin1String(",\n  \"gebiet\": \"") % m_o.gebiet->schluessel
+                                : QLatin1String(",\n  \"kalender\": \"") % kalenderName(m_o.isJulianisch))
+                  % QLatin1String("\",\n  ");
+        if (mitOstern)
+            a.text += QLatin1String(R"("osterrechnung": ")") % ostern(t.treffer.first()) % QLatin1String("\",\n  ");
         a.text += QLatin1String("\"termin\": ");
         jsonText(a.text, text.trimmed());
         a.text += QLatin1String(",\n  \"treffer\": [\n");
@@ -612,13 +859,21 @@ int Lauf::termin(int jahr, const QString &text)
                       % slotTooltip(tag.datum) % QLatin1Char('\t') % e.zeile % QLatin1Char('\t') % e.gedcom;
             if (mitPhrase())
                 a.text += QLatin1Char('\t') % t.phrase;
-            if (m_o.evangelisch)
-                a.text += QLatin1Char('\t') % ostern;
+            if (mitOstern)
+                a.text += QLatin1Char('\t') % ostern(treffer);
+            if (m_o.gebiet)
+                a.text += QLatin1Char('\t') % treffer.kalender;
             a.text += QLatin1Char('\n');
             break;
         case Format::Json:
             a.text += QLatin1String("    ");
             sonntagJson(a.text, tag.slot, tag.name, tag.datum, e);
+            if (m_o.gebiet) {
+                a.text.chop(1);
+                a.text += QLatin1String(", \"kalender\": ");
+                jsonText(a.text, treffer.kalender);
+                a.text += QLatin1Char('}');
+            }
             if (mitPhrase()) {
                 a.text.chop(1);
                 a.text += QLatin1String(", \"") % phraseName() % QLatin1String("\": ");
@@ -642,68 +897,97 @@ int Lauf::termin(int jahr, const QString &text)
 
 int Lauf::datum(const QString &text)
 {
-    const Datumsauskunft d = datumsAuskunft(text, m_o.einstellungen());
-    if (!d.lesefehler.isEmpty()) {
-        // A day only the other calendar has (29.2.1700): a date, not a usage error.
-        Einstellungen anders = m_o.einstellungen();
-        anders.isJulianisch = !anders.isJulianisch;
-        anders.regel = Osterrechnung::Kalender;
-        if (!m_o.isJulianisch && datumsAuskunft(text, anders).lesefehler.isEmpty())
-            return umrechnungsfehler(d.lesefehler % QStringLiteral(" Im julianischen Kalender gibt es ihn, etwa: "
-                                                                   "feiertermin-cli -j --datum ")
-                                     % text.trimmed());
-        return aufruffehler(d.lesefehler);
+    // Two days where a return to the old calendar repeated the date there.
+    const QVector<Datumsauskunft> alle = datumsAuskuenfte(text, m_o.einstellungen());
+    for (const Datumsauskunft &d : alle) {
+        if (!d.lesefehler.isEmpty() && !m_o.gebiet) {
+            // A day only the other calendar has (29.2.1700): a date, not a usage error.
+            Einstellungen anders = m_o.einstellungen();
+            anders.isJulianisch = !anders.isJulianisch;
+            anders.regel = Osterrechnung::Kalender;
+            if (!m_o.isJulianisch && datumsAuskunft(text, anders).lesefehler.isEmpty())
+                return umrechnungsfehler(d.lesefehler % QStringLiteral(" Im julianischen Kalender gibt es ihn, etwa: "
+                                                                       "feiertermin-cli -j --datum ")
+                                         % text.trimmed());
+        }
+        if (!d.lesefehler.isEmpty())
+            return aufruffehler(d.lesefehler);
+        if (!d.ok())
+            return umrechnungsfehler(d.fehler);
     }
-    if (!d.ok())
-        return umrechnungsfehler(d.fehler);
-    osterHinweis(d.osterhinweis);
+    Ausgabe a(m_out);
+    if (m_o.format == Format::Json && alle.size() > 1)
+        a.text += QLatin1String("[\n");
+    for (int i = 0; i < alle.size(); ++i) {
+        const Datumsauskunft &d = alle.at(i);
+        osterHinweis(d.osterhinweis);
+        for (const QString &h : d.hinweise)
+            if (i == 0 || !alle.first().hinweise.contains(h))
+                hinweis(h);
+        kalenderhinweise(d.kalenderhinweise);
+        datumAusgeben(a.text, text, d, i == 0);
+        if (m_o.format == Format::Json && alle.size() > 1)
+            a.text.insert(a.text.size() - 1, QLatin1String(i + 1 < alle.size() ? "," : ""));
+    }
+    if (m_o.format == Format::Json && alle.size() > 1)
+        a.text += QLatin1String("]\n");
+    return 0;
+}
+
+void Lauf::datumAusgeben(QString &s, const QString &text, const Datumsauskunft &d, bool kopf)
+{
     const Tagesname &n = d.tag;
     const Ergebnis &e = d.ergebnis;
     const QStringList &feste = d.feste;
-
-    Ausgabe a(m_out);
+    const QString kalender = m_o.gebiet ? kalenderName(kalenderAm(*m_o.gebiet, d.datum)) : kalenderName(m_o.isJulianisch);
     switch (m_o.format) {
     case Format::Text:
-        a.text += e.zeile % QLatin1Char('\n') % e.gedcom % QLatin1Char('\n');
+        s += e.zeile % QLatin1Char('\n') % e.gedcom % QLatin1Char('\n');
         if (!feste.isEmpty())
-            a.text += QLatin1String(feste.size() == 1 ? "Fest: " : "Feste: ") % feste.join(QStringLiteral(", "))
+            s += QLatin1String(feste.size() == 1 ? "Fest: " : "Feste: ") % feste.join(QStringLiteral(", "))
                       % QLatin1Char('\n');
         break;
     case Format::Tsv:
-        a.text += QLatin1String("name\tdatum\tergebnis\tgedcom\tfeste")
-                  % QLatin1String(m_o.evangelisch ? "\tosterrechnung\n" : "\n") % n.name % QLatin1Char('\t')
+        if (kopf)
+            s += QLatin1String("name\tdatum\tergebnis\tgedcom\tfeste") % QLatin1String(m_o.evangelisch ? "\tosterrechnung" : "")
+                 % QLatin1String(m_o.gebiet ? "\tkalender\n" : "\n");
+        s += n.name % QLatin1Char('\t')
                   % slotTooltip(d.datum) % QLatin1Char('\t') % e.zeile % QLatin1Char('\t') % e.gedcom
                   % QLatin1Char('\t') % feste.join(QStringLiteral(", "));
         if (m_o.evangelisch)
-            a.text += QLatin1String("\tevangelisch");
-        a.text += QLatin1Char('\n');
+            s += QLatin1String("\tevangelisch");
+        if (m_o.gebiet)
+            s += QLatin1Char('\t') % kalender;
+        s += QLatin1Char('\n');
         break;
     case Format::Json:
-        a.text += QLatin1String("{\n  \"datum\": ");
-        jsonText(a.text, text.trimmed());
-        a.text += QLatin1String(",\n  \"kalender\": \"") % kalenderName(m_o.isJulianisch) % QLatin1String("\",\n  ");
+        s += QLatin1String("{\n  \"datum\": ");
+        jsonText(s, text.trimmed());
+        if (m_o.gebiet)
+            s += QLatin1String(",\n  \"gebiet\": \"") % m_o.gebiet->schluessel % QLatin1Char('"');
+        s += QLatin1String(",\n  \"kalender\": \"") % kalender % QLatin1String("\",\n  ");
         if (m_o.evangelisch)
-            a.text += QLatin1String("\"osterrechnung\": \"evangelisch\",\n  ");
-        a.text += QLatin1String("\"wochentag\": ");
-        jsonText(a.text, wochentagName(n.wochentag));
-        a.text += QLatin1String(",\n  \"name\": ");
-        jsonText(a.text, n.name);
-        a.text += QLatin1String(",\n  \"feste\": [");
+            s += QLatin1String("\"osterrechnung\": \"evangelisch\",\n  ");
+        s += QLatin1String("\"wochentag\": ");
+        jsonText(s, wochentagName(n.wochentag));
+        s += QLatin1String(",\n  \"name\": ");
+        jsonText(s, n.name);
+        s += QLatin1String(",\n  \"feste\": [");
         for (int i = 0; i < feste.size(); ++i) {
-            a.text += QLatin1String(i ? ", " : "");
-            jsonText(a.text, feste.at(i));
+            s += QLatin1String(i ? ", " : "");
+            jsonText(s, feste.at(i));
         }
-        a.text += QLatin1String("],\n  \"sonntag\": ");
-        sonntagJson(a.text, n.sonntag.slot, n.sonntag.name, n.sonntag.datum,
-                    sonntagsErgebnis(n.sonntag.name, n.sonntag.datum, m_o.isJulianisch, m_o.gedcom));
-        a.text += QLatin1String(",\n  \"ergebnis\": ");
-        jsonText(a.text, e.zeile);
-        a.text += QLatin1String(",\n  \"gedcom\": ");
-        jsonText(a.text, e.gedcom);
-        a.text += QLatin1String("\n}\n");
+        s += QLatin1String("],\n  \"sonntag\": ");
+        sonntagJson(s, n.sonntag.slot, n.sonntag.name, n.sonntag.datum,
+                    m_o.gebiet ? gebietsErgebnis(*m_o.gebiet, n.sonntag.name, n.sonntag.datum, m_o.gedcom)
+                               : sonntagsErgebnis(n.sonntag.name, n.sonntag.datum, m_o.isJulianisch, m_o.gedcom));
+        s += QLatin1String(",\n  \"ergebnis\": ");
+        jsonText(s, e.zeile);
+        s += QLatin1String(",\n  \"gedcom\": ");
+        jsonText(s, e.gedcom);
+        s += QLatin1String("\n}\n");
         break;
     }
-    return 0;
 }
 
 int Lauf::stapel(const QStringList &dateien, QIODevice *eingabe)
@@ -739,6 +1023,7 @@ int Lauf::stapel(const QStringList &dateien, QIODevice *eingabe)
     s.wortlaut = m_o.wortlaut;
     s.interpretiert = m_o.interpretiert;
     s.spalten = m_o.spalten;
+    s.gebiet = m_o.gebiet;
     const auto *fehlerDatei = qobject_cast<const QFile *>(m_err.device());
     s.fortschritt = fehlerDatei && isatty(fehlerDatei->handle()) == 1;
     return verarbeiteStapel(daten, s, m_out, m_err);

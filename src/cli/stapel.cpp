@@ -1,5 +1,6 @@
 #include "stapel.h"
 
+#include "gebiete.h"
 #include "termin.h"
 
 #include <QHash>
@@ -387,6 +388,9 @@ struct Stapel {
     std::vector<std::unique_ptr<Jahresauswertung>> jahre =
         std::vector<std::unique_ptr<Jahresauswertung>>(2 * 10000);
     QHash<QByteArray, TerminLesung> lesungen;
+    QHash<QString, GebietSuche> gebiete; // the territory column's texts, looked up once
+    QHash<QPair<const Gebiet *, int>, Gebietsjahr> gebietsjahre; // each territory's year laid out once
+    QStringList gesagt;                  // notes on the calendar's history, said once a list
 
     Stapel(const StapelOptionen &opt, QTextStream &o_, QTextStream &e) : o(opt), out(o_), err(e)
     {
@@ -451,6 +455,14 @@ struct Stapel {
     QByteArray kodiere(const QString &s) const
     {
         return o.format == Format::Json || kodierung == Kodierung::Utf8 ? s.toUtf8() : windows1252()->fromUnicode(s);
+    }
+
+    const Gebietsjahr &gebietsjahr(const Gebiet *g, int jahr)
+    {
+        auto i = gebietsjahre.find(qMakePair(g, jahr));
+        if (i == gebietsjahre.end())
+            i = gebietsjahre.insert(qMakePair(g, jahr), kirchenjahrIm(*g, jahr));
+        return *i;
     }
 
     const TerminLesung &lesung(const char *p, int n)
@@ -536,7 +548,7 @@ struct Stapel {
     {
         return QLatin1String(o.gedcom == GedcomVersion::V7 ? "phrase" : "notiz");
     }
-    bool mitOstern() const { return o.regel == Osterrechnung::Evangelisch; }
+    bool mitOstern() const { return o.regel == Osterrechnung::Evangelisch || o.gebiet || spalten.gebiet >= 0; }
 
     struct Ergebnisse {
         QString ergebnis, gedcom, phrase, ostern, fehler;
@@ -656,6 +668,20 @@ struct Stapel {
             else
                 julianisch = k == 1;
         }
+        const Gebiet *gebiet = o.gebiet;
+        if (e.fehler.isEmpty() && !w.gebiet.isEmpty()) {
+            auto g = gebiete.find(w.gebiet);
+            if (g == gebiete.end())
+                g = gebiete.insert(w.gebiet, findeGebiet(w.gebiet));
+            gebiet = g->gebiet;
+            if (!g->ok())
+                e.fehler = g->fehler;
+        }
+        // The row's own calendar says how the register dated: it wins over
+        // the territory, which then only checks it.
+        const Gebiet *pruefen = w.kalender.isEmpty() ? nullptr : gebiet;
+        if (pruefen)
+            gebiet = nullptr;
         if (e.fehler.isEmpty()) {
             const char *p = d.daten(spalten.termin);
             const int n = d.laenge(spalten.termin);
@@ -666,9 +692,25 @@ struct Stapel {
                 const Jahresauswertung &j = jahr(jahreszahl, julianisch);
                 Einstellungen einstellungen{julianisch, j.osterrechnung, o.gedcom, o.wortlaut};
                 einstellungen.interpretiert = o.interpretiert;
-                const Terminauskunft a = terminAuskunft(l.termin, w.termin, j, einstellungen);
+                einstellungen.gebiet = gebiet;
+                const Terminauskunft a = gebiet ? terminAuskunft(l.termin, w.termin, jahreszahl, *gebiet,
+                                                                 gebietsjahr(gebiet, jahreszahl), einstellungen)
+                                                : terminAuskunft(l.termin, w.termin, j, einstellungen);
                 if (mitOstern())
-                    e.ostern = osterrechnungName(j.osterrechnung, julianisch);
+                    e.ostern = gebiet ? osterrechnungName(a.osterrechnung, !a.treffer.isEmpty()
+                                                                           && a.treffer.first().kalender != QLatin1String("gregorianisch"))
+                                      : osterrechnungName(j.osterrechnung, julianisch);
+                for (const Treffer &t : a.treffer)
+                    if (pruefen && (kalenderAm(*pruefen, t.tag.datum) == Kalender::Julianisch) != julianisch)
+                        meldung(d.zeile(), QStringLiteral("Hinweis: Die Zeile nennt den ")
+                                               % kalenderName(julianisch ? Kalender::Julianisch : Kalender::Gregorianisch)
+                                               % QStringLiteral("en Kalender; dort galt an dem Tag: ")
+                                               % kalenderGrund(*pruefen, t.tag.datum) % QLatin1Char('.'));
+                for (const QString &h : a.kalenderhinweise)
+                    if (!gesagt.contains(h)) {
+                        gesagt << h;
+                        meldung(d.zeile(), QStringLiteral("Hinweis: ") + h);
+                    }
                 if (!a.ok()) {
                     e.fehler = a.fehler;
                 } else if (a.treffer.size() > 1) {

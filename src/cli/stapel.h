@@ -15,7 +15,7 @@ struct Spalten {
     int jahr = -1;
     int termin = -1;
     int kalender = -1; // j or g for the row; without it the command line's calendar
-    int gebiet = -1;   // the territory of the row (read, for the territories to hook in)
+    int gebiet = -1;   // the territory of the row (a key or alias of --gebiete)
     bool gesetzt() const { return jahr >= 0; }
 };
 
@@ -33,13 +33,17 @@ struct StapelOptionen {
     bool interpretiert = false; // under GEDCOM 5.5.1 as "INT … (…)" instead of a NOTE
     Spalten spalten; // from --spalten; else found by the header
     bool fortschritt = false; // stderr is a terminal: show how far a long list has got
+    // --gebiet: the territory of the rows without one of their own; it picks
+    // calendar and Easter, except in a row that names its calendar: that
+    // says how the register dated, and the territory only checks it.
+    const struct Gebiet *gebiet = nullptr;
 };
 
 // Converts every row of the list in daten and writes one output line for
 // every input line, at the same line number: the input's bytes unchanged,
 // padded to the widest row, then ergebnis, gedcom (with the words under
 // GEDCOM 7 followed by phrase, under 5.5.1 by notiz; with the Protestant
-// Easter by osterrechnung) and fehler. The output keeps the input's encoding
+// Easter or a territory by osterrechnung) and fehler. The output keeps the input's encoding
 // (UTF-8 with or without byte-order mark, else Windows-1252), its separator
 // (tab, semicolon or comma from the first row, or a first line "sep=;"),
 // its line ends and its quotes. Blank and separator-only rows stay as they

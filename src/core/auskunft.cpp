@@ -1,6 +1,10 @@
 #include "auskunft.h"
 
 #include "feste.h"
+#include "gebiete.h"
+#include "kalender.h"
+
+#include <algorithm>
 
 #include <QStringBuilder>
 
@@ -22,6 +26,98 @@ QString mehrdeutigkeit(const Terminauskunft &auskunft, int jahr)
            % QStringLiteral(". Welcher gemeint ist, zeigt das Kirchenbuch.");
 }
 
+namespace {
+
+const QDate ErsterGregorianischerTag(1582, 10, 15);
+
+QString vorGregor()
+{
+    return QStringLiteral("Den gregorianischen Kalender gab es noch nicht: Er galt erst vom 15. Oktober 1582 an, "
+                          "vorher datierten alle Kirchenbücher julianisch (-j); --gebiet wählt den Kalender des Ortes.");
+}
+
+QString julianischNach1752()
+{
+    return QStringLiteral("Ein julianisches Datum nach 1752: Da zählten Mittel- und Westeuropa, Großbritannien "
+                          "und Schweden (1753) gregorianisch, julianisch nur noch Russland, das Baltikum und die "
+                          "orthodoxe Kirche; --gebiet wählt den Kalender des Ortes.");
+}
+
+QString evangelischesOstern(int jahr)
+{
+    return QStringLiteral("Die evangelischen Stände hielten Ostern ") % QString::number(jahr)
+           % QStringLiteral(" eine Woche früher, am ")
+           % osterDatum(jahr, false, Osterrechnung::Evangelisch).toString(QStringLiteral("d.M.yyyy"))
+           % QStringLiteral(" statt am ") % osterDatum(jahr, false).toString(QStringLiteral("d.M.yyyy"))
+           % QStringLiteral("; für ein evangelisches Kirchenbuch gilt --evangelisch oder --gebiet.");
+}
+
+// The notes on the calendar's history for days found without a territory.
+QStringList kalenderhinweise(const Termin &termin, const Jahresauswertung &jahr, const QVector<Treffer> &treffer)
+{
+    QStringList h;
+    bool frueh = false, spaet = false;
+    for (const Treffer &t : treffer) {
+        frueh = frueh || (!jahr.isJulianisch && t.tag.datum < ErsterGregorianischerTag);
+        spaet = spaet || (jahr.isJulianisch && julianischesDatum(t.tag.datum).jJahr > 1752);
+    }
+    if (frueh)
+        h << vorGregor();
+    if (spaet)
+        h << julianischNach1752();
+    if (!jahr.isJulianisch && jahr.osterrechnung == Osterrechnung::Kalender
+        && osterDatum(jahr.Jahr, false, Osterrechnung::Evangelisch) != jahr.EasterDate) {
+        const TerminAufloesung evangelisch = loeseTerminAuf(termin, werteJahrAus(jahr.Jahr, false, Osterrechnung::Evangelisch));
+        bool anders = !evangelisch.ok() || evangelisch.tage.size() != treffer.size();
+        for (int i = 0; !anders && i < treffer.size(); ++i)
+            anders = evangelisch.tage.at(i).datum != treffer.at(i).tag.datum;
+        if (anders)
+            h << evangelischesOstern(jahr.Jahr);
+    }
+    return h;
+}
+
+bool istFesterTag(const Termin &termin)
+{
+    if (termin.art != TerminArt::Fest || termin.fest < 0 || termin.fest >= festkalender().size())
+        return false;
+    const Fest &f = festkalender().at(termin.fest);
+    return f.art == FestArt::Fest || (f.art == FestArt::Quatember && f.monat != 0);
+}
+
+// The note on a territory's own Easter where it differs from the computus of
+// the calendar whose days it dated.
+QString gebietsOsterhinweis(const GehaltenesOstern &o, int jahr)
+{
+    if (o.regel == Osterrechnung::Evangelisch)
+        return osterhinweis(jahr, o.regel);
+    if (o.regel != Osterrechnung::Schwedisch)
+        return QString();
+    const bool julianisch = o.kalender != Kalender::Gregorianisch;
+    const QDate tafel = osterDatum(jahr, julianisch);
+    if (tafel == o.datum)
+        return QString();
+    const Kalender k = julianisch ? Kalender::Julianisch : Kalender::Gregorianisch;
+    const QString zusatz = julianisch ? QStringLiteral(" (jul.)") : QString();
+    return QStringLiteral("Ostern ") % QString::number(jahr) % QStringLiteral(" nach der schwedischen Rechnung: ")
+           % datumText(datumIm(k, o.datum)) % zusatz % QStringLiteral(", nicht ") % datumText(datumIm(k, tafel))
+           % zusatz % QStringLiteral(" nach der Ostertafel.");
+}
+
+QString ohneSchwedischenStil()
+{
+    return QStringLiteral("GEDCOM kennt den schwedischen Stil nicht; die GEDCOM-Zeile trägt das gregorianische Datum.");
+}
+
+void anhaengen(QStringList &liste, const QStringList &neu)
+{
+    for (const QString &s : neu)
+        if (!liste.contains(s))
+            liste << s;
+}
+
+} // namespace
+
 QString osterhinweis(int jahr, Osterrechnung regel)
 {
     if (regel != Osterrechnung::Evangelisch)
@@ -39,9 +135,10 @@ QString osterhinweis(int jahr, Osterrechnung regel)
 
 QString osterrechnungName(Osterrechnung regel, bool isJulianisch)
 {
-    return regel == Osterrechnung::Evangelisch ? QStringLiteral("evangelisch")
-           : isJulianisch                      ? QStringLiteral("julianisch")
-                                               : QStringLiteral("gregorianisch");
+    return regel == Osterrechnung::Evangelisch  ? QStringLiteral("evangelisch")
+           : regel == Osterrechnung::Schwedisch ? QStringLiteral("schwedisch")
+           : isJulianisch                       ? QStringLiteral("julianisch")
+                                                : QStringLiteral("gregorianisch");
 }
 
 Terminauskunft terminAuskunft(const Termin &termin, const QString &wortlaut, const Jahresauswertung &jahr,
@@ -65,12 +162,14 @@ Terminauskunft terminAuskunft(const Termin &termin, const QString &wortlaut, con
         a.phrase = notiztext(wortlaut, jahr.Jahr);
     a.treffer.reserve(t.tage.size());
     for (const TerminTag &tag : qAsConst(t.tage)) {
-        Treffer treffer{tag, sonntagsErgebnis(tag.name, tag.datum, jahr.isJulianisch, einstellungen.gedcom), {}};
+        Treffer treffer{tag, sonntagsErgebnis(tag.name, tag.datum, jahr.isJulianisch, einstellungen.gedcom), {},
+                        jahr.isJulianisch ? QStringLiteral("julianisch") : QStringLiteral("gregorianisch")};
         treffer.datum = treffer.ergebnis.gedcom;
         if (interpretiert)
             treffer.ergebnis.gedcom = interpretiertesDatum(treffer.datum, a.phrase);
         a.treffer.append(std::move(treffer));
     }
+    a.kalenderhinweise = kalenderhinweise(termin, jahr, a.treffer);
     return a;
 }
 
@@ -82,12 +181,185 @@ Terminauskunft terminAuskunft(const QString &text, int jahr, const Einstellungen
         a.fehler = l.fehler;
         return a;
     }
+    if (einstellungen.gebiet)
+        return terminAuskunft(l.termin, text, jahr, *einstellungen.gebiet, einstellungen);
     return terminAuskunft(l.termin, text, werteJahrAus(jahr, einstellungen.isJulianisch, einstellungen.regel),
                           einstellungen);
 }
 
+Terminauskunft terminAuskunft(const Termin &termin, const QString &wortlaut, int jahr, const Gebiet &gebiet,
+                              const Einstellungen &einstellungen)
+{
+    return terminAuskunft(termin, wortlaut, jahr, gebiet, kirchenjahrIm(gebiet, jahr), einstellungen);
+}
+
+Terminauskunft terminAuskunft(const Termin &termin, const QString &wortlaut, int jahr, const Gebiet &gebiet,
+                              const Gebietsjahr &g, const Einstellungen &einstellungen)
+{
+    Terminauskunft a;
+    if (!g.ok()) {
+        a.fehler = g.fehler;
+        return a;
+    }
+    if (!g.hinweis.isEmpty())
+        a.hinweise << g.hinweis;
+    const bool fest = istFesterTag(termin);
+    QString fehler;
+    struct Fund {
+        TerminTag tag;
+        QString lesart; // which Easter, where there are two readings
+    };
+    QVector<Fund> funde;
+    for (const Lesart &l : g.lesarten) {
+        const QString lesart = g.lesarten.size() < 2 ? QString()
+                               : l.ostern.kalender == Kalender::Julianisch
+                                   ? QStringLiteral("nach dem julianischen Ostern")
+                                   : QStringLiteral("nach dem gregorianischen Ostern");
+        // A fixed feast falls on the date written there: found in either
+        // calendar, then read back as a local date (a Swedish date is a day
+        // before the Julian one, a repeated date gives two days).
+        QVector<Jahresauswertung> auswertungen{l.jahr};
+        if (fest) {
+            // Only its fixed days count: the calendar's own Easter serves.
+            Jahresauswertung andere = werteJahrAus(jahr, !l.jahr.isJulianisch);
+            andere.sonntage = l.jahr.sonntage;
+            andere.EasterDate = l.jahr.EasterDate;
+            auswertungen.append(andere);
+        }
+        for (const Jahresauswertung &j : qAsConst(auswertungen)) {
+            TerminAufloesung t = loeseTerminAuf(termin, j);
+            if (!t.ok()) {
+                fehler = t.fehler;
+                continue;
+            }
+            anhaengen(a.hinweise, t.hinweise);
+            for (const TerminTag &tag : qAsConst(t.tage)) {
+                QVector<QDate> tage{tag.datum};
+                if (fest) {
+                    const LokalesDatum d = datumIm(j.isJulianisch ? Kalender::Julianisch : Kalender::Gregorianisch, tag.datum);
+                    const LokaleLesung lokal = leseLokalesDatum(gebiet, d.jahr, d.monat, d.tag);
+                    tage = lokal.tage;
+                    if (!lokal.ok())
+                        fehler = terminText(termin) % QStringLiteral(": ") % lokal.fehler;
+                }
+                for (const QDate &tagDort : qAsConst(tage)) {
+                    bool doppelt = false;
+                    for (const Fund &f : qAsConst(funde))
+                        doppelt = doppelt || (f.tag.datum == tagDort && f.lesart == lesart);
+                    if (doppelt || lokalesDatum(gebiet, tagDort).jahr != jahr)
+                        continue;
+                    TerminTag neu = tag;
+                    neu.datum = tagDort;
+                    const qint64 slot = l.jahr.sonntage.EasterIndex + l.jahr.EasterDate.daysTo(tagDort) / 7;
+                    neu.slot = tagDort.dayOfWeek() == 7 && slot >= 1 && slot <= l.jahr.sonntage.anzahl ? int(slot) : 0;
+                    funde.append({neu, lesart});
+                }
+            }
+        }
+        const QString oster = gebietsOsterhinweis(l.ostern, jahr);
+        if (!oster.isEmpty() && a.osterhinweis.isEmpty())
+            a.osterhinweis = oster;
+        a.osterrechnung = l.ostern.regel;
+    }
+    if (funde.isEmpty()) {
+        a.fehler = fehler.isEmpty() ? terminText(termin) % QStringLiteral(" gab es ") % QString::number(jahr)
+                                          % QLatin1Char(' ') % gebiet.ort % QStringLiteral(" nicht.")
+                                    : fehler;
+        return a;
+    }
+    std::stable_sort(funde.begin(), funde.end(), [](const Fund &x, const Fund &y) { return x.tag.datum < y.tag.datum; });
+    const bool interpretiert = einstellungen.wortlaut && einstellungen.interpretiert
+                               && einstellungen.gedcom == GedcomVersion::V551;
+    if (interpretiert || (einstellungen.wortlaut && einstellungen.gedcom == GedcomVersion::V7))
+        a.phrase = datumsphrase(wortlaut, jahr, einstellungen.gedcom);
+    else if (einstellungen.wortlaut)
+        a.phrase = notiztext(wortlaut, jahr);
+    for (const Fund &f : qAsConst(funde)) {
+        Treffer treffer{f.tag, gebietsErgebnis(gebiet, f.tag.name, f.tag.datum, einstellungen.gedcom), {}, {}};
+        if (!f.lesart.isEmpty())
+            treffer.ergebnis.zeile += QStringLiteral(" (") % f.lesart % QLatin1Char(')');
+        const Kalender k = kalenderAm(gebiet, f.tag.datum);
+        treffer.kalender = k == Kalender::Schwedisch ? QStringLiteral("schwedisch") : kalenderName(k);
+        treffer.datum = treffer.ergebnis.gedcom;
+        if (interpretiert)
+            treffer.ergebnis.gedcom = interpretiertesDatum(treffer.datum, a.phrase);
+        anhaengen(a.hinweise, andereQuellen(gebiet, f.tag.datum));
+        if (k == Kalender::Schwedisch)
+            anhaengen(a.hinweise, {ohneSchwedischenStil()});
+        a.treffer.append(std::move(treffer));
+    }
+    return a;
+}
+
+namespace {
+
+// The day named in the church year of the territory: the list of the year it
+// is dated in, or of the year before for the days before that list's first
+// Sunday.
+Datumsauskunft tagImGebiet(const Gebiet &gebiet, const QDate &tag, const Einstellungen &einstellungen)
+{
+    Datumsauskunft a;
+    a.datum = tag;
+    const int jahr = lokalesDatum(gebiet, tag).jahr;
+    for (int j : {jahr, jahr - 1}) {
+        const Gebietsjahr g = kirchenjahrIm(gebiet, j);
+        if (!g.ok()) {
+            // The date still stands, named by its weekday only.
+            a.tag.wochentag = tag.dayOfWeek() % 7;
+            a.tag.name = wochentagName(a.tag.wochentag);
+            a.tag.jahr = j;
+            a.tag.sonntag.datum = tag.addDays(-a.tag.wochentag);
+            a.tag.sonntag.name = wochentagName(0);
+            a.hinweise << g.fehler;
+            a.ergebnis = gebietsErgebnis(gebiet, a.tag.name, tag, einstellungen.gedcom);
+            anhaengen(a.hinweise, andereQuellen(gebiet, tag));
+            return a;
+        }
+        const Lesart &l = g.lesarten.first();
+        a.tag = benenneTag(tag, l.jahr);
+        if (!a.tag.ok())
+            continue;
+        if (!g.hinweis.isEmpty())
+            a.hinweise << g.hinweis;
+        a.osterhinweis = gebietsOsterhinweis(l.ostern, j);
+        a.ergebnis = gebietsErgebnis(gebiet, a.tag.name, tag, einstellungen.gedcom);
+        for (const Fest *f : festeImGebiet(gebiet, tag, l))
+            a.feste.append(f->name);
+        anhaengen(a.hinweise, andereQuellen(gebiet, tag));
+        if (kalenderAm(gebiet, tag) == Kalender::Schwedisch)
+            a.hinweise << ohneSchwedischenStil();
+        return a;
+    }
+    return a; // the error of the year before
+}
+
+} // namespace
+
+QVector<Datumsauskunft> datumsAuskuenfte(const QString &text, const Einstellungen &einstellungen)
+{
+    if (!einstellungen.gebiet)
+        return {datumsAuskunft(text, einstellungen)};
+    const LokaleLesung l = leseLokalesDatum(*einstellungen.gebiet, text);
+    if (!l.ok()) {
+        // A date of a calendar that the territory left out is a date, not a
+        // usage error.
+        Datumsauskunft a;
+        (leseDatum(text, true).ok() || leseDatum(text, false).ok() ? a.fehler : a.lesefehler) = l.fehler;
+        return {a};
+    }
+    QVector<Datumsauskunft> alle;
+    for (const QDate &tag : l.tage) {
+        alle.append(tagImGebiet(*einstellungen.gebiet, tag, einstellungen));
+        if (!l.hinweis.isEmpty())
+            alle.last().hinweise.prepend(l.hinweis);
+    }
+    return alle;
+}
+
 Datumsauskunft datumsAuskunft(const QString &text, const Einstellungen &einstellungen)
 {
+    if (einstellungen.gebiet)
+        return datumsAuskuenfte(text, einstellungen).first();
     Datumsauskunft a;
     const DatumLesung d = leseDatum(text, einstellungen.isJulianisch);
     if (!d.ok()) {
@@ -104,5 +376,14 @@ Datumsauskunft datumsAuskunft(const QString &text, const Einstellungen &einstell
     a.ergebnis = sonntagsErgebnis(a.tag.name, d.datum, einstellungen.isJulianisch, einstellungen.gedcom);
     for (const Fest *f : festeAm(d.datum, einstellungen.isJulianisch, einstellungen.regel))
         a.feste.append(f->name);
+    if (!einstellungen.isJulianisch && d.datum < ErsterGregorianischerTag)
+        a.kalenderhinweise << vorGregor();
+    if (einstellungen.isJulianisch && julianischesDatum(d.datum).jJahr > 1752)
+        a.kalenderhinweise << julianischNach1752();
+    if (!einstellungen.isJulianisch && einstellungen.regel == Osterrechnung::Kalender) {
+        const Tagesname evangelisch = benenneTag(d.datum, false, Osterrechnung::Evangelisch);
+        if (evangelisch.ok() && evangelisch.name != a.tag.name)
+            a.kalenderhinweise << evangelischesOstern(evangelisch.jahr);
+    }
     return a;
 }

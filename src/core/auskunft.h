@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QVector>
 
+struct Gebiet;
+
 struct Einstellungen {
     bool isJulianisch = false;
     Osterrechnung regel = Osterrechnung::Kalender; // for the Gregorian calendar
@@ -19,6 +21,9 @@ struct Einstellungen {
     // readers keep as a date; this asks for the interpreted date "INT … (…)"
     // instead, which some readers store as text only.
     bool interpretiert = false;
+    // The territory (gebiete.h): it chooses calendar and Easter rule day by
+    // day, in place of isJulianisch and regel.
+    const Gebiet *gebiet = nullptr;
 };
 
 struct Treffer {
@@ -26,6 +31,7 @@ struct Treffer {
     Ergebnis ergebnis; // the result line, and the GEDCOM field: with the words
                        // under GEDCOM 5.5.1 the interpreted date "INT … (…)"
     QString datum;     // the plain GEDCOM date value ("@#DJULIAN@ 19 MAR 1738")
+    QString kalender;  // the calendar that dated the day: "julianisch", "gregorianisch", "schwedisch"
 };
 
 struct Terminauskunft {
@@ -34,6 +40,11 @@ struct Terminauskunft {
     QString osterhinweis;     // the Protestant Easter of the year, where it differs
     QString phrase;           // with the words: the GEDCOM date phrase ("Judica 1738"),
                               // under 5.5.1 without INT the text of the NOTE
+    // Without a territory, where the calendar's history matters: a Gregorian
+    // day before 15 October 1582, a Julian one after 1752, a Gregorian result
+    // of 1724 or 1744 that the Protestant Easter moves. The same text for
+    // every such case, so that a front end says each once.
+    QStringList kalenderhinweise;
     Osterrechnung osterrechnung = Osterrechnung::Kalender; // the rule the year's Easter came from
     QString fehler;           // empty on success; then treffer is not empty
     bool ok() const { return fehler.isEmpty(); }
@@ -48,19 +59,39 @@ Terminauskunft terminAuskunft(const QString &text, int jahr, const Einstellungen
 Terminauskunft terminAuskunft(const Termin &termin, const QString &wortlaut, const Jahresauswertung &jahr,
                               const Einstellungen &einstellungen);
 
+// The same in a territory, which picks calendar and Easter of the year: the
+// Sundays and movable feasts from the Easter kept there (both readings where
+// it is in doubt), a fixed feast on the date written there; each day in the
+// calendar that dated it, the result line saying which and why.
+Terminauskunft terminAuskunft(const Termin &termin, const QString &wortlaut, int jahr, const Gebiet &gebiet,
+                              const Einstellungen &einstellungen);
+
+// The same with the territory's year already laid out (kirchenjahrIm), for
+// the batch mode, which lays out each year of a territory once.
+Terminauskunft terminAuskunft(const Termin &termin, const QString &wortlaut, int jahr, const Gebiet &gebiet,
+                              const struct Gebietsjahr &gebietsjahr, const Einstellungen &einstellungen);
+
 struct Datumsauskunft {
     QDate datum;          // the day read, in Gregorian reckoning
     Tagesname tag;        // its name in the church year, and the Sunday on or before it
     Ergebnis ergebnis;    // the result line and GEDCOM line of the day
     QStringList feste;    // the feasts on the day, in catalogue order
     QString osterhinweis; // as in Terminauskunft
+    QStringList hinweise; // in a territory: a repeated date, another source's switch, two Easters
+    QStringList kalenderhinweise; // as in Terminauskunft
     QString lesefehler;   // the text is no date of the calendar (a usage error)
     QString fehler;       // the date was read but cannot be named
     bool ok() const { return lesefehler.isEmpty() && fehler.isEmpty(); }
 };
 
 // Which day of the church year the date "T.M.JJJJ" is, and its feasts.
+// In a territory the date is read in the calendar in force there on it; a
+// date that a switch left out there is an error (fehler), not a misreading.
 Datumsauskunft datumsAuskunft(const QString &text, const Einstellungen &einstellungen);
+
+// The same for every day the text names: two where a return to the old
+// calendar repeated the date there, else one.
+QVector<Datumsauskunft> datumsAuskuenfte(const QString &text, const Einstellungen &einstellungen);
 
 // GEDCOM 5.5.1's NOTE text of the register's words and the year ("Judica
 // 1738"): runs of spaces and line breaks become one space, "@" is doubled.
@@ -74,6 +105,6 @@ QString mehrdeutigkeit(const Terminauskunft &auskunft, int jahr);
 // it differs from the Gregorian one (1724, 1744); else empty.
 QString osterhinweis(int jahr, Osterrechnung regel);
 
-// "julianisch", "gregorianisch" or "evangelisch": the rule that gave the year
-// its Easter, as the column osterrechnung names it.
+// "julianisch", "gregorianisch", "evangelisch" or "schwedisch": the rule that
+// gave the year its Easter, as the column osterrechnung names it.
 QString osterrechnungName(Osterrechnung regel, bool isJulianisch);

@@ -2,9 +2,12 @@
 
 #include "kalender.h"
 #include "textpuffer.h"
+#include "tsv.h"
 
 #include <QStringBuilder>
 #include <QVector>
+
+#include <vector>
 
 namespace {
 
@@ -42,34 +45,44 @@ void schreibeDatum(Textpuffer &z, int jahr, int monat, int tag, bool zweistellig
     }
 }
 
-} // namespace
-
-Sonntagsliste kirchenjahrSonntage(int Jahr, bool isJulianisch, bool isSchaltjahr, int OS,
-                                  const QDate &EasterDate)
-{
-    static const QString vorOstern[] = {
+// The names of the church year's Sundays, in list order.
+struct Namen {
+    const QString vorOstern[11] = {
         QStringLiteral("Letzter So. n. Epiph."), QStringLiteral("Septuagesimae/Circumdederunt"),
         QStringLiteral("Sexagesimae/Exsurge"),   QStringLiteral("Estomihi"),
         QStringLiteral("Invocavit"),             QStringLiteral("Reminiscere"),
         QStringLiteral("Okuli"),                 QStringLiteral("Laetare"),
         QStringLiteral("Judica/Passionssonntag"), QStringLiteral("Palmarum"),
         QStringLiteral("Ostern/Paschatos")};
-    static const QString nachOstern[] = {
+    const QString nachOstern[8] = {
         QStringLiteral("Quasimodogeniti"), QStringLiteral("Misericorias Domini"),
         QStringLiteral("Jubilate"),        QStringLiteral("Cantate"),
         QStringLiteral("Rogate"),          QStringLiteral("Exaudi"),
         QStringLiteral("Pfingsten/Pentacoste"), QStringLiteral("Trinitatis")};
-    static const QString kirchenjahresende[] = {
+    const QString kirchenjahresende[7] = {
         QStringLiteral("Drittletzter So. i. Kirchenjahr"),
         QStringLiteral("Vorletzter So. i. KJ/Volkstrauertag"),
         QStringLiteral("Totensonntag/Ewigkeitssonntag"),
         QStringLiteral("1. Advent"), QStringLiteral("2. Advent"),
         QStringLiteral("3. Advent"), QStringLiteral("4. Advent")};
-    static const QString ersterNachWeihnachten = QStringLiteral("1. Sonntag nach Weihnachten");
-    static const QString zweiterNachWeihnachten = QStringLiteral("2. Sonntag nach Weihnachten");
-    static const QString epiphanias = QStringLiteral("Epiphanias");
-    static const QString weihnachten = QStringLiteral("Weihnachten");
+    const QString ersterNachWeihnachten = QStringLiteral("1. Sonntag nach Weihnachten");
+    const QString zweiterNachWeihnachten = QStringLiteral("2. Sonntag nach Weihnachten");
+    const QString epiphanias = QStringLiteral("Epiphanias");
+    const QString weihnachten = QStringLiteral("Weihnachten");
+};
 
+const Namen &namen()
+{
+    static const Namen n;
+    return n;
+}
+
+} // namespace
+
+Sonntagsliste kirchenjahrSonntage(int Jahr, bool isJulianisch, bool isSchaltjahr, int OS,
+                                  const QDate &EasterDate)
+{
+    const Namen &n = namen();
     Sonntagsliste liste;
     auto eintragen = [&liste](const QString &name) { liste.eintraege[liste.anzahl++].name = name; };
 
@@ -84,40 +97,139 @@ Sonntagsliste kirchenjahrSonntage(int Jahr, bool isJulianisch, bool isSchaltjahr
 
     // 1 to 6 January hold one Sunday unless 1 January is a Monday.
     if (W1 == 0 || W1 == 6)
-        eintragen(ersterNachWeihnachten);
+        eintragen(n.ersterNachWeihnachten);
     else if (W1 > 2 && W1 <= 5)
-        eintragen(zweiterNachWeihnachten);
+        eintragen(n.zweiterNachWeihnachten);
     else if (W1 == 2)
-        eintragen(epiphanias);
+        eintragen(n.epiphanias);
     for (int i = 1; i <= liste.AnzEpiph; ++i)
         eintragen(nummerierterSonntag(i, false));
-    for (const QString &name : vorOstern)
+    for (const QString &name : n.vorOstern)
         eintragen(name);
     liste.EasterIndex = liste.anzahl;
-    for (const QString &name : nachOstern)
+    for (const QString &name : n.nachOstern)
         eintragen(name);
     for (int i = 1; i <= liste.AnzTrin; ++i)
         eintragen(nummerierterSonntag(i, true));
-    for (const QString &name : kirchenjahresende)
+    for (const QString &name : n.kirchenjahresende)
         eintragen(name);
     // The Sunday from 25 to 31 December: Christmas Day itself when 24
     // December is a Friday or Saturday.
-    eintragen(W24 > 4 ? weihnachten : ersterNachWeihnachten);
+    eintragen(W24 > 4 ? n.weihnachten : n.ersterNachWeihnachten);
 
     for (int k = 0; k < liste.anzahl; ++k)
         liste.eintraege[k].datum = EasterDate.addDays(7 * (k + 1 - liste.EasterIndex));
     return liste;
 }
 
+Sonntagsliste kirchenjahrSonntageZwischen(const QDate &neujahr, const QDate &epiphanias,
+                                          const QDate &ostern, const QDate &heiligabend,
+                                          const QDate &silvester)
+{
+    const Namen &n = namen();
+    Sonntagsliste liste;
+    const QDate letzterNachEpiph = ostern.addDays(-70);
+    const QDate trinitatis = ostern.addDays(56);
+    const QDate advent4 = heiligabend.addDays(-(heiligabend.dayOfWeek() % 7));
+    const QDate drittletzter = advent4.addDays(-42);
+    const QDate ersterSonntag = neujahr.addDays((7 - neujahr.dayOfWeek() % 7) % 7);
+    if (ersterSonntag > letzterNachEpiph || trinitatis > silvester)
+        return liste;
+    for (QDate tag = ersterSonntag; tag <= silvester; tag = tag.addDays(7)) {
+        if (liste.anzahl == MaxSonntage) {
+            liste.anzahl = 0;
+            return liste;
+        }
+        Sonntag &s = liste.eintraege[size_t(liste.anzahl++)];
+        s.datum = tag;
+        // Up to 6 January the Sundays after Christmas; 5 or 4 days before
+        // Epiphany is the first of them, as in the calendar-year list.
+        const qint64 vor = tag.daysTo(epiphanias);
+        const QString &nachWeihnachten =
+            vor == 0 ? n.epiphanias : vor > 3 ? n.ersterNachWeihnachten : n.zweiterNachWeihnachten;
+        if (tag >= letzterNachEpiph && tag <= trinitatis) {
+            const qint64 k = letzterNachEpiph.daysTo(tag) / 7;
+            // Easter - 70 days on or before Epiphany (the Swedish Easter of
+            // 14 March 1742) is still a Sunday after Christmas.
+            s.name = k == 0 && vor >= 0 ? nachWeihnachten : k < 11 ? n.vorOstern[k] : n.nachOstern[k - 11];
+            if (k == 10)
+                liste.EasterIndex = liste.anzahl;
+        } else if (tag < letzterNachEpiph) {
+            s.name = vor >= 0 ? nachWeihnachten : nummerierterSonntag(++liste.AnzEpiph, false);
+        } else if (tag < drittletzter) {
+            s.name = nummerierterSonntag(++liste.AnzTrin, true);
+        } else if (tag <= advent4) {
+            s.name = n.kirchenjahresende[drittletzter.daysTo(tag) / 7];
+        } else {
+            s.name = heiligabend.dayOfWeek() % 7 > 4 ? n.weihnachten : n.ersterNachWeihnachten;
+        }
+    }
+    return liste;
+}
+
+namespace {
+
+// The years of data/tabellen/osterregeln.tsv: Easter of a rule where it
+// differed from the Gregorian day, in Gregorian reckoning.
+QDate osterAusnahme(Osterrechnung regel, int Jahr)
+{
+    struct Ausnahme {
+        Osterrechnung regel;
+        int jahr;
+        QDate ostern;
+    };
+    static const std::vector<Ausnahme> ausnahmen = [] {
+        static const char text[] =
+#include "tabellen/osterregeln.inc"
+            ;
+        const TsvTabelle t(std::string_view(text, sizeof text - 1), "osterregeln.tsv");
+        const int sRegel = t.spalte("regel"), sJahr = t.spalte("jahr"), sOstern = t.spalte("ostern"),
+                  sKalender = t.spalte("kalender");
+        std::vector<Ausnahme> a;
+        for (int z = 0; z < t.zeilen(); ++z) {
+            const QString r = t.text(z, sRegel);
+            const QDate iso = QDate::fromString(t.text(z, sOstern), Qt::ISODate);
+            const bool jul = t.feld(z, sKalender) == "j";
+            if (!iso.isValid() || (r != QLatin1String("evangelisch") && r != QLatin1String("schwedisch")))
+                qFatal("osterregeln.tsv:%d: rule or date not understood", t.zeilennummer(z));
+            a.push_back({r == QLatin1String("evangelisch") ? Osterrechnung::Evangelisch : Osterrechnung::Schwedisch,
+                         t.text(z, sJahr).toInt(),
+                         jul ? ausJulianischemDatum(iso.year(), iso.month(), iso.day()) : iso});
+        }
+        return a;
+    }();
+    for (const Ausnahme &a : ausnahmen)
+        if (a.regel == regel && a.jahr == Jahr)
+            return a.ostern;
+    return QDate();
+}
+
+// A day of the year Jahr as a March-day number of the calendar.
+int maerzTag(const QDate &tag, bool isJulianisch)
+{
+    int monat = tag.month(), t = tag.day();
+    if (isJulianisch) {
+        const JulianischesDatum j = julianischesDatum(tag);
+        monat = j.jMonat;
+        t = j.jTag;
+    }
+    return monat == 3 ? t : monat == 4 ? 31 + t : 61 + t;
+}
+
+} // namespace
+
 int osterSonntag(int Jahr, bool isJulianisch, Osterrechnung regel)
 {
-    if (regel == Osterrechnung::Evangelisch && !isJulianisch) {
-        if (Jahr == 1724)
-            return 40; // 9 April instead of 16 April
-        if (Jahr == 1744)
-            return 29; // 29 March instead of 5 April
+    if (regel == Osterrechnung::Kalender || (regel == Osterrechnung::Evangelisch && isJulianisch)
+        || (regel == Osterrechnung::Schwedisch && (Jahr < 1740 || Jahr > 1844)) || Jahr < 1 || Jahr > 9999)
+        return berechneOstern(Jahr, isJulianisch);
+    QDate tag = osterAusnahme(regel, Jahr);
+    if (!tag.isValid()) {
+        // The astronomical reckoning kept the Gregorian day.
+        const TagMonat g = maerzTagZuDatum(berechneOstern(Jahr, false));
+        tag = QDate(Jahr, g.Mon, g.Tag);
     }
-    return berechneOstern(Jahr, isJulianisch);
+    return maerzTag(tag, isJulianisch);
 }
 
 QDate osterDatum(int Jahr, bool isJulianisch, Osterrechnung regel)
@@ -136,7 +248,8 @@ Jahresauswertung werteJahrAus(int Jahr, bool isJulianisch, Osterrechnung regel)
     Jahresauswertung a;
     a.Jahr = Jahr;
     a.isJulianisch = isJulianisch;
-    a.osterrechnung = isJulianisch ? Osterrechnung::Kalender : regel; // the Protestant rule is Gregorian only
+    // The Protestant rule is Gregorian only.
+    a.osterrechnung = isJulianisch && regel == Osterrechnung::Evangelisch ? Osterrechnung::Kalender : regel;
     a.isSchaltjahr = pruefeSchaltjahr(Jahr, !isJulianisch);
     a.schaltjahr = QString::number(Jahr)
                    % (a.isSchaltjahr ? QLatin1String(" ist ein Schaltjahr")
@@ -163,7 +276,17 @@ Jahresauswertung werteJahrAus(int Jahr, bool isJulianisch, Osterrechnung regel)
     }
     // The month calendar starts on 14 September 1752.
     a.kalenderZeigen = !isJulianisch && Jahr > 1752;
-    a.sonntage = kirchenjahrSonntage(Jahr, isJulianisch, a.isSchaltjahr, a.OS, a.EasterDate);
+    if (a.OS >= 22 && a.OS <= 56) {
+        a.sonntage = kirchenjahrSonntage(Jahr, isJulianisch, a.isSchaltjahr, a.OS, a.EasterDate);
+    } else {
+        // The Swedish Easter counted in the Julian calendar can come before
+        // 22 March (14 March 1742), where the count from the March-day
+        // number does not hold; the list from the calendar's own days does.
+        auto tag = [&](int monat, int t) {
+            return isJulianisch ? ausJulianischemDatum(Jahr, monat, t) : QDate(Jahr, monat, t);
+        };
+        a.sonntage = kirchenjahrSonntageZwischen(tag(1, 1), tag(1, 6), a.EasterDate, tag(12, 24), tag(12, 31));
+    }
     return a;
 }
 

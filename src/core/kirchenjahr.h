@@ -34,11 +34,28 @@ struct Sonntagsliste {
 Sonntagsliste kirchenjahrSonntage(int Jahr, bool isJulianisch, bool isSchaltjahr, int OS,
                                   const QDate &EasterDate);
 
-// Easter rule: the calendar's own computus, or the Protestant estates' Easter
-// of 1700 to 1775, computed astronomically, which kept Easter a week before
-// the Gregorian date in 1724 and 1744. Evangelisch applies to the Gregorian
-// calendar only.
-enum class Osterrechnung { Kalender, Evangelisch };
+// Easter rule: the calendar's own computus, or an astronomical reckoning that
+// kept the Gregorian Easter day except in the years of
+// data/tabellen/osterregeln.tsv: the Protestant estates' Easter of 1700 to
+// 1775, a week before the Gregorian date in 1724 and 1744 (Evangelisch, for
+// the Gregorian calendar only), and Sweden's of 1740 to 1844 (Schwedisch, in
+// both calendars: Sweden counted Julian until 1753; in other years the
+// calendar's computus).
+enum class Osterrechnung { Kalender, Evangelisch, Schwedisch };
+
+// The Sundays from neujahr to silvester (the first and the last day of a year
+// where it was kept; a calendar switch may shorten or lengthen it) named by
+// the church year of the given anchors, all days in Gregorian reckoning: the
+// opening entry by the distance to epiphanias (the day kept as 6 January),
+// the Sundays numbered after it, the run of Easter from Easter - 70 days to
+// Trinity, the Sundays after Trinity, and the end of the church year and
+// Advent up to the Sunday on or before heiligabend (the day before the one
+// kept as 25 December), then the Sunday after it. For a year of one calendar the list
+// equals kirchenjahrSonntage. anzahl is 0 if the range holds more Sundays
+// than MaxSonntage or does not reach from Easter - 70 days to Easter + 56.
+Sonntagsliste kirchenjahrSonntageZwischen(const QDate &neujahr, const QDate &epiphanias,
+                                          const QDate &ostern, const QDate &heiligabend,
+                                          const QDate &silvester);
 
 // Everything that "Übernehmen" shows for a year.
 struct Jahresauswertung {
@@ -56,7 +73,8 @@ struct Jahresauswertung {
     Sonntagsliste sonntage;
 };
 
-// Easter Sunday as a March-day number under the rule, 22..56.
+// Easter Sunday as a March-day number under the rule: 22..56, and down to 11
+// for the Swedish Easter counted in the Julian calendar (14 March 1742).
 int osterSonntag(int Jahr, bool isJulianisch, Osterrechnung regel);
 
 // Easter Sunday as a day (Gregorian reckoning); invalid for the year 0.
