@@ -264,8 +264,8 @@ void TstKalender::pufferZahlen()
     QVector<int> werte;
     for (int w = -10100; w <= 10100; ++w)
         werte.append(w);
-    for (int stellen = 10; stellen <= 1000000000; stellen *= 10)
-        werte << stellen - 1 << stellen << -stellen;
+    for (qint64 stellen = 10; stellen <= 1000000000; stellen *= 10)
+        werte << int(stellen - 1) << int(stellen) << int(-stellen);
     werte << std::numeric_limits<int>::max() << std::numeric_limits<int>::min();
     for (const int w : werte)
         for (const int mindestens : {1, 2, 4}) {
