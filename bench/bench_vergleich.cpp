@@ -18,8 +18,6 @@
 #include <cstring>
 #include <vector>
 
-extern char **environ;
-
 namespace {
 
 double sekunden()

@@ -178,13 +178,13 @@ void json(Boden &b, const Jahresauswertung &a)
         b.wort("    {\"nr\": ");
         b.klein(k + 1);
         // Names, digits and dots: nothing that JSON escapes.
-        b.wort(", \"name\": \"");
+        b.wort(R"(, "name": ")");
         b.name(so.name);
-        b.wort("\", \"datum\": \"");
+        b.wort(R"(", "datum": ")");
         tooltip(b, t);
-        b.wort("\", \"ergebnis\": \"");
+        b.wort(R"(", "ergebnis": ")");
         ergebnis(b, so, t, a.isJulianisch);
-        b.wort("\", \"gedcom\": \"");
+        b.wort(R"(", "gedcom": ")");
         gedcom(b, so, t, a.isJulianisch);
         if (k + 1 < l.anzahl)
             b.wort("\"},\n");

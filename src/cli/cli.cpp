@@ -564,15 +564,15 @@ void Lauf::jahrJson(QString &s, const Jahresauswertung &j)
         Zeilenschreiber z(s, 72 + 2 + 12 * so.name.size() + t.tooltip.n + t.datum.n + t.gedcom.n);
         z.wort("    {\"nr\": ");
         z.text(nummer(k + 1));
-        z.wort(", \"name\": \"");
+        z.wort(R"(, "name": ")");
         z.json(so.name);
-        z.wort("\", \"datum\": \"");
+        z.wort(R"(", "datum": ")");
         z.text(t.tooltip);
-        z.wort("\", \"ergebnis\": \"");
+        z.wort(R"(", "ergebnis": ")");
         z.json(so.name);
         z.wort(": ");
         z.text(t.datum);
-        z.wort("\", \"gedcom\": \"");
+        z.wort(R"(", "gedcom": ")");
         z.text(t.gedcom);
         if (k + 1 < l.anzahl)
             z.wort("\"},\n");
