@@ -1,72 +1,63 @@
 #!/usr/bin/env bash
-# Speed of feiertermin-cli on one core, run on demand (not part of the tests).
+# Speed of feiertermin-cli as ratios to floors, run on demand (not part of
+# the tests). Each floor is a small plain-C++ program in bench/ that writes
+# exactly the same bytes (checked with cmp first) with the core's
+# arithmetic, plain byte buffers and hand-written digits; bench_vergleich
+# times program and floor in alternating rounds and reports the median of
+# program time / floor time, a figure that holds on a slower or faster
+# machine alike.
 #
-#   bash bench/bench_cli.sh [BUILD_DIR]     (default: build; built when missing)
+#   bash bench/bench_cli.sh [BUILD_DIR]   (default: build; built when missing)
 #
-# 1. The church year of every year 1 to 9999 as TSV, Gregorian and Julian
-#    (about a million rows): goal under one second for both together.
-# 2. A generated batch list of a million rows: goal under two seconds.
-# Each command runs three times; the best time counts. Output goes to /dev/null.
+# RUNDEN=N sets the rounds (default 7); KERN=N pins both to core N (the
+# runs inherit bench_vergleich's core).
+#
+#   --format tsv 1-9999, -j --format tsv 1-9999,   goal: within 3x
+#   --format json 1-9999, the text list 1-9999     goal: within 3x
+#   --stapel, a million rows of names / of expressions   goal: within 4x
+#   1738 Judica against a bare QCoreApplication start     goal: within 1.2x
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
-cli="$build/src/cli/feiertermin-cli"
-if [ ! -x "$cli" ]; then
+runden=${RUNDEN:-7}
+ziele=(feiertermin-cli bench_vergleich boden_jahre boden_stapel boden_start stapel_liste)
+if [ ! -x "$build/bench/bench_vergleich" ]; then
   bash scripts/deps.sh
   cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-  cmake --build "$build" --parallel "$(nproc)" --target feiertermin-cli >/dev/null
 fi
+cmake --build "$build" --parallel "$(nproc)" --target "${ziele[@]}" >/dev/null
 
-# The program runs on one thread; KERN=N pins it to core N as well.
-einKern=()
-if [ -n "${KERN:-}" ] && command -v taskset >/dev/null; then einKern=(taskset -c "$KERN"); fi
+cli="$build/src/cli/feiertermin-cli"
+b="$build/bench"
+kern=()
+if [ -n "${KERN:-}" ] && command -v taskset >/dev/null; then kern=(taskset -c "$KERN"); fi
 
 arbeit=$(mktemp -d)
 trap 'rm -rf "$arbeit"' EXIT
+"$b/stapel_liste" namen 1000000 >"$arbeit/namen.csv"
+"$b/stapel_liste" ausdruecke 1000000 >"$arbeit/ausdruecke.csv"
 
-rechne() { awk "BEGIN { printf \"$1\", $2 }"; }
-
-# Best of three wall-clock times in seconds for the command, output to /dev/null.
-bestzeit() {
-  local best=999999 t0 t1
-  for _ in 1 2 3; do
-    t0=$EPOCHREALTIME
-    "${einKern[@]}" "$@" >/dev/null 2>&1 || true
-    t1=$EPOCHREALTIME
-    best=$(rechne '%.3f' "($t1 - $t0 < $best) ? $t1 - $t0 : $best")
-  done
-  echo "$best"
+# name | program | floor | rounds | runs a round
+vergleiche() {
+  local name=$1 programm=$2 boden=$3 wiederholungen=$4
+  # shellcheck disable=SC2086 # the commands are word lists
+  if ! cmp -s <($programm 2>/dev/null) <($boden); then
+    echo "$name: the floor writes other bytes than the program" >&2
+    exit 1
+  fi
+  # shellcheck disable=SC2086
+  read -r verhaeltnis tp tb < <("${kern[@]}" "$b/bench_vergleich" "$runden" "$wiederholungen" $programm -- $boden)
+  printf '%-44s %6.2fx %9.1f ms %9.1f ms\n' "$name" "$verhaeltnis" "$tp" "$tb"
 }
 
-# The rows, counted once.
-"$cli" --format tsv 1-9999 >"$arbeit/greg.tsv"
-"$cli" -j --format tsv 1-9999 >"$arbeit/jul.tsv"
-zeilenG=$(($(wc -l <"$arbeit/greg.tsv") - 1))
-zeilenJ=$(($(wc -l <"$arbeit/jul.tsv") - 1))
-
-# A million batch rows: the Sundays of 1..9999 in both calendars, by the
-# window's name or, for every other numbered Sunday after Trinity, as the
-# registers abbreviate it ("Dom. 12 p. Trin.").
-{
-  echo "Jahr;Termin;Kalender"
-  awk -F'\t' 'NR > 1 { print $1 ";" $3 ";g" }' "$arbeit/greg.tsv"
-  awk -F'\t' 'NR > 1 { print $1 ";" $3 ";j" }' "$arbeit/jul.tsv"
-} | awk -F';' 'NR == 1 { print; next }
-      NR <= 1000001 {
-        if ($2 ~ /^[0-9]+\. Sonntag n\. Trinitatis$/ && NR % 2) { split($2, n, "."); $2 = "Dom. " n[1] " p. Trin." }
-        print $1 ";" $2 ";" $3
-      }' >"$arbeit/stapel.csv"
-zeilenS=$(($(wc -l <"$arbeit/stapel.csv") - 1))
-
-tG=$(bestzeit "$cli" --format tsv 1-9999)
-tJ=$(bestzeit "$cli" -j --format tsv 1-9999)
-tS=$(bestzeit "$cli" --stapel "$arbeit/stapel.csv")
-tGJ=$(rechne '%.3f' "$tG + $tJ")
-
-proSekunde() { rechne '%.0f' "$1 / $2"; }
-echo "feiertermin-cli $("$cli" --version | cut -d' ' -f2), one thread${KERN:+ on core $KERN}, best of three, $(nproc) cores here"
-printf '%-48s %8d rows %7.3f s %10s rows/s\n' \
-  "--format tsv 1-9999" "$zeilenG" "$tG" "$(proSekunde "$zeilenG" "$tG")" \
-  "-j --format tsv 1-9999" "$zeilenJ" "$tJ" "$(proSekunde "$zeilenJ" "$tJ")" \
-  "both together (goal < 1 s)" "$((zeilenG + zeilenJ))" "$tGJ" "$(proSekunde $((zeilenG + zeilenJ)) "$tGJ")" \
-  "--stapel, generated list (goal < 2 s)" "$zeilenS" "$tS" "$(proSekunde "$zeilenS" "$tS")"
+echo "feiertermin-cli $("$cli" --version | cut -d' ' -f2), $(nproc) cores, median of $runden alternating rounds${KERN:+, on core $KERN}"
+printf '%-44s %7s %12s %12s\n' "command" "ratio" "program" "floor"
+vergleiche "--format tsv 1-9999" "$cli --format tsv 1-9999" "$b/boden_jahre tsv 1 9999" 1
+vergleiche "-j --format tsv 1-9999" "$cli -j --format tsv 1-9999" "$b/boden_jahre -j tsv 1 9999" 1
+vergleiche "--format json 1-9999" "$cli --format json 1-9999" "$b/boden_jahre json 1 9999" 1
+vergleiche "1-9999 (text)" "$cli 1-9999" "$b/boden_jahre text 1 9999" 1
+vergleiche "--stapel, 1,000,000 names" "$cli --stapel $arbeit/namen.csv" "$b/boden_stapel $arbeit/namen.csv" 1
+vergleiche "--stapel, 1,000,000 expressions" "$cli --stapel $arbeit/ausdruecke.csv" "$b/boden_stapel $arbeit/ausdruecke.csv" 1
+# The floor of one lookup writes nothing: only the time is compared.
+read -r verhaeltnis tp tb < <("${kern[@]}" "$b/bench_vergleich" "$runden" 20 "$cli" 1738 Judica -- "$b/boden_start")
+printf '%-44s %6.2fx %9.1f ms %9.1f ms\n' "1738 Judica / bare QCoreApplication" "$verhaeltnis" "$tp" "$tb"

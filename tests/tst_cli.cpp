@@ -1,6 +1,7 @@
 // feiertermin-cli: every mode and format through runCli, the errors with their
 // exit status and an empty standard output, the batch mode with the quirks of
 // real spreadsheet exports, and a few runs of the real binary.
+#include "ausgabe.h"
 #include "cli.h"
 #include "kirchenjahr.h"
 
@@ -81,6 +82,9 @@ private slots:
 
     void programm();
     void programmStapelVonStandardeingabe();
+
+    void jsonTexte_data();
+    void jsonTexte();
 };
 
 void TstCli::jahrAlsText()
@@ -909,6 +913,40 @@ void TstCli::programmStapelVonStandardeingabe()
                             "1700\tOkkuli\tj\t\t\tUnbekannter Termin „Okkuli“. Meinten Sie „Okuli“?\n")
                  .toUtf8());
     QVERIFY(p.readAllStandardError().contains("Zeile 2: Unbekannter Termin"));
+}
+
+// Both JSON writers (jsonText, and the year lists' Zeilenschreiber) give
+// one text, and a JSON reader reads it back as the original.
+void TstCli::jsonTexte_data()
+{
+    QTest::addColumn<QString>("text");
+    QString steuerzeichen;
+    for (ushort c = 0; c < 0x20; ++c)
+        steuerzeichen += QChar(c);
+    QTest::newRow("empty") << QString();
+    QTest::newRow("plain") << QStringLiteral("Judica/Passionssonntag: 19.3.1738");
+    QTest::newRow("every control character") << steuerzeichen;
+    QTest::newRow("quotes and backslashes") << QStringLiteral("\"a\\b\" \\\"");
+    QTest::newRow("escape first and last") << QStringLiteral("\tMariä Verkündigung 😀\n");
+    QTest::newRow("DEL and beyond Latin-1 unescaped") << QStringLiteral("\u007f\u0100\u2013");
+}
+
+void TstCli::jsonTexte()
+{
+    QFETCH(QString, text);
+    QString ausJsonText = QStringLiteral("[");
+    jsonText(ausJsonText, text);
+    ausJsonText += QLatin1Char(']');
+    QString ausZeile = QStringLiteral("[\"");
+    {
+        Zeilenschreiber z(ausZeile, 6 * text.size() + 2);
+        z.json(text);
+        z.wort("\"]");
+    }
+    QCOMPARE(ausZeile, ausJsonText);
+    const QJsonDocument d = QJsonDocument::fromJson(ausJsonText.toUtf8());
+    QVERIFY(d.isArray());
+    QCOMPARE(d.array().at(0).toString(), text);
 }
 
 QTEST_GUILESS_MAIN(TstCli)

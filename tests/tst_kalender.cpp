@@ -2,6 +2,7 @@
 // in both calendars against plain Julian-Day-number arithmetic written here,
 // independent of the library's own formulas.
 #include "kalender.h"
+#include "textpuffer.h"
 #include "unabhaengig.h"
 
 #include <QtTest>
@@ -39,6 +40,7 @@ private slots:
     void gedcom_data();
     void gedcom();
     void ungueltigerTag();
+    void pufferZahlen();
 };
 
 void TstKalender::schaltjahrRegeln_data()
@@ -250,6 +252,29 @@ void TstKalender::ungueltigerTag()
     QCOMPARE(JulianischerKalender(QDate(), false), QString());
     QCOMPARE(JulianischerKalender(QDate(), true), QString());
     QCOMPARE(gedcomDatum(QDate()), QString());
+}
+
+// The dates' digits: two a division, padded, signed, up to the ends of int.
+void TstKalender::pufferZahlen()
+{
+    auto erwartet = [](int wert, int mindestens) {
+        const QString ziffern = QString::number(qAbs(qint64(wert))).rightJustified(mindestens, QLatin1Char('0'));
+        return wert < 0 ? QLatin1Char('-') + ziffern : ziffern;
+    };
+    QVector<int> werte;
+    for (int w = -10100; w <= 10100; ++w)
+        werte.append(w);
+    for (qint64 stellen = 10; stellen <= 1000000000; stellen *= 10)
+        werte << int(stellen - 1) << int(stellen) << int(-stellen);
+    werte << std::numeric_limits<int>::max() << std::numeric_limits<int>::min();
+    for (const int w : werte)
+        for (const int mindestens : {1, 2, 4}) {
+            Textpuffer z;
+            z.zeichen('<');
+            z.zahl(w, mindestens);
+            z.zeichen('>');
+            QCOMPARE(z.fertig(), QLatin1Char('<') + erwartet(w, mindestens) + QLatin1Char('>'));
+        }
 }
 
 QTEST_APPLESS_MAIN(TstKalender)

@@ -203,6 +203,13 @@ void TstKirchenjahr::ergebnis_data()
                                           << "Ostern/Paschatos: 2.1.1 (jul.) - 31.12.1 v. Chr. (greg.)"
                                           << "@#DJULIAN@ 2 JAN 1" << "JULIAN 2 JAN 1";
     QTest::newRow("no date") << QDate() << true << "Ostern/Paschatos:  -  (greg.)" << "" << "";
+    // The rows' buffers hold long years (the Julian arithmetic holds from
+    // the year -4800 on).
+    QTest::newRow("year 1000000, G") << QDate(1000000, 1, 1) << false << "Ostern/Paschatos: 1.1.1000000"
+                                     << "1 JAN 1000000" << "1 JAN 1000000";
+    QTest::newRow("1000000 B.C., G") << QDate(-1000000, 12, 31) << false
+                                     << "Ostern/Paschatos: 31.12.1000000 v. Chr." << "31 DEC 1000000 B.C."
+                                     << "31 DEC 1000000 BCE";
 }
 
 void TstKirchenjahr::ergebnis()

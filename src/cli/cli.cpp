@@ -487,29 +487,58 @@ void Lauf::jahrText(QString &s, const Jahresauswertung &j)
     if (j.isJulianisch)
         s += j.ostern2 % QLatin1Char('\n');
     s += j.ausgabe % QLatin1String("\n\n");
+    // The number right-aligned in two places, the name left-aligned in 36
+    // (as rightJustified and leftJustified would, never cut).
+    static const QString leer(36, QLatin1Char(' '));
     const Sonntagsliste &l = j.sonntage;
     for (int k = 0; k < l.anzahl; ++k) {
         const Sonntag &so = l.eintraege[size_t(k)];
+        if (k + 1 < 10)
+            s += QLatin1Char(' ');
+        s += nummer(k + 1);
+        s += QLatin1String("  ");
+        s += so.name;
+        if (so.name.size() < leer.size())
+            s.append(leer.constData(), leer.size() - so.name.size());
         // The window's tool tip; beside the Julian lines above it says its calendar.
-        s += nummer(k + 1).rightJustified(2) % QLatin1String("  ") % so.name.leftJustified(36)
-             % slotTooltip(so.datum) % QLatin1String(j.isJulianisch ? " (greg.)\n" : "\n");
+        Textpuffer tooltip;
+        schreibeTooltip(tooltip, so.datum);
+        tooltip.anhaengen(s);
+        s += QLatin1String(j.isJulianisch ? " (greg.)\n" : "\n");
     }
 }
 
 void Lauf::jahrTsv(QString &s, const Jahresauswertung &j, bool mitJahr)
 {
-    const QString jahr = QString::number(j.Jahr);
+    const QString jahr = mitJahr ? QString::number(j.Jahr) : QString();
+    const QString ostern = m_o.evangelisch ? osterrechnungName(j.osterrechnung, j.isJulianisch) : QString();
     const Sonntagsliste &l = j.sonntage;
     for (int k = 0; k < l.anzahl; ++k) {
         const Sonntag &so = l.eintraege[size_t(k)];
-        const Ergebnis e = sonntagsErgebnis(so.name, so.datum, j.isJulianisch, m_o.gedcom);
-        if (mitJahr)
-            s += jahr % QLatin1Char('\t');
-        s += nummer(k + 1) % QLatin1Char('\t') % so.name % QLatin1Char('\t') % slotTooltip(so.datum)
-             % QLatin1Char('\t') % e.zeile % QLatin1Char('\t') % e.gedcom;
-        if (m_o.evangelisch)
-            s += QLatin1Char('\t') % osterrechnungName(j.osterrechnung, j.isJulianisch);
-        s += QLatin1Char('\n');
+        const Sonntagstexte t = sonntagsTexte(so.datum, j.isJulianisch, m_o.gedcom);
+        // Year, number, two names, the buffers, tabs and the Easter rule.
+        Zeilenschreiber z(s, jahr.size() + 2 + 2 * so.name.size() + t.tooltip.n + t.datum.n + t.gedcom.n
+                                 + ostern.size() + 10);
+        if (mitJahr) {
+            z.text(jahr);
+            z.zeichen('\t');
+        }
+        z.text(nummer(k + 1));
+        z.zeichen('\t');
+        z.text(so.name);
+        z.zeichen('\t');
+        z.text(t.tooltip);
+        z.zeichen('\t');
+        z.text(so.name);
+        z.wort(": ");
+        z.text(t.datum);
+        z.zeichen('\t');
+        z.text(t.gedcom);
+        if (m_o.evangelisch) {
+            z.zeichen('\t');
+            z.text(ostern);
+        }
+        z.zeichen('\n');
     }
 }
 
@@ -544,12 +573,30 @@ void Lauf::jahrJson(QString &s, const Jahresauswertung &j)
     s += QLatin1String(",\n  \"ausgabe\": ");
     jsonText(s, j.ausgabe);
     s += QLatin1String(",\n  \"sonntage\": [\n");
+    // The rows as sonntagJson writes them, from the buffers: digits, dots,
+    // spaces and month names need no escape, only the name may.
     const Sonntagsliste &l = j.sonntage;
     for (int k = 0; k < l.anzahl; ++k) {
         const Sonntag &so = l.eintraege[size_t(k)];
-        s += QLatin1String("    ");
-        sonntagJson(s, k + 1, so.name, so.datum, sonntagsErgebnis(so.name, so.datum, j.isJulianisch, m_o.gedcom));
-        s += QLatin1String(k + 1 < l.anzahl ? ",\n" : "\n");
+        const Sonntagstexte t = sonntagsTexte(so.datum, j.isJulianisch, m_o.gedcom);
+        // 72 characters of fixed text, the number, the name twice as JSON.
+        Zeilenschreiber z(s, 72 + 2 + 12 * so.name.size() + t.tooltip.n + t.datum.n + t.gedcom.n);
+        z.wort("    {\"nr\": ");
+        z.text(nummer(k + 1));
+        z.wort(R"(, "name": ")");
+        z.json(so.name);
+        z.wort(R"(", "datum": ")");
+        z.text(t.tooltip);
+        z.wort(R"(", "ergebnis": ")");
+        z.json(so.name);
+        z.wort(": ");
+        z.text(t.datum);
+        z.wort(R"(", "gedcom": ")");
+        z.text(t.gedcom);
+        if (k + 1 < l.anzahl)
+            z.wort("\"},\n");
+        else
+            z.wort("\"}\n");
     }
     s += QLatin1String("  ]\n}");
 }

@@ -170,6 +170,43 @@ int zeilenende(const char *a, const char *ende, const char *&stop)
     return 0;
 }
 
+// A list without a quote from byte von on: a record is a line, a field what
+// lies between separators, a blank line a record without fields. The same
+// records and bytes as libcsv gives, without its state machine a character.
+int liesOhneAnfuehrungszeichen(const QByteArray &daten, int von, int ersteZeile, char trenner, Liste &liste)
+{
+    liste.bytes.reserve(daten.size());
+    liste.felder.reserve(size_t(daten.size() / 8));
+    liste.saetze.reserve(size_t(daten.size() / 24));
+    Lesen le{liste};
+    const char *const anfang = daten.constData();
+    const char *a = anfang + von;
+    const char *const ende = anfang + daten.size();
+    int zeile = ersteZeile - 1;
+    while (a < ende) {
+        const char *stop = nullptr;
+        const int endeLaenge = zeilenende(a, ende, stop);
+        ++zeile;
+        if (stop == a) {
+            liste.saetze.push_back({0, 0, zeile, int(a - anfang), int(stop - anfang)});
+        } else {
+            le.beginn = int(a - anfang);
+            le.beginnZeile = zeile;
+            for (const char *f = a;;) {
+                const auto *t = static_cast<const char *>(std::memchr(f, trenner, size_t(stop - f)));
+                feldGelesen(const_cast<char *>(f), size_t((t ? t : stop) - f), &le);
+                if (!t)
+                    break;
+                f = t + 1;
+            }
+            satzGelesen(0, &le);
+            liste.saetze.back().rohEnde = int(stop - anfang);
+        }
+        a = stop + endeLaenge;
+    }
+    return 0;
+}
+
 // Reads the list from byte von on with libcsv, line by line, so that every
 // record knows its line and its own bytes, and a blank line (which libcsv
 // passes over) is a record without fields. Returns 0, or the line of a quote
@@ -177,6 +214,8 @@ int zeilenende(const char *a, const char *ende, const char *&stop)
 // field.
 int lies(const QByteArray &daten, int von, int ersteZeile, char trenner, Liste &liste)
 {
+    if (!std::memchr(daten.constData() + von, '"', size_t(daten.size() - von)))
+        return liesOhneAnfuehrungszeichen(daten, von, ersteZeile, trenner, liste);
     csv_parser p;
     csv_init(&p, 0);
     csv_set_delim(&p, static_cast<unsigned char>(trenner));
@@ -455,8 +494,53 @@ struct Stapel {
     }
     void feld(const QString &s)
     {
+        // The result lines mostly need no quotes: their UTF-8 straight into
+        // the buffer, without a QByteArray each; taken back for a field that
+        // needs them.
+        if (o.format == Format::Json || kodierung == Kodierung::Utf8) {
+            const int alt = puffer.size();
+            if (utf8(s))
+                return;
+            puffer.resize(alt);
+        }
         const QByteArray b = kodiere(s);
         feld(b.constData(), b.size());
+    }
+    // UTF-16 to UTF-8 at the end of the buffer, as QString::toUtf8 writes it
+    // (an unpaired surrogate as "?"); false when a character asks for quotes.
+    bool utf8(const QString &s)
+    {
+        const int alt = puffer.size();
+        puffer.resize(alt + 3 * s.size());
+        char *p = puffer.data() + alt;
+        const ushort *u = s.utf16();
+        const int n = s.size();
+        const auto t = static_cast<unsigned char>(ausgabeTrenner());
+        bool quoten = false;
+        for (int i = 0; i < n; ++i) {
+            const unsigned c = u[i];
+            if (c < 0x80) {
+                quoten |= c == t || c == '"' || c == '\n' || c == '\r';
+                *p++ = char(c);
+            } else if (c < 0x800) {
+                *p++ = char(0xc0 | (c >> 6));
+                *p++ = char(0x80 | (c & 0x3f));
+            } else if (c < 0xd800 || c >= 0xe000) {
+                *p++ = char(0xe0 | (c >> 12));
+                *p++ = char(0x80 | ((c >> 6) & 0x3f));
+                *p++ = char(0x80 | (c & 0x3f));
+            } else if (c < 0xdc00 && i + 1 < n && u[i + 1] >= 0xdc00 && u[i + 1] < 0xe000) {
+                const unsigned q = 0x10000 + ((c - 0xd800) << 10) + (u[++i] - 0xdc00);
+                *p++ = char(0xf0 | (q >> 18));
+                *p++ = char(0x80 | ((q >> 12) & 0x3f));
+                *p++ = char(0x80 | ((q >> 6) & 0x3f));
+                *p++ = char(0x80 | (q & 0x3f));
+            } else {
+                *p++ = '?';
+            }
+        }
+        puffer.resize(int(p - puffer.constData()));
+        return !quoten;
     }
 
     bool mitPhrase() const { return o.wortlaut && (o.gedcom == GedcomVersion::V7 || !o.interpretiert); }

@@ -101,17 +101,13 @@ JulianischesDatum julianischesDatum(const QDate &myDatum)
 
 namespace {
 
-const char *const Monatskuerzel[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
+const char Monatskuerzel[][4] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
                                      "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
 
 } // namespace
 
-QString JulianischerKalender(const QDate &myDatum, bool myGedcom)
+void schreibeJulianisch(Textpuffer &z, const JulianischesDatum &j, bool myGedcom)
 {
-    if (!myDatum.isValid())
-        return QString();
-    const JulianischesDatum j = julianischesDatum(myDatum);
-    Textpuffer z;
     // GEDCOM has no year 0 and no negative years: the year before 1 is 1 B.C.
     const bool vorChristus = j.jJahr < 1;
     const int jahr = vorChristus ? 1 - j.jJahr : j.jJahr;
@@ -130,8 +126,18 @@ QString JulianischerKalender(const QDate &myDatum, bool myGedcom)
         z.zahl(j.jMonat);
         z.zeichen('.');
         z.zahl(jahr);
-        z.wort(vorChristus ? " v. Chr. (jul.)" : " (jul.)");
+        if (vorChristus)
+            z.wort(" v. Chr.");
+        z.wort(" (jul.)");
     }
+}
+
+QString JulianischerKalender(const QDate &myDatum, bool myGedcom)
+{
+    if (!myDatum.isValid())
+        return QString();
+    Textpuffer z;
+    schreibeJulianisch(z, julianischesDatum(myDatum), myGedcom);
     return z.fertig();
 }
 
@@ -147,13 +153,8 @@ QString gedcomMonat(int monat)
     return Namen[monat - 1];
 }
 
-QString gedcomDatum(const QDate &datum)
+void schreibeGedcomDatum(Textpuffer &z, int jahr, int monat, int tag)
 {
-    if (!datum.isValid())
-        return QString();
-    int jahr = 0, monat = 0, tag = 0;
-    datum.getDate(&jahr, &monat, &tag);
-    Textpuffer z;
     z.zahl(tag);
     z.zeichen(' ');
     z.wort(Monatskuerzel[monat - 1]);
@@ -162,6 +163,16 @@ QString gedcomDatum(const QDate &datum)
     z.zahl(jahr < 0 ? -jahr : jahr);
     if (jahr < 0)
         z.wort(" B.C.");
+}
+
+QString gedcomDatum(const QDate &datum)
+{
+    if (!datum.isValid())
+        return QString();
+    int jahr = 0, monat = 0, tag = 0;
+    datum.getDate(&jahr, &monat, &tag);
+    Textpuffer z;
+    schreibeGedcomDatum(z, jahr, monat, tag);
     return z.fertig();
 }
 

@@ -16,6 +16,8 @@
 #include <QDate>
 #include <QString>
 
+struct Textpuffer;
+
 struct TagMonat {
     int Tag; // day of the month
     int Mon; // month number
@@ -52,6 +54,13 @@ JulianischesDatum julianischesDatum(const QDate &myDatum);
 // GEDCOM 5.5.1 form ("@#DJULIAN@ 31 MAR 1700"). The year before 1 is
 // "1 v. Chr." and "1 B.C.". An invalid day gives "".
 QString JulianischerKalender(const QDate &myDatum, bool myGedcom);
+
+// JulianischerKalender's text of a valid day, and gedcomDatum's of a day's
+// Gregorian numbers (QDate's years: -1 is 1 B.C.), appended to a buffer:
+// the year lists and the batch write them for every row, without a string
+// each.
+void schreibeJulianisch(Textpuffer &z, const JulianischesDatum &j, bool myGedcom);
+void schreibeGedcomDatum(Textpuffer &z, int jahr, int monat, int tag);
 
 // "JAN" .. "DEC"; any other month number gives "".
 QString gedcomMonat(int monat);

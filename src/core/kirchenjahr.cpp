@@ -17,13 +17,8 @@ namespace {
 // digits, a year before 1 its minus sign ("-0001"). The result lines'
 // "d.M.yyyy" without leading zeros, like the Julian dates beside them
 // ("19.4.325"), and the year before 1 as "1 v. Chr.".
-QString datumText(const QDate &datum, bool zweistellig)
+void schreibeDatum(Textpuffer &z, int jahr, int monat, int tag, bool zweistellig)
 {
-    if (!datum.isValid())
-        return QString();
-    int jahr = 0, monat = 0, tag = 0;
-    datum.getDate(&jahr, &monat, &tag);
-    Textpuffer z;
     z.zahl(tag, zweistellig ? 2 : 1);
     z.zeichen('.');
     z.zahl(monat, zweistellig ? 2 : 1);
@@ -35,7 +30,6 @@ QString datumText(const QDate &datum, bool zweistellig)
         if (jahr < 0)
             z.wort(" v. Chr.");
     }
-    return z.fertig();
 }
 
 } // namespace
@@ -309,22 +303,53 @@ Jahresauswertung werteJahrAus(int Jahr, bool isJulianisch, Osterrechnung regel)
     return a;
 }
 
+Sonntagstexte sonntagsTexte(const QDate &datum, bool isJulianisch, GedcomVersion version)
+{
+    Sonntagstexte t;
+    if (!datum.isValid()) { // what the string functions give for no day
+        if (isJulianisch)
+            t.datum.wort(" -  (greg.)");
+        return t;
+    }
+    int jahr = 0, monat = 0, tag = 0;
+    datum.getDate(&jahr, &monat, &tag);
+    schreibeDatum(t.tooltip, jahr, monat, tag, true);
+    bool vorChristus = jahr < 0; // the GEDCOM line's year
+    if (isJulianisch) {
+        const JulianischesDatum j = julianischesDatum(datum);
+        schreibeJulianisch(t.datum, j, false);
+        t.datum.wort(" - ");
+        schreibeDatum(t.datum, jahr, monat, tag, false);
+        t.datum.wort(" (greg.)");
+        vorChristus = j.jJahr < 1;
+        if (version == GedcomVersion::V7) {
+            t.gedcom.wort("JULIAN ");
+            // The astronomical year 0 is QDate's -1, 1 B.C.
+            schreibeGedcomDatum(t.gedcom, vorChristus ? j.jJahr - 1 : j.jJahr, j.jMonat, j.jTag);
+        } else {
+            schreibeJulianisch(t.gedcom, j, true);
+        }
+    } else {
+        schreibeDatum(t.datum, jahr, monat, tag, false);
+        schreibeGedcomDatum(t.gedcom, jahr, monat, tag);
+    }
+    if (version == GedcomVersion::V7 && vorChristus) { // "1 BCE" for "1 B.C."
+        t.gedcom.n -= int(qstrlen(" B.C."));
+        t.gedcom.wort(" BCE");
+    }
+    return t;
+}
+
 Ergebnis sonntagsErgebnis(const QString &name, const QDate &datum, bool isJulianisch,
                           GedcomVersion version)
 {
+    const Sonntagstexte t = sonntagsTexte(datum, isJulianisch, version);
     Ergebnis e;
-    if (isJulianisch) {
-        e.zeile = name % QLatin1String(": ") % JulianischerKalender(datum, false)
-                  % QLatin1String(" - ") % datumText(datum, false) % QLatin1String(" (greg.)");
-        e.gedcom = JulianischerKalender(datum, true);
-        if (version == GedcomVersion::V7 && !e.gedcom.isEmpty())
-            e.gedcom.replace(0, int(qstrlen("@#DJULIAN@ ")), QStringLiteral("JULIAN "));
-    } else {
-        e.zeile = name % QLatin1String(": ") % datumText(datum, false);
-        e.gedcom = gedcomDatum(datum);
-    }
-    if (version == GedcomVersion::V7 && e.gedcom.endsWith(QLatin1String(" B.C.")))
-        e.gedcom.replace(e.gedcom.size() - 5, 5, QStringLiteral(" BCE"));
+    e.zeile.reserve(name.size() + 2 + t.datum.n);
+    e.zeile += name;
+    e.zeile += QLatin1String(": ");
+    t.datum.anhaengen(e.zeile);
+    e.gedcom = t.gedcom.fertig();
     return e;
 }
 
@@ -343,9 +368,20 @@ QString fehlenderSonntag(int Jahr, const QString &name)
            % QStringLiteral("“.");
 }
 
+void schreibeTooltip(Textpuffer &z, const QDate &datum)
+{
+    if (!datum.isValid())
+        return;
+    int jahr = 0, monat = 0, tag = 0;
+    datum.getDate(&jahr, &monat, &tag);
+    schreibeDatum(z, jahr, monat, tag, true);
+}
+
 QString slotTooltip(const QDate &datum)
 {
-    return datumText(datum, true);
+    Textpuffer z;
+    schreibeTooltip(z, datum);
+    return z.fertig();
 }
 
 QDate leseSlotTooltip(const QString &text)

@@ -4,6 +4,8 @@
 // of one Sunday. The window and the command-line tool both build their
 // texts here, so they always agree.
 
+#include "textpuffer.h"
+
 #include <QDate>
 #include <QString>
 
@@ -142,6 +144,16 @@ struct Ergebnis {
 Ergebnis sonntagsErgebnis(const QString &name, const QDate &datum, bool isJulianisch,
                           GedcomVersion version = GedcomVersion::V551);
 
+// What sonntagsErgebnis and slotTooltip write for a day, in buffers on the
+// stack: the year lists build every Sunday's row from these, one call and
+// no string allocated. An invalid day gives what those give.
+struct Sonntagstexte {
+    Textpuffer tooltip; // slotTooltip
+    Textpuffer datum;   // Ergebnis::zeile after the name and ": "
+    Textpuffer gedcom;  // Ergebnis::gedcom
+};
+Sonntagstexte sonntagsTexte(const QDate &datum, bool isJulianisch, GedcomVersion version = GedcomVersion::V551);
+
 // The slot number (from 1) of the Sunday named name in the list; where the
 // list has the name twice, the one nearest to slot vorher. 0 when it has none.
 // (A choice made in one year's list, carried to another year.)
@@ -153,6 +165,7 @@ QString fehlenderSonntag(int Jahr, const QString &name);
 // A Sunday slot's tool tip: the day as "dd.MM.yyyy" (the toolkit's own form,
 // which writes "31.12.-0001" and "03.01.10000" at the ends of the range).
 QString slotTooltip(const QDate &datum);
+void schreibeTooltip(Textpuffer &z, const QDate &datum); // the same into a buffer
 
 // Reads a slot tool tip back, the ends of the range included; "" and any
 // text that is not such a date give an invalid QDate.
