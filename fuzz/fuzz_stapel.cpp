@@ -183,16 +183,24 @@ const char *vergleiche(const Lesung &ein, const QByteArray &aus, Form form, char
         size_t breite = 2;
         for (const Satz &s : ein.saetze)
             breite = std::max(breite, s.size());
+        // A list with a territory column gains the column osterrechnung
+        // before fehler: its header row names it.
+        size_t ostern = 0;
+        for (const Satz &z : zurueck.saetze)
+            if (z.size() == breite + 4 && text(z[breite]) == QLatin1String("ergebnis")
+                && text(z[breite + 2]) == QLatin1String("osterrechnung"))
+                ostern = 1;
         bool kopf = false;
         for (size_t k = 0; k < ein.saetze.size(); ++k) {
             const Satz &s = ein.saetze[k];
             const Satz &z = zurueck.saetze[k];
-            if (z.size() != breite + 3)
+            if (z.size() != breite + 3 + ostern)
                 return "Ausgabezeile mit falscher Spaltenzahl";
             for (size_t i = 0; i < breite; ++i)
                 if (i < s.size() ? s[i] != z[i] : !z[i].isEmpty())
                     return "Ausgabe gibt ein Feld der Eingabe nicht wieder";
-            const QString ergebnis = text(z[breite]), gedcom = text(z[breite + 1]), fehler = text(z[breite + 2]);
+            const QString ergebnis = text(z[breite]), gedcom = text(z[breite + 1]),
+                          fehler = text(z[breite + 2 + ostern]);
             if (ergebnis == QLatin1String("ergebnis") && gedcom == QLatin1String("gedcom")
                 && fehler == QLatin1String("fehler")) {
                 if (kopf)
