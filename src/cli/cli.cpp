@@ -419,7 +419,7 @@ int Lauf::start(const QStringList &arguments, QIODevice *eingabe)
                                                "die Osterrechnung (die evangelischen Stände etwa mit --gebiet sachsen)."));
         const GebietSuche g = findeGebiet(p.value(gebiet));
         if (!g.ok())
-            return aufruffehler(g.fehler % QStringLiteral(" Alle Gebiete zeigt: feiertermin-cli --gebiete"));
+            return aufruffehler(g.fehler % QStringLiteral(" Alle Gebiete nennt „feiertermin-cli --gebiete“."));
         m_o.gebiet = g.gebiet;
     }
 
