@@ -106,7 +106,7 @@ private slots:
             << "GEDCOM kennt den schwedischen Stil nicht";
 
         QTest::newRow("-j und --gebiet") << "-j  --gebiet  sachsen  1700  Judica" << 2 << ""
-                                         << "-j und --gebiet schließen einander aus";
+                                         << "--gebiet und -j schließen einander aus";
         QTest::newRow("--evangelisch und --gebiet") << "--evangelisch  --gebiet  sachsen  1724  Judica" << 2 << ""
                                                     << "--evangelisch und --gebiet schließen einander aus";
         QTest::newRow("unbekanntes Gebiet") << "--gebiet  Sachen  1700  Judica" << 2 << ""

@@ -412,7 +412,7 @@ int Lauf::start(const QStringList &arguments, QIODevice *eingabe)
         // The territory decides the calendar of every day and its Easter:
         // a calendar or an Easter rule given besides would contradict it.
         if (m_o.isJulianisch)
-            return aufruffehler(QStringLiteral("-j und --gebiet schließen einander aus: Mit --gebiet gilt der Kalender, "
+            return aufruffehler(QStringLiteral("--gebiet und -j schließen einander aus: Mit --gebiet gilt der Kalender, "
                                                "der dort an dem Tag galt."));
         if (m_o.evangelisch)
             return aufruffehler(QStringLiteral("--evangelisch und --gebiet schließen einander aus: Das Gebiet bestimmt "
