@@ -89,8 +89,8 @@ private slots:
             << "Den 22.2.1700 gab es in Sachsen nicht: auf den 18. Februar folgte der 1. März 1700.";
         QTest::newRow("--datum: ein Tag, den nur eine andere Quelle hat")
             << "--gebiet  holland  --datum  5.1.1583" << 1 << ""
-            << "auf den 1. Januar folgte der 12. Januar 1583. Nach Grotefend dagegen auf den 21. Dezember 1582 "
-               "folgte der 1. Januar 1583, und es gab ihn.";
+            << "auf den 1. Januar folgte der 12. Januar 1583. Nach Grotefend gilt dagegen: Auf den 21. Dezember "
+               "1582 folgte der 1. Januar 1583; danach gab es den Tag.";
         // Kalcalc: 19 November 1594 (greg.) was followed by 10 November (jul.).
         QTest::newRow("--datum: ein Datum, das es zweimal gab")
             << "--gebiet  groningen-stadt  --datum  15.11.1594" << 0
@@ -115,7 +115,7 @@ private slots:
                                              << "Den 31.2.1700 gab es in Sachsen nicht";
         QTest::newRow("eine Stadt mit zwei Kalendern")
             << "--gebiet  Regensburg  --datum  1.6.1650" << 2 << ""
-            << "„Regensburg“ hatte mehr als einen Kalender: regensburg-katholisch";
+            << "Das Gebiet „Regensburg“ hatte mehr als einen Kalender: regensburg-katholisch";
         QTest::newRow("--gebiete mit mehr") << "--gebiete  1700" << 2 << "" << "--gebiete zeigt die Gebiete";
         QTest::newRow("ein Fest in den ausgelassenen Tagen")
             << "--gebiet  flandern  1582  Weihnachten" << 1 << "" << "Den 25.12.1582 gab es in Flandern und Hennegau nicht";

@@ -243,7 +243,8 @@ Terminauskunft terminAuskunft(const Termin &termin, const QString &wortlaut, int
                     const LokaleLesung lokal = leseLokalesDatum(gebiet, d.jahr, d.monat, d.tag);
                     tage = lokal.tage;
                     if (!lokal.ok())
-                        fehler = terminText(termin) % QStringLiteral(": ") % lokal.fehler;
+                        fehler = QStringLiteral("Der Termin „") % terminText(termin) % QStringLiteral("“: ")
+                                 % lokal.fehler;
                 }
                 for (const QDate &tagDort : qAsConst(tage)) {
                     bool doppelt = false;
@@ -265,7 +266,8 @@ Terminauskunft terminAuskunft(const Termin &termin, const QString &wortlaut, int
         a.osterrechnung = l.ostern.regel;
     }
     if (funde.isEmpty()) {
-        a.fehler = fehler.isEmpty() ? terminText(termin) % QStringLiteral(" gab es ") % QString::number(jahr)
+        a.fehler = fehler.isEmpty() ? QStringLiteral("Den Termin „") % terminText(termin) % QStringLiteral("“ gab es ")
+                                          % QString::number(jahr)
                                           % QLatin1Char(' ') % gebiet.ort % QStringLiteral(" nicht.")
                                     : fehler;
         return a;

@@ -229,6 +229,14 @@ QString wechselSatz(const Kalenderwechsel &w)
            % QLatin1Char(' ') % QString::number(b.jahr);
 }
 
+// The same sentence at the start of one: "Auf den 18. Februar folgte …".
+QString wechselSatzAmAnfang(const Kalenderwechsel &w)
+{
+    QString satz = wechselSatz(w);
+    satz[0] = satz.at(0).toUpper();
+    return satz;
+}
+
 // The day with the local date where it exists there. Where a switch left it
 // out, the count that hangs on it decides: the Sundays after Epiphany came
 // after the switch, when the new calendar's 6 January had passed (Zürich
@@ -279,7 +287,7 @@ GebietSuche findeGebiet(const QString &name)
             teile << g->schluessel % QStringLiteral(" (") % g->name % QStringLiteral(", gregorianisch seit ")
                          % datumText(lokalesDatum(*g, g->wechsel.last().ab)) % QLatin1Char(')');
         }
-        s.fehler = zitat(name.trimmed()) % QStringLiteral(" hatte mehr als einen Kalender: ")
+        s.fehler = QStringLiteral("Das Gebiet ") % zitat(name.trimmed()) % QStringLiteral(" hatte mehr als einen Kalender: ")
                    % teile.join(QStringLiteral(", ")) % QStringLiteral(". Bitte einen dieser Schlüssel angeben.");
         return s;
     }
@@ -420,8 +428,8 @@ LokaleLesung leseLokalesDatum(const Gebiet &gebiet, int jahr, int monat, int tag
             anders.andere.clear();
             anders.wechsel.last() = a.wechsel;
             if (w && leseLokalesDatum(anders, jahr, monat, tag).ok())
-                l.fehler += QStringLiteral(" Nach ") % a.quelle % QStringLiteral(" dagegen ") % wechselSatz(a.wechsel)
-                            % QStringLiteral(", und es gab ihn.");
+                l.fehler += QStringLiteral(" Nach ") % a.quelle % QStringLiteral(" gilt dagegen: ")
+                            % wechselSatzAmAnfang(a.wechsel) % QStringLiteral("; danach gab es den Tag.");
         }
     }
     return l;
@@ -476,8 +484,8 @@ QStringList andereQuellen(const Gebiet &gebiet, const QDate &tag)
         anders.wechsel.last() = a.wechsel;
         const Kalender dort = kalenderAm(anders, tag);
         if (dort != hier)
-            hinweise << QStringLiteral("Nach ") % a.quelle % QStringLiteral(" war ") % gebiet.ort
-                            % QStringLiteral(" ") % wechselSatz(a.wechsel) % QStringLiteral("; danach wäre der ")
+            hinweise << QStringLiteral("Nach ") % a.quelle % QStringLiteral(" galt ") % gebiet.ort
+                            % QStringLiteral(": ") % wechselSatzAmAnfang(a.wechsel) % QStringLiteral("; danach wäre der ")
                             % datumText(datumIm(dort, tag)) % QLatin1Char(' ')
                             % (dort == Kalender::Julianisch ? QStringLiteral("(jul.)") : QStringLiteral("(greg.)"))
                             % QStringLiteral(" gemeint.");
