@@ -67,6 +67,21 @@ private slots:
             << "Tag nach Martini: 12.11.1700 (jul.) - 23.11.1700 (greg.) – julianisch, in Zürich bis 31.12.1700\n"
                "@#DJULIAN@ 12 NOV 1700\n"
             << "";
+        // 2 February 1700 (jul.) is 12 February (greg.), a Friday: the Monday
+        // after it is counted from that day, before the switch.
+        QTest::newRow("ein Tag nach einem Fest, gezählt vom Fest dort")
+            << "--gebiet  sachsen  1700  Montag nach Lichtmess" << 0
+            << "Montag nach Mariä Lichtmess: 5.2.1700 (jul.) - 15.2.1700 (greg.) – julianisch, in Sachsen bis "
+               "18.2.1700\n@#DJULIAN@ 5 FEB 1700\n"
+            << "";
+        // Michaelis 1705 in the Swedish style was 9 October (greg.), neither
+        // calendar's 29 September: a counted day is refused, never guessed.
+        QTest::newRow("schwedischer Stil: ein Tag nach einem Fest")
+            << "--gebiet  schweden  1705  Montag nach Michaelis" << 1 << ""
+            << "zählt das Programm in Schweden nicht";
+        QTest::newRow("ein Tag nach einem ausgelassenen Fest")
+            << "--gebiet  sachsen  1700  Montag nach Matthiae" << 1 << ""
+            << "Den 25.2.1700 gab es in Sachsen nicht";
         // Sweden's Easter of 1788 lies before 22 March in Julian reckoning:
         // the Julian side of a fixed feast must still lay out.
         QTest::newRow("ein festes Fest in Schweden 1788")

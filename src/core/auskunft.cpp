@@ -236,9 +236,33 @@ Terminauskunft terminAuskunft(const Termin &termin, const QString &wortlaut, int
                 continue;
             }
             anhaengen(a.hinweise, t.hinweise);
+            // A day counted from the feast is counted from the feast's own day
+            // there: only where this calendar's feast is that day do its
+            // counted days hold (the Swedish style's feast is neither).
+            bool gezaehlt = false;
+            if (fest && termin.bezug != Bezug::Selbst) {
+                Termin anker = termin;
+                anker.bezug = Bezug::Selbst;
+                const TerminAufloesung f = loeseTerminAuf(anker, j);
+                if (!f.ok() || f.tage.isEmpty())
+                    continue;
+                const QDate hier = f.tage.first().datum;
+                const LokalesDatum d = datumIm(j.isJulianisch ? Kalender::Julianisch : Kalender::Gregorianisch, hier);
+                const LokaleLesung lokal = leseLokalesDatum(gebiet, d.jahr, d.monat, d.tag);
+                if (!lokal.tage.contains(hier)) {
+                    if (!lokal.ok())
+                        fehler = QStringLiteral("Der Termin „") % terminText(termin) % QStringLiteral("“: ") % lokal.fehler;
+                    else if (fehler.isEmpty())
+                        fehler = QStringLiteral("Den Termin „") % terminText(termin) % QStringLiteral("“ zählt das Programm ")
+                                 % gebiet.ort % QStringLiteral(" nicht: Dort fiel das Fest auf einen anderen Tag als im "
+                                                               "julianischen oder gregorianischen Kalender.");
+                    continue;
+                }
+                gezaehlt = true;
+            }
             for (const TerminTag &tag : qAsConst(t.tage)) {
                 QVector<QDate> tage{tag.datum};
-                if (fest) {
+                if (fest && !gezaehlt) {
                     const LokalesDatum d = datumIm(j.isJulianisch ? Kalender::Julianisch : Kalender::Gregorianisch, tag.datum);
                     const LokaleLesung lokal = leseLokalesDatum(gebiet, d.jahr, d.monat, d.tag);
                     tage = lokal.tage;
