@@ -2,7 +2,7 @@
 // exit status and an empty standard output, the batch mode with the quirks of
 // real spreadsheet exports, and a few runs of the real binary.
 #include "ausgabe.h"
-#include "cli.h"
+#include "cli_lauf.h"
 #include "kirchenjahr.h"
 
 #include <QBuffer>
@@ -15,24 +15,6 @@
 #include <QtTest>
 
 namespace {
-
-struct Lauf {
-    int status = -1;
-    QString out;
-    QString err;
-    QStringList zeilen() const { return out.split(QLatin1Char('\n')); }
-};
-
-Lauf starte(const QStringList &argumente, const QByteArray &eingabe = QByteArray())
-{
-    Lauf l;
-    QTextStream out(&l.out), err(&l.err);
-    QBuffer puffer;
-    puffer.setData(eingabe);
-    puffer.open(QIODevice::ReadOnly);
-    l.status = runCli(argumente, out, err, &puffer);
-    return l;
-}
 
 QStringList args(const char *text)
 {

@@ -3,7 +3,7 @@
 // by hand (the switch days from the sources in data/tabellen/gebiete.tsv,
 // Easter 1700 on 11 April greg. in both reckonings, the Protestant Easter of
 // 1724 on 9 April), errors with their status and an empty standard output.
-#include "cli.h"
+#include "cli_lauf.h"
 
 #include <QBuffer>
 #include <QJsonArray>
@@ -12,23 +12,6 @@
 #include <QtTest>
 
 namespace {
-
-struct Lauf {
-    int status = -1;
-    QString out;
-    QString err;
-};
-
-Lauf starte(const QStringList &argumente, const QByteArray &eingabe = QByteArray())
-{
-    Lauf l;
-    QTextStream out(&l.out), err(&l.err);
-    QBuffer puffer;
-    puffer.setData(eingabe);
-    puffer.open(QIODevice::ReadOnly);
-    l.status = runCli(argumente, out, err, &puffer);
-    return l;
-}
 
 // Arguments separated by "  " (two spaces), so that one may hold a space.
 QStringList args(const QString &text)

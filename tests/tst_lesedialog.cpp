@@ -3,7 +3,7 @@
 // copy buttons, Enter and the list as the batch mode's TSV; the remembered
 // choices; labels, accessible names and the tab order.
 #include "auskunft.h"
-#include "cli.h"
+#include "cli_lauf.h"
 #include "gebiete.h"
 #include "lesedialog.h"
 #include "mainwindow.h"
@@ -60,17 +60,12 @@ struct Felder {
 
 QStringList cli(const QStringList &argumente, QStringList &meldungen, const QByteArray &eingabe = {})
 {
-    QString aus, fehler;
-    QTextStream out(&aus), err(&fehler);
-    QBuffer puffer;
-    puffer.setData(eingabe);
-    puffer.open(QIODevice::ReadOnly);
-    runCli(argumente, out, err, &puffer);
+    const Lauf l = starte(argumente, eingabe);
     meldungen.clear();
-    for (QString z : fehler.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+    for (QString z : l.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
         if (!z.startsWith(QLatin1String("Alle Betriebsarten"))) // the usage hint of the command line
             meldungen << z.remove(0, int(qstrlen("feiertermin-cli: ")));
-    return aus.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return l.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
 QStringList optionen(const Wahl &w)
