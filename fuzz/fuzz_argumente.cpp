@@ -11,7 +11,8 @@
 //  - the exit status is 0, 1 or 2;
 //  - with 0, stdout holds the result; with 1 or 2, stdout is empty and stderr
 //    holds a German message after "feiertermin-cli: ", followed for a usage
-//    error (2), and only for one, by the pointer to --help;
+//    error (2), and only for one, by the pointer to --help; only the batch
+//    fails with output: its one row, and a message per line on stderr;
 //  - a missing value is reported only for an option that takes one;
 //  - JSON output reads as JSON, and every TSV row has the header's columns.
 #include "cli.h"
@@ -98,6 +99,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (status == 0) {
         if (aus.isEmpty())
             verletzt("Erfolg ohne Ausgabe", beschreibung);
+    } else if (status == 1 && !aus.isEmpty()) {
+        // Only the batch writes its rows and still fails: one output line
+        // for the input line, and every line on stderr a message of its own.
+        if (!argumente.contains(QStringLiteral("--stapel")) || aus.count(QLatin1Char('\n')) != 1)
+            verletzt("Fehler mit Ausgabe außerhalb der Liste", beschreibung);
+        const QStringList zeilen = fehler.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        if (zeilen.isEmpty() || !fehler.endsWith(QLatin1Char('\n')))
+            verletzt("Liste mit Fehler ohne Meldung", beschreibung);
+        for (const QString &z : zeilen)
+            if (!z.startsWith(vorne) || !z.endsWith(QLatin1Char('.')))
+                verletzt("Zeile auf stderr ist keine Meldung", beschreibung);
     } else {
         if (!aus.isEmpty() || fehler.isEmpty())
             verletzt("Fehler mit Ausgabe oder ohne Meldung", beschreibung);

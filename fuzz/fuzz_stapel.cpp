@@ -261,17 +261,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (form != Form::Json && bom && !aus.isEmpty() && !aus.startsWith("\xEF\xBB\xBF"))
         verletzt("Byte-Order-Mark nicht erhalten", beschreibung);
     char sep = 0;
-    const int zeilenende = liste.indexOf('\n') >= 0 ? liste.indexOf('\n') : liste.size();
-    const QByteArray ersteZeile = liste.left(zeilenende).endsWith('\r') ? liste.left(zeilenende - 1) : liste.left(zeilenende);
-    if (ersteZeile.size() == 5 && ersteZeile.left(4).toLower() == "sep=" && !QByteArray("\"\r\n").contains(ersteZeile.at(4))
-        && ersteZeile.indexOf('\r') < 0) {
+    // A line ends at LF, CRLF or a lone CR.
+    auto zeilenende = [](const QByteArray &b) {
+        int n = 0;
+        while (n < b.size() && b.at(n) != '\n' && b.at(n) != '\r')
+            ++n;
+        return n;
+    };
+    auto naechsteZeile = [](const QByteArray &b, int ende) {
+        if (ende < b.size() && b.at(ende) == '\r' && ende + 1 < b.size() && b.at(ende + 1) == '\n')
+            ++ende;
+        return b.mid(ende + 1);
+    };
+    const QByteArray ersteZeile = liste.left(zeilenende(liste));
+    if (ersteZeile.size() == 5 && ersteZeile.left(4).toLower() == "sep=" && ersteZeile.at(4) != '"') {
         sep = ersteZeile.at(4);
-        liste = liste.mid(zeilenende + 1);
+        liste = naechsteZeile(liste, ersteZeile.size());
         if (form != Form::Json && !aus.isEmpty()) {
             if (!rest.startsWith(ersteZeile))
                 verletzt("Zeile sep= nicht erhalten", beschreibung);
-            const int n = rest.indexOf('\n');
-            rest = n < 0 ? QByteArray() : rest.mid(n + 1);
+            rest = naechsteZeile(rest, zeilenende(rest));
         }
     }
     const bool abgelehnt = fehler.contains(QStringLiteral("Das Anführungszeichen wird bis zum Ende der Liste nicht geschlossen."))
