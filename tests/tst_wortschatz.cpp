@@ -80,21 +80,31 @@ class TstWortschatz : public QObject
 
 private slots:
     void keinSchluesselMitZweiBedeutungen();
+    void geladenWieGebaut();
     void jedeZeileLiestSichZurueck();
     void quatemberWillSeinenTag();
 };
 
 void TstWortschatz::keinSchluesselMitZweiBedeutungen()
 {
-    const QStringList &k = Wortschatz::instanz().konflikte();
+    const QStringList &k = Wortschatz::ausTabellen().konflikte();
     QVERIFY2(k.isEmpty(), qPrintable(k.join(QLatin1Char('\n'))));
+}
+
+// The lookups the build folded and the program loads are those the tables
+// give: written out again, they are the same text.
+void TstWortschatz::geladenWieGebaut()
+{
+    const QByteArray geladen = Wortschatz::instanz().alsQuelltext(), gebaut = Wortschatz::ausTabellen().alsQuelltext();
+    QVERIFY(geladen.size() > 100000);
+    QCOMPARE(geladen, gebaut);
 }
 
 void TstWortschatz::jedeZeileLiestSichZurueck()
 {
     int gelesen = 0;
     QStringList fehler;
-    for (const Eintrag &e : Wortschatz::instanz().eintraege()) {
+    for (const Eintrag &e : Wortschatz::ausTabellen().eintraege()) {
         const QString wo = e.tabelle + QLatin1Char(':') + QString::number(e.zeile) + QStringLiteral(" „") + e.text
                            + QStringLiteral("“ (") + e.rolle + QStringLiteral("): ");
         if (e.rolle == QLatin1String("name")) {
@@ -139,7 +149,7 @@ void TstWortschatz::jedeZeileLiestSichZurueck()
 // picks none; with the weekday it is that day.
 void TstWortschatz::quatemberWillSeinenTag()
 {
-    for (const Eintrag &e : Wortschatz::instanz().eintraege()) {
+    for (const Eintrag &e : Wortschatz::ausTabellen().eintraege()) {
         if (e.rolle != QLatin1String("quatember") || e.text == QLatin1String("temporum"))
             continue;
         const TerminLesung ohne = leseTermin(e.text + QStringLiteral(" nach Pfingsten"));

@@ -285,10 +285,16 @@ QString schluessel(const QVector<Token> &t, int von, int bis)
     return s;
 }
 
-const Wortschatz &Wortschatz::instanz()
+const Wortschatz &Wortschatz::ausTabellen()
 {
-    static const Wortschatz w;
-    return w;
+    // Never destroyed: its thousands of strings would cost more to free at
+    // exit than the program spends on a lookup.
+    static const Wortschatz *const w = [] {
+        auto *n = new Wortschatz;
+        n->baueAusTabellen();
+        return n;
+    }();
+    return *w;
 }
 
 QStringList Wortschatz::woerterMit(std::uint32_t rolle) const
@@ -310,8 +316,36 @@ const Zahlwort *Wortschatz::zahlwort(const QString &wort) const
 const QVector<int> &Wortschatz::namenMitAnfang(const QString &dreiBuchstaben) const
 {
     static const QVector<int> keine;
-    const auto it = m_anfaenge.constFind(dreiBuchstaben);
-    return it == m_anfaenge.cend() ? keine : *it;
+    const QHash<QString, QVector<int>> &anfaenge = suchhilfen().anfaenge;
+    const auto it = anfaenge.constFind(dreiBuchstaben);
+    return it == anfaenge.cend() ? keine : *it;
+}
+
+const Wortschatz::Suchhilfen &Wortschatz::suchhilfen() const
+{
+    std::call_once(m_suchhilfenGebaut, [this] {
+        auto h = std::make_unique<Suchhilfen>();
+        auto indexiere = [](Grammindex &index, int id, const QString &schluessel) {
+            for (const int q : {3, 2})
+                for (const std::uint32_t g : qgramme(schluessel, q))
+                    index.gramme[g].append(id);
+            if (index.nachLaenge.size() <= schluessel.size())
+                index.nachLaenge.resize(schluessel.size() + 1);
+            index.nachLaenge[schluessel.size()].append(id);
+        };
+        for (int i = 0; i < m_namen.size(); ++i) {
+            const Name &n = m_namen.at(i);
+            if (n.woerter.first().size() >= 3)
+                h->anfaenge[n.woerter.first().left(3)].append(i);
+            indexiere(h->namenIndex, i, n.schluessel);
+            h->sortiert.append({n.schluessel, i});
+        }
+        std::sort(h->sortiert.begin(), h->sortiert.end());
+        for (int i = 0; i < m_vokabeln.size(); ++i)
+            indexiere(h->vokabelIndex, i, m_vokabeln.at(i));
+        m_suchhilfen = std::move(h);
+    });
+    return *m_suchhilfen;
 }
 
 void Wortschatz::wortHinzu(const QString &text, const QString &tabelle, int zeile, const QString &rolle, int wert)
@@ -346,7 +380,7 @@ void Wortschatz::nameHinzu(const QString &anzeige, const Termin &t, const QStrin
     m_namen.append(n);
 }
 
-Wortschatz::Wortschatz()
+void Wortschatz::baueAusTabellen()
 {
     // Roles of single words.
     for (const auto &[text, name] : {std::pair{&bezugswoerter_tsv[0], "bezugswoerter.tsv"},
@@ -523,33 +557,15 @@ Wortschatz::Wortschatz()
         }
     }
 
-    // Indexes for cut-short names and suggestions.
-    auto indexiere = [](Grammindex &index, int id, const QString &schluessel) {
-        for (const int q : {3, 2})
-            for (const std::uint32_t g : qgramme(schluessel, q))
-                index.gramme[g].append(id);
-        if (index.nachLaenge.size() <= schluessel.size())
-            index.nachLaenge.resize(schluessel.size() + 1);
-        index.nachLaenge[schluessel.size()].append(id);
-    };
-    for (int i = 0; i < m_namen.size(); ++i) {
-        const Name &n = m_namen.at(i);
-        if (n.woerter.first().size() >= 3)
-            m_anfaenge[n.woerter.first().left(3)].append(i);
-        indexiere(m_namenIndex, i, n.schluessel);
-        m_sortiert.append({n.schluessel, i});
-    }
-    std::sort(m_sortiert.begin(), m_sortiert.end());
     m_vokabeln.removeDuplicates();
-    for (int i = 0; i < m_vokabeln.size(); ++i)
-        indexiere(m_vokabelIndex, i, m_vokabeln.at(i));
 }
 
 QVector<int> Wortschatz::namenMitPraefix(const QString &praefix, int hoechstens) const
 {
     QVector<int> ids;
-    auto it = std::lower_bound(m_sortiert.cbegin(), m_sortiert.cend(), qMakePair(praefix, -1));
-    for (; it != m_sortiert.cend() && it->first.startsWith(praefix) && ids.size() < hoechstens; ++it)
+    const QVector<QPair<QString, int>> &sortiert = suchhilfen().sortiert;
+    auto it = std::lower_bound(sortiert.cbegin(), sortiert.cend(), qMakePair(praefix, -1));
+    for (; it != sortiert.cend() && it->first.startsWith(praefix) && ids.size() < hoechstens; ++it)
         ids.append(it->second);
     return ids;
 }
@@ -561,7 +577,7 @@ QVector<int> Wortschatz::aehnlicheNamen(const QString &s, int hoechstens) const
     };
     std::vector<Kandidat> k;
     const int grenze = suchgrenze(s);
-    for (const int id : kandidaten(s, grenze, m_namen.size(), m_namenIndex)) {
+    for (const int id : kandidaten(s, grenze, m_namen.size(), suchhilfen().namenIndex)) {
         const int d = editierabstand(s, m_namen.at(id).schluessel, grenze);
         if (d <= grenze)
             k.push_back({d, id});
@@ -590,7 +606,7 @@ QStringList Wortschatz::aehnlicheWoerter(const QString &wort, int hoechstens) co
 {
     const int grenze = suchgrenze(wort);
     std::vector<std::pair<int, int>> k;
-    for (const int id : kandidaten(wort, grenze, m_vokabeln.size(), m_vokabelIndex)) {
+    for (const int id : kandidaten(wort, grenze, m_vokabeln.size(), suchhilfen().vokabelIndex)) {
         const QString &v = m_vokabeln.at(id);
         if (v.size() < 2 || v == wort)
             continue;
@@ -603,4 +619,113 @@ QStringList Wortschatz::aehnlicheWoerter(const QString &wort, int hoechstens) co
     for (std::size_t i = 0; i < k.size() && l.size() < hoechstens; ++i)
         l.append(m_vokabeln.at(k[i].second));
     return l;
+}
+
+namespace {
+
+// The static strings of the source: each distinct text once, as
+// QStringLiteral lays it out, named s0, s1, ...
+struct Zeichenketten {
+    QHash<QString, int> nummern;
+
+    QByteArray verweis(const QString &text)
+    {
+        if (text.isEmpty())
+            return "-1";
+        auto it = nummern.constFind(text);
+        if (it == nummern.cend()) {
+            it = nummern.insert(text, nummern.size());
+            const QByteArray n = QByteArray::number(text.size());
+            felder += "    QStaticStringData<" + n + "> s" + QByteArray::number(*it) + ";\n";
+            werte += "    {Q_STATIC_STRING_DATA_HEADER_INITIALIZER(" + n + "), " + literal(text) + "},\n";
+        }
+        return "int(offsetof(Texte, s" + QByteArray::number(*it) + "))";
+    }
+    QByteArray struktur() const
+    {
+        return "struct Texte {\n" + felder + "};\nconst Texte texte = {\n" + werte + "};\n";
+    }
+    QByteArray felder, werte;
+
+    // A char16_t literal: printable ASCII as it is (but the quote, the
+    // backslash and the question mark), every other code unit as a
+    // universal character name, which no following character can extend.
+    static QByteArray literal(const QString &text)
+    {
+        QByteArray l = "u\"";
+        const QVector<uint> punkte = text.toUcs4();
+        for (const uint c : punkte) {
+            if (c >= 0x20 && c < 0x7F && c != '"' && c != '\\' && c != '?')
+                l += char(c);
+            else
+                l += (c > 0xFFFF ? "\\U" + QByteArray::number(c, 16).rightJustified(8, '0')
+                                 : "\\u" + QByteArray::number(c, 16).rightJustified(4, '0'));
+        }
+        return l + '"';
+    }
+};
+
+template <typename Wert>
+QList<QString> sortierteSchluessel(const QHash<QString, Wert> &h)
+{
+    QList<QString> k = h.keys();
+    std::sort(k.begin(), k.end());
+    return k;
+}
+
+} // namespace
+
+QByteArray Wortschatz::alsQuelltext() const
+{
+    // Hash tables in key order, so that the text is the same in every run.
+    Zeichenketten z;
+    QByteArray q;
+    q += "const RohRolle rollenRoh[] = {\n";
+    for (const QString &k : sortierteSchluessel(m_rollen))
+        q += "    {" + z.verweis(k) + ", " + QByteArray::number(m_rollen.value(k)) + "u},\n";
+    q += "    {-1, 0}};\n";
+    auto werte = [&q, &z](const char *name, const auto &hash, auto wert) {
+        q += "const RohWert " + QByteArray(name) + "[] = {\n";
+        for (const QString &k : sortierteSchluessel(hash))
+            q += "    {" + z.verweis(k) + ", " + QByteArray::number(wert(hash.value(k))) + "},\n";
+        q += "    {-1, 0}};\n";
+    };
+    werte("wochentageRoh", m_wochentage, [](int w) { return w; });
+    werte("reihenRoh", m_reihen, [](TerminArt a) { return int(a); });
+    werte("quatemberRoh", m_quatember, [](int f) { return f; });
+    q += "const RohWert mehrdeutigRoh[] = {\n";
+    for (const QString &k : sortierteSchluessel(m_mehrdeutig))
+        for (const int f : m_mehrdeutig.value(k))
+            q += "    {" + z.verweis(k) + ", " + QByteArray::number(f) + "},\n";
+    q += "    {-1, 0}};\n";
+    q += "const RohZahl zahlenRoh[] = {\n";
+    for (const QString &k : sortierteSchluessel(m_zahlen)) {
+        const Zahlwort w = m_zahlen.value(k);
+        q += "    {" + z.verweis(k) + ", " + QByteArray::number(w.wert) + ", " + QByteArray::number(int(w.art)) + "},\n";
+    }
+    q += "    {-1, 0, 0}};\n";
+    QByteArray woerter = "const RohText namensWoerterRoh[] = {\n";
+    int anzahlWoerter = 0;
+    q += "const RohName namenRoh[] = {\n";
+    for (const Name &n : m_namen) {
+        const Termin &t = n.termin;
+        q += "    {" + z.verweis(n.schluessel) + ", " + QByteArray::number(anzahlWoerter) + ", "
+             + QByteArray::number(n.woerter.size()) + ", " + z.verweis(n.anzeige) + ", " + z.verweis(t.name);
+        for (const int w : {int(t.art), t.nummer, t.fest, int(t.bezug), t.wochentag, int(t.sonntag.art),
+                            t.sonntag.nummer, t.anzahl, t.zeitraum})
+            q += ", " + QByteArray::number(w);
+        q += "},\n";
+        for (const QString &w : n.woerter)
+            woerter += "    " + z.verweis(w) + ",\n";
+        anzahlWoerter += n.woerter.size();
+    }
+    q += "    {-1, 0, 0, -1, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0}};\n";
+    q += woerter + "    -1};\n";
+    q += "const RohText vokabelnRoh[] = {\n";
+    for (const QString &v : m_vokabeln)
+        q += "    " + z.verweis(v) + ",\n";
+    q += "    -1};\n";
+    q += "const int christtagRoh = " + QByteArray::number(m_christtag) + ";\n";
+    return "// Made by wortschatz_erzeugen from data/tabellen/ at build time; not edited by hand.\n"
+           + z.struktur() + q;
 }

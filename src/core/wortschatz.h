@@ -2,9 +2,12 @@
 // Reading TERMIN, step 2: the words with their roles. Every word the reader
 // knows comes from a table under data/tabellen/ (sonntage, anker,
 // wochentage, bezugswoerter, fuellwoerter, zahlwoerter, the feasts and
-// periods of feste.h); this builds the lookups once, turns folded words into
-// tokens with their numbers, and indexes the names for suggestions by
-// trigrams, so that a suggestion costs no edit distance against every name.
+// periods of feste.h). The lookups are built from the tables at build time
+// (wortschatz_erzeugen folds every word and name and writes them out as C++
+// arrays), so a program only fills its hash tables at start; this also turns
+// folded words into tokens with their numbers, and indexes the names by
+// trigrams on first need, so that a suggestion costs no edit distance against
+// every name.
 
 #include "falten.h"
 #include "termin.h"
@@ -14,6 +17,8 @@
 #include <QVector>
 
 #include <cstdint>
+#include <memory>
+#include <mutex>
 
 // The roles of bezugswoerter.tsv and fuellwoerter.tsv, one bit each.
 enum Rolle : std::uint32_t {
@@ -74,7 +79,14 @@ struct Zahlwort {
 class Wortschatz
 {
 public:
+    // The lookups as the build made them (wortschatz_laden.cpp).
     static const Wortschatz &instanz();
+    // The lookups built from the tables, with every row and every conflict:
+    // what the build step writes out, and what the tests check.
+    static const Wortschatz &ausTabellen();
+    // The lookups as C++ source, read back by instanz(); the same text for
+    // the instance built from the tables and for the one loaded from it.
+    QByteArray alsQuelltext() const;
 
     std::uint32_t rollen(const QString &wort) const { return m_rollen.value(wort, 0); }
     // Every folded word with the role, for the compounds the grammar splits
@@ -108,14 +120,30 @@ public:
     // The feast "Weihnachten" is (Christtag), -1 when the catalogue lacks it.
     int christtag() const { return m_christtag; }
 
+    // Only ausTabellen() has these; the loaded lookups keep no rows.
     const QVector<Eintrag> &eintraege() const { return m_eintraege; }
     // Keys that fold to two meanings, one message each; empty when the tables agree.
     const QStringList &konflikte() const { return m_konflikte; }
 
+    Wortschatz(const Wortschatz &) = delete;
+    Wortschatz &operator=(const Wortschatz &) = delete;
+
 private:
-    Wortschatz();
+    Wortschatz() = default;
+    void baueAusTabellen();
+    void lade(); // from the arrays the build wrote
     void nameHinzu(const QString &anzeige, const Termin &t, const QString &tabelle, int zeile);
     void wortHinzu(const QString &text, const QString &tabelle, int zeile, const QString &rolle, int wert);
+
+    // What only cut-short names, prefixes and suggestions need, built on
+    // first use: most texts are read without them.
+    struct Suchhilfen {
+        QHash<QString, QVector<int>> anfaenge;
+        QVector<QPair<QString, int>> sortiert; // keys in order, for prefixes
+        Grammindex namenIndex;
+        Grammindex vokabelIndex;
+    };
+    const Suchhilfen &suchhilfen() const;
 
     QHash<QString, std::uint32_t> m_rollen;
     QHash<QString, int> m_wochentage;
@@ -123,14 +151,12 @@ private:
     QHash<QString, Zahlwort> m_zahlen;
     QVector<Name> m_namen;
     QHash<QString, int> m_index;
-    QHash<QString, QVector<int>> m_anfaenge;
     QHash<QString, int> m_quatember;
     QHash<QString, QVector<int>> m_mehrdeutig;
     int m_christtag = -1;
-    Grammindex m_namenIndex;
-    QVector<QPair<QString, int>> m_sortiert; // keys in order, for prefixes
     QStringList m_vokabeln;
-    Grammindex m_vokabelIndex;
+    mutable std::once_flag m_suchhilfenGebaut;
+    mutable std::unique_ptr<Suchhilfen> m_suchhilfen;
     QVector<Eintrag> m_eintraege;
     QStringList m_konflikte;
 };
