@@ -223,6 +223,15 @@ int leseJahr(const QString &text, QString &fehler)
     return jahr;
 }
 
+// Where a range "1700-1799" (also with an en dash) divides its years: the
+// first dash after the first character, else -1. The pattern is compiled
+// once, not for every year given.
+int bereichsstrich(const QString &text)
+{
+    static const QRegularExpression strich(QStringLiteral("[-\u2013]"));
+    return text.indexOf(strich, 1);
+}
+
 // The Sundays' numbers as text, made once.
 const QString &nummer(int n)
 {
@@ -448,7 +457,7 @@ int Lauf::start(const QStringList &arguments, QIODevice *eingabe)
     const QString &jahrText = argumente.first();
     if (argumente.size() == 1) {
         // A range "1700-1799" (also with an en dash).
-        const int strich = jahrText.indexOf(QRegularExpression(QStringLiteral("[-\u2013]")), 1);
+        const int strich = bereichsstrich(jahrText);
         if (strich > 0) {
             const int von = leseJahr(jahrText.left(strich), fehler);
             if (von == 0)
@@ -464,7 +473,7 @@ int Lauf::start(const QStringList &arguments, QIODevice *eingabe)
         const int jahr = leseJahr(jahrText, fehler);
         return jahr == 0 ? aufruffehler(fehler) : jahre(jahr, jahr);
     }
-    if (jahrText.indexOf(QRegularExpression(QStringLiteral("[-\u2013]")), 1) > 0)
+    if (bereichsstrich(jahrText) > 0)
         return aufruffehler(QStringLiteral("Ein Jahresbereich geht nur ohne TERMIN; einen Sonntag vieler "
                                            "Jahre rechnet --stapel mit einer Liste um."));
     const int jahr = leseJahr(jahrText, fehler);
