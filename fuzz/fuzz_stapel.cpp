@@ -86,7 +86,9 @@ struct Text {
     bool utf8 = true;
     QString operator()(const QByteArray &b) const
     {
-        return utf8 ? ::utf8(b) : QTextCodec::codecForName("Windows-1252")->toUnicode(b);
+        // Looked up once: finding a codec by name compares it with all of ICU's.
+        static QTextCodec *const windows1252 = QTextCodec::codecForName("Windows-1252");
+        return utf8 ? ::utf8(b) : windows1252->toUnicode(b);
     }
 };
 
