@@ -183,16 +183,27 @@ QVector<Gebiet> leseGebiete()
         }
         alle.append(g);
     }
-    // A key must mean one territory, also as another row's alias.
-    for (const Gebiet &a : alle)
-        for (const Gebiet &b : alle) {
-            if (&a == &b)
+    // A key must mean one territory, also as another row's alias. (Every
+    // name folded once: the pairs are many.)
+    QVector<QString> schluessel;
+    QVector<QStringList> aliase;
+    for (const Gebiet &g : alle) {
+        schluessel.append(falte(g.schluessel));
+        aliase.append(QStringList());
+        for (const QString &alias : g.aliase)
+            aliase.last().append(falte(alias));
+    }
+    for (int a = 0; a < alle.size(); ++a)
+        for (int b = 0; b < alle.size(); ++b) {
+            if (a == b)
                 continue;
-            if (falte(a.schluessel) == falte(b.schluessel))
-                qFatal("gebiete.tsv:%d: key %s also in line %d", b.zeile, qPrintable(b.schluessel), a.zeile);
-            for (const QString &alias : b.aliase)
-                if (falte(alias) == falte(a.schluessel))
-                    qFatal("gebiete.tsv:%d: alias %s is the key of line %d", b.zeile, qPrintable(alias), a.zeile);
+            if (schluessel[a] == schluessel[b])
+                qFatal("gebiete.tsv:%d: key %s also in line %d", alle[b].zeile, qPrintable(alle[b].schluessel),
+                       alle[a].zeile);
+            for (int i = 0; i < aliase[b].size(); ++i)
+                if (aliase[b][i] == schluessel[a])
+                    qFatal("gebiete.tsv:%d: alias %s is the key of line %d", alle[b].zeile,
+                           qPrintable(alle[b].aliase[i]), alle[a].zeile);
         }
     return alle;
 }
