@@ -35,7 +35,8 @@ const int HoechstensJahre = 4;
 // Whether the argument, taken as JAHR, is a range of more years than allowed.
 bool zuGrosserBereich(const QString &a)
 {
-    const int strich = a.indexOf(QRegularExpression(QStringLiteral("[-\u2013]")), 1);
+    static const QRegularExpression bindestrich(QStringLiteral("[-\u2013]"));
+    const int strich = a.indexOf(bindestrich, 1);
     if (strich < 0)
         return false;
     auto zahl = [](const QString &t, long &wert) {

@@ -33,6 +33,8 @@
 
 #include <csv.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -86,7 +88,9 @@ struct Text {
     bool utf8 = true;
     QString operator()(const QByteArray &b) const
     {
-        return utf8 ? ::utf8(b) : QTextCodec::codecForName("Windows-1252")->toUnicode(b);
+        // Looked up once: finding a codec by name compares it with all of ICU's.
+        static QTextCodec *const windows1252 = QTextCodec::codecForName("Windows-1252");
+        return utf8 ? ::utf8(b) : windows1252->toUnicode(b);
     }
 };
 
@@ -289,9 +293,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         verletzt("abgelehnte Liste mit Ausgabe", beschreibung);
     if (abgelehnt && !fehler.contains(QStringLiteral("Anführungszeichen")))
         return 0; // the header's names: nothing more to compare
-    QString gruende;
     const QByteArray kandidaten = sep ? QByteArray(1, sep) : QByteArray("\t;,");
-    for (const char trenner : kandidaten) {
+    // The separator most frequent in the first line is tried first, as the
+    // tool mostly reads a list with it: the order saves readings, it decides
+    // nothing.
+    const QByteArray kopf = liste.left(zeilenende(liste));
+    QByteArray reihe = kandidaten;
+    std::stable_sort(reihe.begin(), reihe.end(), [&kopf](char a, char b) { return kopf.count(a) > kopf.count(b); });
+    std::array<const char *, 3> grundJe{};
+    for (const char trenner : reihe) {
         const Lesung ein = lies(liste, trenner);
         const char *grund = nullptr;
         if (abgelehnt)
@@ -300,8 +310,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             grund = ein.offen ? "ein Anführungszeichen bleibt offen" : vergleiche(ein, rest, form, trenner, status, text);
         if (!grund)
             return 0;
+        grundJe[size_t(kandidaten.indexOf(trenner))] = grund;
+    }
+    QString gruende;
+    for (int i = 0; i < kandidaten.size(); ++i) {
+        const char trenner = kandidaten.at(i);
         gruende += (trenner == '\t' ? QStringLiteral("\n  mit Tabulator: ") : QStringLiteral("\n  mit ")
-                    + QLatin1Char(trenner) + QStringLiteral(": ")) + QString::fromUtf8(grund);
+                    + QLatin1Char(trenner) + QStringLiteral(": ")) + QString::fromUtf8(grundJe[size_t(i)]);
     }
     verletzt(qPrintable(QStringLiteral("keine Lesung der Liste passt zur Ausgabe") + gruende), beschreibung);
 }

@@ -223,6 +223,15 @@ int leseJahr(const QString &text, QString &fehler)
     return jahr;
 }
 
+// Where a range "1700-1799" (also with an en dash) divides its years: the
+// first dash after the first character, else -1. The pattern is compiled
+// once, not for every year given.
+int bereichsstrich(const QString &text)
+{
+    static const QRegularExpression strich(QStringLiteral("[-\u2013]"));
+    return text.indexOf(strich, 1);
+}
+
 // The Sundays' numbers as text, made once.
 const QString &nummer(int n)
 {
@@ -292,25 +301,26 @@ int Lauf::start(const QStringList &arguments, QIODevice *eingabe)
 {
     QCommandLineParser p;
     p.setSingleDashWordOptionMode(QCommandLineParser::ParseAsCompactedShortOptions);
-    const QCommandLineOption julianisch({QStringLiteral("j"), QStringLiteral("julianisch")},
-                                        QStringLiteral("julianischer Kalender"));
-    const QCommandLineOption format({QStringLiteral("f"), QStringLiteral("format")},
-                                    QStringLiteral("Ausgabeformat"), QStringLiteral("FORMAT"));
-    const QCommandLineOption gedcom(QStringLiteral("gedcom"), QStringLiteral("GEDCOM-Version"),
-                                    QStringLiteral("VERSION"));
-    const QCommandLineOption datum(QStringLiteral("datum"), QStringLiteral("Datum benennen"),
-                                   QStringLiteral("T.M.JJJJ"));
-    const QCommandLineOption stapel(QStringLiteral("stapel"), QStringLiteral("Liste umrechnen"));
-    const QCommandLineOption evangelisch(QStringLiteral("evangelisch"), QStringLiteral("evangelisches Ostern"));
-    const QCommandLineOption wortlaut(QStringLiteral("wortlaut"), QStringLiteral("Wortlaut im GEDCOM-Datum"));
-    const QCommandLineOption spalten(QStringLiteral("spalten"), QStringLiteral("Spalten des Stapels"),
-                                     QStringLiteral("LISTE"));
-    const QCommandLineOption hilfe({QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("hilfe")},
-                                   QStringLiteral("Hilfe"));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Version"));
-    const QCommandLineOption gebiet(QStringLiteral("gebiet"), QStringLiteral("Gebiet"), QStringLiteral("NAME"));
-    const QCommandLineOption gebieteOption(QStringLiteral("gebiete"), QStringLiteral("alle Gebiete"));
+    // The same options for every run, made once.
+    static const QCommandLineOption julianisch({QStringLiteral("j"), QStringLiteral("julianisch")},
+                                               QStringLiteral("julianischer Kalender"));
+    static const QCommandLineOption format({QStringLiteral("f"), QStringLiteral("format")},
+                                           QStringLiteral("Ausgabeformat"), QStringLiteral("FORMAT"));
+    static const QCommandLineOption gedcom(QStringLiteral("gedcom"), QStringLiteral("GEDCOM-Version"),
+                                           QStringLiteral("VERSION"));
+    static const QCommandLineOption datum(QStringLiteral("datum"), QStringLiteral("Datum benennen"),
+                                          QStringLiteral("T.M.JJJJ"));
+    static const QCommandLineOption stapel(QStringLiteral("stapel"), QStringLiteral("Liste umrechnen"));
+    static const QCommandLineOption evangelisch(QStringLiteral("evangelisch"), QStringLiteral("evangelisches Ostern"));
+    static const QCommandLineOption wortlaut(QStringLiteral("wortlaut"), QStringLiteral("Wortlaut im GEDCOM-Datum"));
+    static const QCommandLineOption spalten(QStringLiteral("spalten"), QStringLiteral("Spalten des Stapels"),
+                                            QStringLiteral("LISTE"));
+    static const QCommandLineOption hilfe({QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("hilfe")},
+                                          QStringLiteral("Hilfe"));
+    static const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                            QStringLiteral("Version"));
+    static const QCommandLineOption gebiet(QStringLiteral("gebiet"), QStringLiteral("Gebiet"), QStringLiteral("NAME"));
+    static const QCommandLineOption gebieteOption(QStringLiteral("gebiete"), QStringLiteral("alle Gebiete"));
     p.addOptions({julianisch, format, gedcom, datum, stapel, evangelisch, wortlaut, spalten, gebiet, gebieteOption,
                   hilfe, version});
 
@@ -448,7 +458,7 @@ int Lauf::start(const QStringList &arguments, QIODevice *eingabe)
     const QString &jahrText = argumente.first();
     if (argumente.size() == 1) {
         // A range "1700-1799" (also with an en dash).
-        const int strich = jahrText.indexOf(QRegularExpression(QStringLiteral("[-\u2013]")), 1);
+        const int strich = bereichsstrich(jahrText);
         if (strich > 0) {
             const int von = leseJahr(jahrText.left(strich), fehler);
             if (von == 0)
@@ -464,7 +474,7 @@ int Lauf::start(const QStringList &arguments, QIODevice *eingabe)
         const int jahr = leseJahr(jahrText, fehler);
         return jahr == 0 ? aufruffehler(fehler) : jahre(jahr, jahr);
     }
-    if (jahrText.indexOf(QRegularExpression(QStringLiteral("[-\u2013]")), 1) > 0)
+    if (bereichsstrich(jahrText) > 0)
         return aufruffehler(QStringLiteral("Ein Jahresbereich geht nur ohne TERMIN; einen Sonntag vieler "
                                            "Jahre rechnet --stapel mit einer Liste um."));
     const int jahr = leseJahr(jahrText, fehler);

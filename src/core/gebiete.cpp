@@ -9,7 +9,11 @@
 #include <QStringBuilder>
 
 #include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <limits>
 #include <tuple>
+#include <vector>
 
 namespace {
 
@@ -42,21 +46,40 @@ QString falte(const QString &text)
     return s;
 }
 
-int abstand(const QString &a, const QString &b)
+// The edit distance of a and b, or grenze + 1 where it is larger than grenze:
+// the suggestions need it exactly only up to their limit, and a name of the
+// user's (a whole list cell, say) can be far longer than every key.
+int abstand(const QString &a, const QString &b, int grenze)
 {
-    QVector<int> zeile(b.size() + 1);
-    for (int j = 0; j <= b.size(); ++j)
+    const int n = int(a.size()), m = int(b.size());
+    if (std::abs(n - m) > grenze)
+        return grenze + 1;
+    // One row of the table; keys are short, so it lives on the stack.
+    constexpr int Kurz = 64;
+    std::array<int, Kurz + 1> kurz;
+    std::vector<int> lang;
+    int *zeile = kurz.data();
+    if (m > Kurz) {
+        lang.resize(std::size_t(m) + 1);
+        zeile = lang.data();
+    }
+    const QChar *x = a.constData(), *y = b.constData();
+    for (int j = 0; j <= m; ++j)
         zeile[j] = j;
-    for (int i = 1; i <= a.size(); ++i) {
+    for (int i = 1; i <= n; ++i) {
         int diagonal = zeile[0];
         zeile[0] = i;
-        for (int j = 1; j <= b.size(); ++j) {
+        int kleinste = i;
+        for (int j = 1; j <= m; ++j) {
             const int oben = zeile[j];
-            zeile[j] = std::min({zeile[j] + 1, zeile[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            zeile[j] = std::min({oben + 1, zeile[j - 1] + 1, diagonal + (x[i - 1] == y[j - 1] ? 0 : 1)});
             diagonal = oben;
+            kleinste = std::min(kleinste, zeile[j]);
         }
+        if (kleinste > grenze)
+            return grenze + 1;
     }
-    return zeile[b.size()];
+    return std::min(zeile[m], grenze + 1);
 }
 
 Kalender kalenderBuchstabe(const QString &k, int zeile)
@@ -160,16 +183,27 @@ QVector<Gebiet> leseGebiete()
         }
         alle.append(g);
     }
-    // A key must mean one territory, also as another row's alias.
-    for (const Gebiet &a : alle)
-        for (const Gebiet &b : alle) {
-            if (&a == &b)
+    // A key must mean one territory, also as another row's alias. (Every
+    // name folded once: the pairs are many.)
+    QVector<QString> schluessel;
+    QVector<QStringList> aliase;
+    for (const Gebiet &g : alle) {
+        schluessel.append(falte(g.schluessel));
+        aliase.append(QStringList());
+        for (const QString &alias : g.aliase)
+            aliase.last().append(falte(alias));
+    }
+    for (int a = 0; a < alle.size(); ++a)
+        for (int b = 0; b < alle.size(); ++b) {
+            if (a == b)
                 continue;
-            if (falte(a.schluessel) == falte(b.schluessel))
-                qFatal("gebiete.tsv:%d: key %s also in line %d", b.zeile, qPrintable(b.schluessel), a.zeile);
-            for (const QString &alias : b.aliase)
-                if (falte(alias) == falte(a.schluessel))
-                    qFatal("gebiete.tsv:%d: alias %s is the key of line %d", b.zeile, qPrintable(alias), a.zeile);
+            if (schluessel[a] == schluessel[b])
+                qFatal("gebiete.tsv:%d: key %s also in line %d", alle[b].zeile, qPrintable(alle[b].schluessel),
+                       alle[a].zeile);
+            for (int i = 0; i < aliase[b].size(); ++i)
+                if (aliase[b][i] == schluessel[a])
+                    qFatal("gebiete.tsv:%d: alias %s is the key of line %d", alle[b].zeile,
+                           qPrintable(alle[b].aliase[i]), alle[a].zeile);
         }
     return alle;
 }
@@ -264,18 +298,43 @@ const QVector<Gebiet> &gebiete()
     return alle;
 }
 
+namespace {
+
+// A territory's names as findeGebiet compares them, folded once and in the
+// order of gebiete().
+struct Gefaltet {
+    QString schluessel;
+    QString name;
+    QStringList aliase;
+};
+
+const QVector<Gefaltet> &gefaltet()
+{
+    static const QVector<Gefaltet> alle = [] {
+        QVector<Gefaltet> v;
+        for (const Gebiet &g : gebiete()) {
+            Gefaltet f{falte(g.schluessel), falte(g.name), {}};
+            for (const QString &a : g.aliase)
+                f.aliase << falte(a);
+            v.append(f);
+        }
+        return v;
+    }();
+    return alle;
+}
+
+} // namespace
+
 GebietSuche findeGebiet(const QString &name)
 {
     GebietSuche s;
     const QString gesucht = falte(name);
+    const QVector<Gebiet> &alle = gebiete();
+    const QVector<Gefaltet> &namen = gefaltet();
     QVector<const Gebiet *> treffer;
-    for (const Gebiet &g : gebiete()) {
-        bool passt = falte(g.schluessel) == gesucht;
-        for (const QString &a : g.aliase)
-            passt = passt || falte(a) == gesucht;
-        if (passt)
-            treffer.append(&g);
-    }
+    for (int i = 0; i < alle.size(); ++i)
+        if (namen[i].schluessel == gesucht || namen[i].aliase.contains(gesucht))
+            treffer.append(&alle[i]);
     if (treffer.size() == 1 && !gesucht.isEmpty()) {
         s.gebiet = treffer.first();
         return s;
@@ -305,19 +364,23 @@ GebietSuche findeGebiet(const QString &name)
             ++i;
         return i;
     };
+    const int grenze = std::max(1, int(gesucht.size()) / 3);
     QVector<Nah> nah;
-    for (const Gebiet &g : gebiete()) {
-        int best = abstand(gesucht, falte(g.schluessel));
-        int gleich = anfang(falte(g.schluessel));
-        for (const QString &a : g.aliase) {
-            const int d = abstand(gesucht, falte(a));
-            if (d < best || (d == best && anfang(falte(a)) > gleich))
-                best = d, gleich = anfang(falte(a));
+    for (int i = 0; i < alle.size(); ++i) {
+        const Gefaltet &f = namen[i];
+        const bool enthaelt = gesucht.size() >= 3 && (f.name.contains(gesucht) || f.schluessel.contains(gesucht));
+        // A territory that holds the name is ranked by its exact distance;
+        // any other counts only within the limit.
+        const int bis = enthaelt ? std::numeric_limits<int>::max() - 1 : grenze;
+        int best = abstand(gesucht, f.schluessel, bis);
+        int gleich = anfang(f.schluessel);
+        for (const QString &a : f.aliase) {
+            const int d = abstand(gesucht, a, bis);
+            if (d < best || (d == best && anfang(a) > gleich))
+                best = d, gleich = anfang(a);
         }
-        const bool enthaelt = gesucht.size() >= 3
-                              && (falte(g.name).contains(gesucht) || falte(g.schluessel).contains(gesucht));
-        if (best <= std::max(1, int(gesucht.size()) / 3) || enthaelt)
-            nah.append({enthaelt ? std::min(best, 1) : best, gleich, &g});
+        if (best <= grenze || enthaelt)
+            nah.append({enthaelt ? std::min(best, 1) : best, gleich, &alle[i]});
     }
     std::stable_sort(nah.begin(), nah.end(), [](const Nah &a, const Nah &b) {
         return a.abstand != b.abstand ? a.abstand < b.abstand : a.anfang > b.anfang;
