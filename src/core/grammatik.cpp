@@ -36,9 +36,9 @@
 //   feriaZahl       := feria ZAHL | ZAHL feria
 //   wochentagImZeitraum := WOCHENTAG zeitraum* ZEITRAUM  a week from a Sunday:
 //                                             "Dienstag in der Osterwoche"
-//   vage            := (um | vor | nach) (bezug | artikel)* anker
+//   vage            := naehe* (um | vor | nach) (bezug | artikel)* anker
 //                                             "um Michaelis" ABT, "vor Laurentii" BEF,
-//                                             "nach Martini" AFT
+//                                             "nach Martini", "bald nach Martini" AFT
 //   anker           := artikel* (name | gezaehlterSonntag | kuerzung)
 //   kuerzung        := vorwort* WORTANFANG+   each word begins the word of a name;
 //                                             refused, naming them, where several
@@ -588,8 +588,11 @@ Lesart gezaehlterTag(const Tokens &t, int von, int bis, const QString &text)
 
 // --- vage ---------------------------------------------------------------------------------------
 
-Lesart vage(const Tokens &t, int von, int bis, const QString &text)
+Lesart vage(const Tokens &t, int start, int bis, const QString &text)
 {
+    const int von = ueberspringe(t, start, bis, RNaehe);
+    if (von >= bis)
+        return Lesart();
     Bezug b;
     if (hat(t, von, RUm))
         b = Bezug::Um;

@@ -55,7 +55,7 @@ const struct {
     {"tag", RTag}, {"woche", RWoche}, {"abend", RAbend}, {"morgen", RMorgen}, {"vigil", RVigil},
     {"oktav", ROktav}, {"um", RUm}, {"singen", RSingen}, {"quatember", RQuatember},
     {"vorwort", RVorwort}, {"beiname", RBeiname}, {"artikel", RArtikel}, {"fuell", RFuell},
-    {"bezug", RBezug}, {"endung", REndung}, {"zeitraum", RZeitraum},
+    {"bezug", RBezug}, {"endung", REndung}, {"zeitraum", RZeitraum}, {"naehe", RNaehe},
 };
 
 // The identities of sonntage.tsv's column "sonntag" for the Sundays with a name of their own.

@@ -26,7 +26,7 @@ enum Rolle : std::uint32_t {
     RTag = 1u << 5, RWoche = 1u << 6, RAbend = 1u << 7, RMorgen = 1u << 8, RVigil = 1u << 9,
     ROktav = 1u << 10, RUm = 1u << 11, RSingen = 1u << 12, RQuatember = 1u << 13,
     RVorwort = 1u << 14, RBeiname = 1u << 15, RArtikel = 1u << 16, RFuell = 1u << 17,
-    RBezug = 1u << 18, REndung = 1u << 19, RZeitraum = 1u << 20,
+    RBezug = 1u << 18, REndung = 1u << 19, RZeitraum = 1u << 20, RNaehe = 1u << 21,
 };
 
 // A folded word with its number: digits, German and Latin number words
