@@ -102,6 +102,12 @@ void TstLeser::formen_data()
     QTest::newRow("Sunday within the octave of Epiphany") << "Dom. infra oct. Epiph." << 1738 << 'G' << "12.1.1738"
                                                            << "8.1.1738";
     QTest::newRow("nächst") << "am nechsten Sonntag nach Michaelis" << 1738 << 'G' << "5.10.1738" << "1.10.1738";
+    // 1 January 1738 is a Wednesday (Gregorian) and a Sunday (Julian): the next Sunday is a week on.
+    QTest::newRow("Sonntag nach dem neuen Jahr") << "am Sonntag nach dem neuen Jahr" << 1738 << 'G' << "5.1.1738" << "8.1.1738";
+    QTest::newRow("bald nach: after") << "bald nach Martini" << 1530 << 'N' << "11.11.1530" << "11.11.1530";
+    QTest::newRow("kurz vor: before") << "kurz vor Pfingsten" << 1738 << 'V' << "25.5.1738" << "21.5.1738";
+    QTest::newRow("paulo post festum") << "paulo post festum Michaelis" << 1530 << 'N' << "29.9.1530" << "29.9.1530";
+    QTest::newRow("Woche nach Pfingsten: the Whitsun week") << "in der Woche nach Pfingsten" << 1738 << 'Z' << "25.5.1738-31.5.1738" << "21.5.1738-27.5.1738";
 }
 
 // Each form in both calendars, its Genauigkeit, and its written name read back.
@@ -227,6 +233,9 @@ void TstLeser::ablehnungen_data()
                                                                       QStringLiteral("Kreuzerhöhung")};
     QTest::newRow("a counted day needs its anchor") << "8 Tage vor" << "Unbekannter Termin" << QStringList();
     QTest::newRow("a period is no anchor") << "Montag nach den Osterfeiertagen" << "Unbekannter Termin" << QStringList();
+    // Each church kept its dedication on its own day: no table has it.
+    QTest::newRow("Kirchweih has no day of its own") << "auf der Kirchweih" << "„Kirchweih“ hat keinen festen Tag" << QStringList();
+    QTest::newRow("Kirmes as an anchor") << "Montag nach der Kirmes" << "„Kirchweih“ hat keinen festen Tag" << QStringList();
 }
 
 void TstLeser::ablehnungen()

@@ -5,7 +5,7 @@
 //
 //   termin          := oktavZuerst | name | gezaehlterSonntag | introitus
 //                    | zeitraum | quatember | gezaehlterTag | bezug
-//                    | wochentagImZeitraum | vage | kuerzung
+//                    | wochentagImZeitraum | vage | ortsfest | kuerzung
 //   oktavZuerst     := bezug* oktav ...       "octava" is also the ordinal 8:
 //                                             "octava Epiphaniae" is the octave
 //   name            := vorwort* NAME [beiname* | sonntag | tag]
@@ -39,7 +39,9 @@
 //   vage            := naehe* (um | vor | nach) (bezug | artikel)* anker
 //                                             "um Michaelis" ABT, "vor Laurentii" BEF,
 //                                             "nach Martini", "bald nach Martini" AFT
-//   anker           := artikel* (name | gezaehlterSonntag | kuerzung)
+//   anker           := artikel* (name | gezaehlterSonntag | ortsfest | kuerzung)
+//   ortsfest        := (vorwort | artikel)* ORTSFEST   refused with the reason:
+//                                             "Kirchweih", "Montag nach der Kirmes"
 //   kuerzung        := vorwort* WORTANFANG+   each word begins the word of a name;
 //                                             refused, naming them, where several
 //                                             days fit ("Luc.")
@@ -317,6 +319,20 @@ Lesart kuerzung(const Tokens &t, int von, int bis, const QString &text)
 
 // --- anker ---------------------------------------------------------------------------
 
+// A day each place kept on its own day ("Kirchweih"): refused with the reason.
+Lesart ortsfest(const Tokens &t, int von, int bis)
+{
+    for (int v = von; v < bis; ++v) {
+        const int o = ws().ortsfest(schluessel(t, v, bis));
+        if (o >= 0)
+            return Lesart::fehlerhaft(zitat(ortsfeste().at(o).name) % QStringLiteral(" hat keinen festen Tag: ")
+                                      % ortsfeste().at(o).hinweis);
+        if (!hat(t, v, RVorwort | RArtikel))
+            break;
+    }
+    return Lesart();
+}
+
 Lesart anker(const Tokens &t, int von, int bis, const QString &text)
 {
     if (von >= bis)
@@ -332,6 +348,9 @@ Lesart anker(const Tokens &t, int von, int bis, const QString &text)
     }
     Lesart e = gezaehlt(t, von, bis);
     if (e.ok())
+        return e;
+    e = ortsfest(t, von, bis);
+    if (e.art != Lesart::Keine)
         return e;
     e = kuerzung(t, von, bis, text);
     if (e.ok() && e.termin.art == TerminArt::Zeitraum)
@@ -809,6 +828,11 @@ TerminLesung leseNachGrammatik(const Tokens &t, const QString &text)
             return ergebnis(e);
         if (e.art == Lesart::Fehler && fehler.art == Lesart::Keine)
             fehler = e;
+    }
+    if (fehler.art == Lesart::Keine) {
+        e = ortsfest(t, 0, n);
+        if (e.art != Lesart::Keine)
+            return ergebnis(e);
     }
     e = kuerzung(t, 0, n, text);
     if (e.art != Lesart::Keine)

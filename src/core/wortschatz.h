@@ -117,6 +117,8 @@ public:
     // The feasts a short name may mean that no row takes as its own
     // (heilige.tsv, column mehrdeutig); empty for any other key.
     QVector<int> mehrdeutig(const QString &schluessel) const { return m_mehrdeutig.value(schluessel); }
+    // The index in ortsfeste() of the local feast the key names, or -1.
+    int ortsfest(const QString &schluessel) const { return m_ortsfeste.value(schluessel, -1); }
     // The feast "Weihnachten" is (Christtag), -1 when the catalogue lacks it.
     int christtag() const { return m_christtag; }
 
@@ -153,6 +155,7 @@ private:
     QHash<QString, int> m_index;
     QHash<QString, int> m_quatember;
     QHash<QString, QVector<int>> m_mehrdeutig;
+    QHash<QString, int> m_ortsfeste;
     int m_christtag = -1;
     QStringList m_vokabeln;
     mutable std::once_flag m_suchhilfenGebaut;
