@@ -65,6 +65,10 @@ const Probe proben[] = {
      [](const Termin &t, int) { return t.art == TerminArt::NachTrinitatis && t.nummer == 3; }},
     {"zeitraum", "%1 Osterfeiertagen", [](const Termin &t, int) { return t.art == TerminArt::Zeitraum; }},
     {"naehe", "%1 nach Martini", [](const Termin &t, int) { return t.art == TerminArt::Fest && t.bezug == Bezug::Nach; }},
+    {"zwischen", "%1 Michaelis und Martini",
+     [](const Termin &t, int) { return t.art == TerminArt::Fest && t.bezug == Bezug::Zwischen && t.bis; }},
+    {"und", "zwischen Michaelis %1 Martini",
+     [](const Termin &t, int) { return t.art == TerminArt::Fest && t.bezug == Bezug::Zwischen && t.bis; }},
 };
 
 bool gleicheBedeutung(const Termin &a, const Termin &b)

@@ -4,7 +4,7 @@
 // x* repeats, | separates the forms in the order they are tried.
 //
 //   termin          := oktavZuerst | name | gezaehlterSonntag | introitus
-//                    | zeitraum | quatember | gezaehlterTag | bezug
+//                    | zeitraum | quatember | zwischen | gezaehlterTag | bezug
 //                    | wochentagImZeitraum | vage | ortsfest | kuerzung
 //   oktavZuerst     := bezug* oktav ...       "octava" is also the ordinal 8:
 //                                             "octava Epiphaniae" is the octave
@@ -36,6 +36,10 @@
 //   feriaZahl       := feria ZAHL | ZAHL feria
 //   wochentagImZeitraum := WOCHENTAG zeitraum* ZEITRAUM  a week from a Sunday:
 //                                             "Dienstag in der Osterwoche"
+//   zwischen        := (bezug | zeitraum)* ZWISCHEN anker UND anker
+//                                             "zwischen Ostern und Pfingsten": BET; each
+//                                             "und" is tried, as names have theirs
+//                                             ("Peter und Paul"); two readings are refused
 //   vage            := naehe* (um | vor | nach) (bezug | artikel)* anker
 //                                             "um Michaelis" ABT, "vor Laurentii" BEF,
 //                                             "nach Martini", "bald nach Martini" AFT
@@ -441,6 +445,43 @@ QString bezugText(Bezug bezug, int wochentag)
     return QString();
 }
 
+// --- zwischen -----------------------------------------------------------------------------
+
+// Names have their "und" too ("Peter und Paul", "Simon und Juda"): every
+// "und" is tried, and two readings that differ are refused.
+Lesart zwischen(const Tokens &t, int von, int bis, const QString &text)
+{
+    int i = von; // "in der Zeit zwischen"; "inter" is also a word before a period
+    while (i < bis && !hat(t, i, RZwischen) && hat(t, i, RBezug | RZeitraum))
+        ++i;
+    if (i >= bis || !hat(t, i, RZwischen))
+        return Lesart();
+    Lesart gefunden;
+    QStringList lesarten;
+    for (int u = i + 2; u + 1 < bis; ++u) {
+        if (!hat(t, u, RUnd))
+            continue;
+        const Lesart a = anker(t, i + 1, u, text), b = anker(t, u + 1, bis, text);
+        if (!a.ok() || !b.ok())
+            continue;
+        if (istGezaehlt(a.termin.art) && a.termin.nummer < 1)
+            return Lesart::fehlerhaft(nullGezaehlt(text));
+        Termin z = alsAnker(a.termin);
+        z.bezug = Bezug::Zwischen;
+        z.bis = std::make_shared<const Termin>(alsAnker(b.termin));
+        const QString lesart = terminText(z);
+        if (!lesarten.contains(lesart))
+            lesarten.append(lesart);
+        gefunden = Lesart::gelesen(z);
+    }
+    if (lesarten.size() > 1)
+        return Lesart::fehlerhaft(QStringLiteral("Mehrdeutiger Zeitraum ") % zitat(text.trimmed())
+                                      % QStringLiteral(": Gemeint sein kann ") % kandidatenListe(lesarten)
+                                      % QStringLiteral("; bitte anders schreiben."),
+                                  lesarten);
+    return gefunden;
+}
+
 // --- feriaZahl ----------------------------------------------------------------------------
 
 // "feria II" .. "feria VI", "fer. 6ta", "4. fer.", "quarta feria": the weekday
@@ -819,6 +860,9 @@ TerminLesung leseNachGrammatik(const Tokens &t, const QString &text)
     }
     // The Ember days need their weekday: that refusal stands.
     e = quatember(t, 0, n, text);
+    if (e.art != Lesart::Keine)
+        return ergebnis(e);
+    e = zwischen(t, 0, n, text);
     if (e.art != Lesart::Keine)
         return ergebnis(e);
     Lesart fehler;
