@@ -210,7 +210,7 @@ bool gleich(const Termin &a, const Termin &b)
 {
     return a.art == b.art && a.nummer == b.nummer && a.name == b.name && a.fest == b.fest && a.bezug == b.bezug
            && a.wochentag == b.wochentag && a.sonntag == b.sonntag && a.anzahl == b.anzahl
-           && a.zeitraum == b.zeitraum;
+           && a.zeitraum == b.zeitraum && !a.bis == !b.bis && (!a.bis || gleich(*a.bis, *b.bis));
 }
 
 // The day counted from an anchor day, reckoned here.
@@ -231,6 +231,7 @@ qint64 verschoben(qint64 anker, const Termin &t)
     case Bezug::Um:
     case Bezug::Vor:
     case Bezug::Nach: return anker; // vague, but about that day
+    case Bezug::Zwischen: return anker; // the period's first day
     }
     return anker;
 }
@@ -301,6 +302,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             verletzt("Tage nicht in Kalenderfolge", eingabe);
 
     const Termin &termin = lesung.termin;
+    if (termin.bezug == Bezug::Zwischen) {
+        // From the first day to the last, each found on its own.
+        if (!termin.bis)
+            verletzt("Zeitraum ohne letzten Tag", eingabe);
+        if (!a.ok())
+            return 0;
+        Termin erster = termin;
+        erster.bezug = Bezug::Selbst;
+        erster.bis.reset();
+        const TerminAufloesung von = loeseTerminAuf(erster, jahr), bis = loeseTerminAuf(*termin.bis, jahr);
+        if (a.tage.size() != 1 || a.tage.first().genauigkeit != Genauigkeit::Zeitraum || !von.ok() || !bis.ok()
+            || a.tage.first().datum != von.tage.first().datum || a.tage.first().bis < a.tage.first().datum
+            || (a.tage.first().bis != bis.tage.first().datum && a.tage.first().bis != bis.tage.first().bis))
+            verletzt("Zeitraum zwischen zwei Tagen falsch", eingabe);
+        return 0;
+    }
     const Jahr unabhaengig(f.jahr, f.julianisch);
     const bool sonntagsArt = istSonntagsArt(termin.art);
     QVector<qint64> erwartet = sonntagsArt ? erwarteteTage(termin, unabhaengig) : QVector<qint64>();

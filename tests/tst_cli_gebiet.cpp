@@ -122,6 +122,25 @@ private slots:
         QTest::newRow("gregorianisch vor 1582")
             << "1500  Judica" << 0 << "Judica/Passionssonntag: 18.3.1500\n18 MAR 1500\n"
             << "Den gregorianischen Kalender gab es noch nicht";
+        // A period or a vague day keeps its BET, ABT, BEF there too; Lent
+        // 1700 in Saxony began Julian (Ash Wednesday 24.2. Gregorian, 14.2.
+        // Julian) and ended Gregorian (Easter 11.4.1700).
+        QTest::newRow("ein Zeitraum in einem Gebiet")
+            << "--gebiet  sachsen  1738  in den Osterfeiertagen" << 0
+            << "Osterfeiertage: 6.4.1738 bis 8.4.1738 – gregorianisch, in Sachsen seit 1.3.1700\n"
+               "BET 6 APR 1738 AND 8 APR 1738\n"
+            << "";
+        QTest::newRow("ein ungefährer Tag in einem Gebiet, julianisch")
+            << "--gedcom  7  --gebiet  sachsen  1699  um Michaelis" << 0
+            << "um Michaelis: etwa 29.9.1699 (jul.) - etwa 9.10.1699 (greg.) – julianisch, in Sachsen bis 18.2.1700\n"
+               "ABT JULIAN 29 SEP 1699\n"
+            << "";
+        QTest::newRow("ein Zeitraum über den Wechsel")
+            << "--gebiet  sachsen  1700  Fastenzeit" << 0
+            << "Fastenzeit: 14.2.1700 (jul.) bis 10.4.1700 (greg.) – julianisch, in Sachsen bis 18.2.1700; "
+               "gregorianisch, in Sachsen seit 1.3.1700\n"
+               "BET @#DJULIAN@ 14 FEB 1700 AND 10 APR 1700\n"
+            << "";
         QTest::newRow("julianisch nach 1752")
             << "-j  1800  Judica" << 0
             << "Judica/Passionssonntag: 25.3.1800 (jul.) - 6.4.1800 (greg.)\n@#DJULIAN@ 25 MAR 1800\n"

@@ -40,6 +40,8 @@ private slots:
     void ablehnungen_data();
     void ablehnungen();
     void langerTextWirdAbgelehnt();
+    void zeitraumOhneTage_data();
+    void zeitraumOhneTage();
 };
 
 void TstLeser::formen_data()
@@ -102,6 +104,16 @@ void TstLeser::formen_data()
     QTest::newRow("Sunday within the octave of Epiphany") << "Dom. infra oct. Epiph." << 1738 << 'G' << "12.1.1738"
                                                            << "8.1.1738";
     QTest::newRow("nächst") << "am nechsten Sonntag nach Michaelis" << 1738 << 'G' << "5.10.1738" << "1.10.1738";
+    // 1 January 1738 is a Wednesday (Gregorian) and a Sunday (Julian): the next Sunday is a week on.
+    QTest::newRow("Sonntag nach dem neuen Jahr") << "am Sonntag nach dem neuen Jahr" << 1738 << 'G' << "5.1.1738" << "8.1.1738";
+    QTest::newRow("bald nach: after") << "bald nach Martini" << 1530 << 'N' << "11.11.1530" << "11.11.1530";
+    QTest::newRow("kurz vor: before") << "kurz vor Pfingsten" << 1738 << 'V' << "25.5.1738" << "21.5.1738";
+    QTest::newRow("paulo post festum") << "paulo post festum Michaelis" << 1530 << 'N' << "29.9.1530" << "29.9.1530";
+    QTest::newRow("zwischen two Sundays") << "zwischen Ostern und Pfingsten" << 1738 << 'Z' << "6.4.1738-25.5.1738" << "2.4.1738-21.5.1738";
+    QTest::newRow("inter ... et, in Latin") << "inter festum Pasche et Pentecostes" << 1530 << 'Z' << "30.3.1530-18.5.1530" << "17.4.1530-5.6.1530";
+    QTest::newRow("zwischen with a name that has its und") << "zwischen Peter und Paul und Jacobi" << 1738 << 'Z' << "29.6.1738-25.7.1738" << "29.6.1738-25.7.1738";
+    QTest::newRow("zwischen a feast and a Sunday") << "zwischen Lichtmess und Ostern" << 1738 << 'Z' << "2.2.1738-6.4.1738" << "2.2.1738-2.4.1738";
+    QTest::newRow("Woche nach Pfingsten: the Whitsun week") << "in der Woche nach Pfingsten" << 1738 << 'Z' << "25.5.1738-31.5.1738" << "21.5.1738-27.5.1738";
 }
 
 // Each form in both calendars, its Genauigkeit, and its written name read back.
@@ -227,6 +239,9 @@ void TstLeser::ablehnungen_data()
                                                                       QStringLiteral("Kreuzerhöhung")};
     QTest::newRow("a counted day needs its anchor") << "8 Tage vor" << "Unbekannter Termin" << QStringList();
     QTest::newRow("a period is no anchor") << "Montag nach den Osterfeiertagen" << "Unbekannter Termin" << QStringList();
+    // Each church kept its dedication on its own day: no table has it.
+    QTest::newRow("Kirchweih has no day of its own") << "auf der Kirchweih" << "„Kirchweih“ hat keinen festen Tag" << QStringList();
+    QTest::newRow("Kirmes as an anchor") << "Montag nach der Kirmes" << "„Kirchweih“ hat keinen festen Tag" << QStringList();
 }
 
 void TstLeser::ablehnungen()
@@ -241,6 +256,30 @@ void TstLeser::ablehnungen()
         QCOMPARE(l.vorschlaege, vorschlaege);
     for (const QString &v : l.vorschlaege)
         QVERIFY2(leseTermin(v).ok(), qPrintable(v));
+}
+
+// "zwischen" reads, but the year has no such period.
+void TstLeser::zeitraumOhneTage_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("jahr");
+    QTest::addColumn<QString>("meldung");
+    QTest::newRow("the end before the beginning") << "zwischen Pfingsten und Ostern" << 1738 << "endet vor seinem Anfang";
+    // Which New Year a register meant depends on its year's beginning.
+    QTest::newRow("no guess at the next year") << "zwischen Weihnachten und Neujahr" << 1738 << "endet vor seinem Anfang";
+    QTest::newRow("a Sunday the year has twice") << "zwischen dem 1. Sonntag nach Weihnachten und Martini" << 1741
+                                                  << "ist nicht eindeutig";
+}
+
+void TstLeser::zeitraumOhneTage()
+{
+    QFETCH(QString, text);
+    QFETCH(int, jahr);
+    QFETCH(QString, meldung);
+    const TerminAufloesung a = findeTermin(text, werteJahrAus(jahr, false));
+    QVERIFY(!a.ok());
+    QVERIFY(a.tage.isEmpty());
+    QVERIFY2(a.fehler.contains(meldung), qPrintable(a.fehler));
 }
 
 // A text far longer than any date is refused at once, with a message

@@ -64,6 +64,11 @@ const Probe proben[] = {
     {"endung", "3%1 Sonntag nach Trinitatis",
      [](const Termin &t, int) { return t.art == TerminArt::NachTrinitatis && t.nummer == 3; }},
     {"zeitraum", "%1 Osterfeiertagen", [](const Termin &t, int) { return t.art == TerminArt::Zeitraum; }},
+    {"naehe", "%1 nach Martini", [](const Termin &t, int) { return t.art == TerminArt::Fest && t.bezug == Bezug::Nach; }},
+    {"zwischen", "%1 Michaelis und Martini",
+     [](const Termin &t, int) { return t.art == TerminArt::Fest && t.bezug == Bezug::Zwischen && t.bis; }},
+    {"und", "zwischen Michaelis %1 Martini",
+     [](const Termin &t, int) { return t.art == TerminArt::Fest && t.bezug == Bezug::Zwischen && t.bis; }},
 };
 
 bool gleicheBedeutung(const Termin &a, const Termin &b)
@@ -127,6 +132,16 @@ void TstWortschatz::jedeZeileLiestSichZurueck()
         }
         if (e.rolle == QLatin1String("quatember"))
             continue; // quatemberWillSeinenTag
+        if (e.rolle == QLatin1String("ortsfest")) {
+            // Refused with its reason, alone and as an anchor.
+            for (const QString &phrase : {e.text, QStringLiteral("Montag nach ") + e.text}) {
+                const TerminLesung l = leseTermin(phrase);
+                if (l.ok() || !l.fehler.endsWith(ortsfeste().at(e.wert).hinweis))
+                    fehler.append(wo + phrase + QStringLiteral(" → ") + (l.ok() ? terminText(l.termin) : l.fehler));
+            }
+            ++gelesen;
+            continue;
+        }
         const Probe *probe = nullptr;
         for (const Probe &p : proben)
             if (e.rolle == QLatin1String(p.rolle))

@@ -304,7 +304,7 @@ Terminauskunft terminAuskunft(const Termin &termin, const QString &wortlaut, int
     else if (einstellungen.wortlaut)
         a.phrase = notiztext(wortlaut, jahr);
     for (const Fund &f : qAsConst(funde)) {
-        Treffer treffer{f.tag, gebietsErgebnis(gebiet, f.tag.name, f.tag.datum, einstellungen.gedcom), {}, {}};
+        Treffer treffer{f.tag, gebietsErgebnis(gebiet, f.tag, einstellungen.gedcom), {}, {}};
         if (!f.lesart.isEmpty())
             treffer.ergebnis.zeile += QStringLiteral(" (") % f.lesart % QLatin1Char(')');
         const Kalender k = kalenderAm(gebiet, f.tag.datum);

@@ -16,6 +16,9 @@ const char quatember_tsv[] =
 const char zeitraeume_tsv[] =
 #include "tabellen/zeitraeume.inc"
     ;
+const char ortsfeste_tsv[] =
+#include "tabellen/ortsfeste.inc"
+    ;
 
 QVector<QString> werte(const TsvTabelle &t, int zeile, int spalte)
 {
@@ -206,6 +209,19 @@ const QVector<Zeitraum> &zeitraeume()
             }
             l.append(r);
         }
+        return l;
+    }();
+    return liste;
+}
+
+const QVector<Ortsfest> &ortsfeste()
+{
+    static const QVector<Ortsfest> liste = [] {
+        QVector<Ortsfest> l;
+        const TsvTabelle t(std::string_view(ortsfeste_tsv, sizeof ortsfeste_tsv - 1), "ortsfeste.tsv");
+        const int name = t.spalte("ortsfest"), schreibweisen = t.spalte("schreibweisen"), hinweis = t.spalte("hinweis");
+        for (int z = 0; z < t.zeilen(); ++z)
+            l.append(Ortsfest{t.text(z, name), werte(t, z, schreibweisen), t.text(z, hinweis), t.zeilennummer(z)});
         return l;
     }();
     return liste;

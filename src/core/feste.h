@@ -73,6 +73,17 @@ struct Zeitraum {
 
 const QVector<Zeitraum> &zeitraeume();
 
+// A day each place kept on a day of its own (Kirchweih, the patron's day;
+// data/tabellen/ortsfeste.tsv): read only to be refused with the reason.
+struct Ortsfest {
+    QString name;
+    QVector<QString> varianten;
+    QString hinweis; // why no date can be given, a sentence
+    int zeile = 0;   // in ortsfeste.tsv
+};
+
+const QVector<Ortsfest> &ortsfeste();
+
 // The first and the last day of the period in the year (Gregorian reckoning).
 QPair<QDate, QDate> zeitraumTage(const Zeitraum &zeitraum, int Jahr, bool isJulianisch,
                                  Osterrechnung regel = Osterrechnung::Kalender);

@@ -663,3 +663,42 @@ Ergebnis gebietsErgebnis(const Gebiet &gebiet, const QString &name, const QDate 
     e.zeile += QStringLiteral(" – ") % kalenderGrund(gebiet, tag);
     return e;
 }
+
+Ergebnis gebietsErgebnis(const Gebiet &gebiet, const TerminTag &tag, GedcomVersion version)
+{
+    if (tag.genauigkeit == Genauigkeit::Genau)
+        return gebietsErgebnis(gebiet, tag.name, tag.datum, version);
+    const QDate ende = tag.genauigkeit == Genauigkeit::Zeitraum ? tag.bis : tag.datum;
+    const Kalender k = kalenderAm(gebiet, tag.datum);
+    if (k != Kalender::Schwedisch && kalenderAm(gebiet, ende) == k) {
+        Ergebnis e = terminErgebnis(tag, k == Kalender::Julianisch, version);
+        e.zeile += QStringLiteral(" – ") % kalenderGrund(gebiet, tag.datum);
+        return e;
+    }
+    // Across the switch, or in Sweden's own style (written in GEDCOM as the
+    // Gregorian date): each day as it was written there.
+    auto teil = [&](const QDate &d) {
+        const Kalender kd = kalenderAm(gebiet, d);
+        const char *zusatz = kd == Kalender::Julianisch ? " (jul.)" : kd == Kalender::Schwedisch ? " (schw.)" : " (greg.)";
+        const QString text = datumText(datumIm(kd, d)) % QLatin1String(zusatz);
+        const QString gedcom = kd == Kalender::Schwedisch
+                                   ? gedcomDatum(d)
+                                   : sonntagsErgebnis(QString(), d, kd == Kalender::Julianisch, version).gedcom;
+        return qMakePair(text, gedcom);
+    };
+    const auto von = teil(tag.datum);
+    Ergebnis e;
+    if (tag.genauigkeit == Genauigkeit::Zeitraum) {
+        const auto bis = teil(ende);
+        e.zeile = tag.name % QStringLiteral(": ") % von.first % QStringLiteral(" bis ") % bis.first;
+        e.gedcom = QStringLiteral("BET ") % von.second % QStringLiteral(" AND ") % bis.second;
+    } else {
+        const bool etwa = tag.genauigkeit == Genauigkeit::Etwa, vor = tag.genauigkeit == Genauigkeit::Vor;
+        e.zeile = tag.name % QStringLiteral(": ") % QLatin1String(etwa ? "etwa " : vor ? "vor " : "nach ") % von.first;
+        e.gedcom = QLatin1String(etwa ? "ABT " : vor ? "BEF " : "AFT ") % von.second;
+    }
+    e.zeile += QStringLiteral(" – ") % kalenderGrund(gebiet, tag.datum);
+    if (kalenderGrund(gebiet, ende) != kalenderGrund(gebiet, tag.datum))
+        e.zeile += QStringLiteral("; ") % kalenderGrund(gebiet, ende);
+    return e;
+}

@@ -19,6 +19,7 @@
 #include <QVector>
 
 struct Fest;
+struct TerminTag;
 
 // Schwedisch: Sweden's own style from 1 March 1700 to 30 February 1712, one
 // day ahead of the Julian calendar (29 February 1700 was left out).
@@ -173,3 +174,8 @@ QVector<const Fest *> festeImGebiet(const Gebiet &gebiet, const QDate &tag, cons
 // with " – " and kalenderGrund.
 Ergebnis gebietsErgebnis(const Gebiet &gebiet, const QString &name, const QDate &tag,
                          GedcomVersion version = GedcomVersion::V551);
+
+// The same for a found day of any Genauigkeit: a period's two days (each in
+// the calendar dating it there, so a period across the switch has one
+// Julian and one Gregorian end) and a vague day with its ABT, BEF or AFT.
+Ergebnis gebietsErgebnis(const Gebiet &gebiet, const TerminTag &tag, GedcomVersion version = GedcomVersion::V551);

@@ -4,8 +4,8 @@
 // x* repeats, | separates the forms in the order they are tried.
 //
 //   termin          := oktavZuerst | name | gezaehlterSonntag | introitus
-//                    | zeitraum | quatember | gezaehlterTag | bezug
-//                    | wochentagImZeitraum | vage | kuerzung
+//                    | zeitraum | quatember | zwischen | gezaehlterTag | bezug
+//                    | wochentagImZeitraum | vage | ortsfest | kuerzung
 //   oktavZuerst     := bezug* oktav ...       "octava" is also the ordinal 8:
 //                                             "octava Epiphaniae" is the octave
 //   name            := vorwort* NAME [beiname* | sonntag | tag]
@@ -36,10 +36,16 @@
 //   feriaZahl       := feria ZAHL | ZAHL feria
 //   wochentagImZeitraum := WOCHENTAG zeitraum* ZEITRAUM  a week from a Sunday:
 //                                             "Dienstag in der Osterwoche"
-//   vage            := (um | vor | nach) (bezug | artikel)* anker
+//   zwischen        := (bezug | zeitraum)* ZWISCHEN anker UND anker
+//                                             "zwischen Ostern und Pfingsten": BET; each
+//                                             "und" is tried, as names have theirs
+//                                             ("Peter und Paul"); two readings are refused
+//   vage            := naehe* (um | vor | nach) (bezug | artikel)* anker
 //                                             "um Michaelis" ABT, "vor Laurentii" BEF,
-//                                             "nach Martini" AFT
-//   anker           := artikel* (name | gezaehlterSonntag | kuerzung)
+//                                             "nach Martini", "bald nach Martini" AFT
+//   anker           := artikel* (name | gezaehlterSonntag | ortsfest | kuerzung)
+//   ortsfest        := (vorwort | artikel)* ORTSFEST   refused with the reason:
+//                                             "Kirchweih", "Montag nach der Kirmes"
 //   kuerzung        := vorwort* WORTANFANG+   each word begins the word of a name;
 //                                             refused, naming them, where several
 //                                             days fit ("Luc.")
@@ -317,6 +323,20 @@ Lesart kuerzung(const Tokens &t, int von, int bis, const QString &text)
 
 // --- anker ---------------------------------------------------------------------------
 
+// A day each place kept on its own day ("Kirchweih"): refused with the reason.
+Lesart ortsfest(const Tokens &t, int von, int bis)
+{
+    for (int v = von; v < bis; ++v) {
+        const int o = ws().ortsfest(schluessel(t, v, bis));
+        if (o >= 0)
+            return Lesart::fehlerhaft(zitat(ortsfeste().at(o).name) % QStringLiteral(" hat keinen festen Tag: ")
+                                      % ortsfeste().at(o).hinweis);
+        if (!hat(t, v, RVorwort | RArtikel))
+            break;
+    }
+    return Lesart();
+}
+
 Lesart anker(const Tokens &t, int von, int bis, const QString &text)
 {
     if (von >= bis)
@@ -332,6 +352,9 @@ Lesart anker(const Tokens &t, int von, int bis, const QString &text)
     }
     Lesart e = gezaehlt(t, von, bis);
     if (e.ok())
+        return e;
+    e = ortsfest(t, von, bis);
+    if (e.art != Lesart::Keine)
         return e;
     e = kuerzung(t, von, bis, text);
     if (e.ok() && e.termin.art == TerminArt::Zeitraum)
@@ -420,6 +443,43 @@ QString bezugText(Bezug bezug, int wochentag)
     default: break;
     }
     return QString();
+}
+
+// --- zwischen -----------------------------------------------------------------------------
+
+// Names have their "und" too ("Peter und Paul", "Simon und Juda"): every
+// "und" is tried, and two readings that differ are refused.
+Lesart zwischen(const Tokens &t, int von, int bis, const QString &text)
+{
+    int i = von; // "in der Zeit zwischen"; "inter" is also a word before a period
+    while (i < bis && !hat(t, i, RZwischen) && hat(t, i, RBezug | RZeitraum))
+        ++i;
+    if (i >= bis || !hat(t, i, RZwischen))
+        return Lesart();
+    Lesart gefunden;
+    QStringList lesarten;
+    for (int u = i + 2; u + 1 < bis; ++u) {
+        if (!hat(t, u, RUnd))
+            continue;
+        const Lesart a = anker(t, i + 1, u, text), b = anker(t, u + 1, bis, text);
+        if (!a.ok() || !b.ok())
+            continue;
+        if (istGezaehlt(a.termin.art) && a.termin.nummer < 1)
+            return Lesart::fehlerhaft(nullGezaehlt(text));
+        Termin z = alsAnker(a.termin);
+        z.bezug = Bezug::Zwischen;
+        z.bis = std::make_shared<const Termin>(alsAnker(b.termin));
+        const QString lesart = terminText(z);
+        if (!lesarten.contains(lesart))
+            lesarten.append(lesart);
+        gefunden = Lesart::gelesen(z);
+    }
+    if (lesarten.size() > 1)
+        return Lesart::fehlerhaft(QStringLiteral("Mehrdeutiger Zeitraum ") % zitat(text.trimmed())
+                                      % QStringLiteral(": Gemeint sein kann ") % kandidatenListe(lesarten)
+                                      % QStringLiteral("; bitte anders schreiben."),
+                                  lesarten);
+    return gefunden;
 }
 
 // --- feriaZahl ----------------------------------------------------------------------------
@@ -588,8 +648,11 @@ Lesart gezaehlterTag(const Tokens &t, int von, int bis, const QString &text)
 
 // --- vage ---------------------------------------------------------------------------------------
 
-Lesart vage(const Tokens &t, int von, int bis, const QString &text)
+Lesart vage(const Tokens &t, int start, int bis, const QString &text)
 {
+    const int von = ueberspringe(t, start, bis, RNaehe);
+    if (von >= bis)
+        return Lesart();
     Bezug b;
     if (hat(t, von, RUm))
         b = Bezug::Um;
@@ -799,6 +862,9 @@ TerminLesung leseNachGrammatik(const Tokens &t, const QString &text)
     e = quatember(t, 0, n, text);
     if (e.art != Lesart::Keine)
         return ergebnis(e);
+    e = zwischen(t, 0, n, text);
+    if (e.art != Lesart::Keine)
+        return ergebnis(e);
     Lesart fehler;
     for (Lesart (*regel)(const Tokens &, int, int, const QString &) : {gezaehlterTag, bezug, wochentagImZeitraum, vage}) {
         e = regel(t, 0, n, text);
@@ -806,6 +872,11 @@ TerminLesung leseNachGrammatik(const Tokens &t, const QString &text)
             return ergebnis(e);
         if (e.art == Lesart::Fehler && fehler.art == Lesart::Keine)
             fehler = e;
+    }
+    if (fehler.art == Lesart::Keine) {
+        e = ortsfest(t, 0, n);
+        if (e.art != Lesart::Keine)
+            return ergebnis(e);
     }
     e = kuerzung(t, 0, n, text);
     if (e.art != Lesart::Keine)

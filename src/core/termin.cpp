@@ -59,6 +59,7 @@ const Relation relationen[] = {
     {Bezug::Um, Relation::Tage, 0, 0, Genauigkeit::Etwa, "um"},
     {Bezug::Vor, Relation::Tage, 0, 0, Genauigkeit::Vor, "vor"},
     {Bezug::Nach, Relation::Tage, 0, 0, Genauigkeit::Nach, "nach"},
+    {Bezug::Zwischen, Relation::Tage, 0, 0, Genauigkeit::Zeitraum, "zwischen"},
 };
 
 const Relation &relation(Bezug b)
@@ -355,6 +356,9 @@ QString terminText(const Termin &termin)
     }
     if (termin.bezug == Bezug::Selbst)
         return anker;
+    if (termin.bezug == Bezug::Zwischen)
+        return QStringLiteral("zwischen ") % anker % QStringLiteral(" und ")
+               % (termin.bis ? terminText(*termin.bis) : QString());
     return bezugText(termin) % QLatin1Char(' ') % anker;
 }
 
@@ -382,8 +386,56 @@ TerminLesung leseTermin(const QString &text)
     return leseNachGrammatik(t, text);
 }
 
+namespace {
+
+// "zwischen Ostern und Pfingsten": both days, each of them one day of the
+// year, the last not before the first; a period as the last day ends with it.
+TerminAufloesung loeseZeitraumAuf(const Termin &termin, const Jahresauswertung &jahr)
+{
+    TerminAufloesung a;
+    const QString name = terminText(termin);
+    if (!termin.bis) {
+        a.fehler = QStringLiteral("Unbekannter Zeitraum.");
+        return a;
+    }
+    Termin erster = termin;
+    erster.bezug = Bezug::Selbst;
+    erster.bis.reset();
+    const TerminAufloesung von = loeseTerminAuf(erster, jahr), bis = loeseTerminAuf(*termin.bis, jahr);
+    for (const TerminAufloesung *teil : {&von, &bis}) {
+        if (!teil->ok())
+            return *teil;
+        if (teil->tage.size() != 1) {
+            a.fehler = QStringLiteral("Der Zeitraum ") % zitat(name) % QStringLiteral(" ist nicht eindeutig: ")
+                       % zitat(teil->tage.first().name) % QStringLiteral(" gibt es ") % QString::number(jahr.Jahr)
+                       % QStringLiteral(" zweimal.");
+            return a;
+        }
+        for (const QString &h : teil->hinweise)
+            if (!a.hinweise.contains(h))
+                a.hinweise.append(h);
+    }
+    const TerminTag &erste = von.tage.first(), &letzte = bis.tage.first();
+    const QDate ende = letzte.genauigkeit == Genauigkeit::Zeitraum ? letzte.bis : letzte.datum;
+    if (ende < erste.datum) {
+        a.fehler = QStringLiteral("Der Zeitraum ") % zitat(name) % QStringLiteral(" endet vor seinem Anfang: ")
+                   % zitat(letzte.name) % QStringLiteral(" ist ") % QString::number(jahr.Jahr)
+                   % QStringLiteral(" am ") % datumsTeile(ende, jahr.isJulianisch).first % QStringLiteral(", ")
+                   % zitat(erste.name) % QStringLiteral(" erst am ") % datumsTeile(erste.datum, jahr.isJulianisch).first
+                   % QLatin1Char('.');
+        a.hinweise.clear();
+        return a;
+    }
+    a.tage.append(TerminTag{0, name, erste.datum, Genauigkeit::Zeitraum, ende});
+    return a;
+}
+
+} // namespace
+
 TerminAufloesung loeseTerminAuf(const Termin &termin, const Jahresauswertung &jahr)
 {
+    if (termin.bezug == Bezug::Zwischen)
+        return loeseZeitraumAuf(termin, jahr);
     TerminAufloesung a;
     const bool imBereich = jahr.Jahr >= 1 && jahr.Jahr <= 9999;
     if (termin.art == TerminArt::Fest || termin.art == TerminArt::Zeitraum) {

@@ -25,6 +25,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <memory>
+
 enum class TerminArt {
     Sonntag,         // a Sunday with a fixed name; Termin::name is the window's name
     NachWeihnachten, // the n-th Sunday after Christmas, 1 or 2
@@ -54,6 +56,8 @@ enum class Bezug {
     Um,            // about the day ("um Michaelis"): GEDCOM ABT
     Vor,           // before the day ("vor Laurentii"): GEDCOM BEF
     Nach,          // after the day ("nach Martini"): GEDCOM AFT
+    Zwischen,      // every day from the day to Termin::bis ("zwischen Ostern und
+                   // Pfingsten"): GEDCOM BET ... AND ...
 };
 
 struct Termin {
@@ -71,6 +75,8 @@ struct Termin {
     Sonntagskennung sonntag = {};
     int anzahl = 0;    // TageNach, TageVor: days (1..); NterTag: the count (2..)
     int zeitraum = -1; // TerminArt::Zeitraum: the period's index in zeitraeume()
+    // Bezug::Zwischen: the last day's Termin (Bezug::Selbst), else null.
+    std::shared_ptr<const Termin> bis = {};
 };
 
 // The Termin written out the way the window names it, or, for counts the

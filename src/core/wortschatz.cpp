@@ -55,7 +55,8 @@ const struct {
     {"tag", RTag}, {"woche", RWoche}, {"abend", RAbend}, {"morgen", RMorgen}, {"vigil", RVigil},
     {"oktav", ROktav}, {"um", RUm}, {"singen", RSingen}, {"quatember", RQuatember},
     {"vorwort", RVorwort}, {"beiname", RBeiname}, {"artikel", RArtikel}, {"fuell", RFuell},
-    {"bezug", RBezug}, {"endung", REndung}, {"zeitraum", RZeitraum},
+    {"bezug", RBezug}, {"endung", REndung}, {"zeitraum", RZeitraum}, {"naehe", RNaehe},
+    {"zwischen", RZwischen}, {"und", RUnd},
 };
 
 // The identities of sonntage.tsv's column "sonntag" for the Sundays with a name of their own.
@@ -531,6 +532,17 @@ void Wortschatz::baueAusTabellen()
         for (const QString &v : zeitraeume().at(z).varianten)
             nameHinzu(v, t, QStringLiteral("zeitraeume.tsv"), z);
     }
+    for (int o = 0; o < ortsfeste().size(); ++o) {
+        const Ortsfest &fest = ortsfeste().at(o);
+        for (const QString &w : QVector<QString>{fest.name} + fest.varianten) {
+            m_eintraege.append(Eintrag{QStringLiteral("ortsfeste.tsv"), fest.zeile, QStringLiteral("ortsfest"), w, o, Termin()});
+            const QVector<Token> tok = zerlegeMit(falteWoerter(w), *this);
+            const QString s = schluessel(tok, 0, tok.size());
+            if (m_index.contains(s) || m_ortsfeste.value(s, o) != o)
+                m_konflikte.append(QStringLiteral("ortsfeste.tsv: „") % w % QStringLiteral("“ hat schon eine Bedeutung"));
+            m_ortsfeste.insert(s, o);
+        }
+    }
     for (Eintrag &e : m_eintraege) // the Sundays that carry their feast
         if (e.rolle == QLatin1String("name") && e.termin.art == TerminArt::Sonntag)
             for (const Name &n : m_namen)
@@ -693,6 +705,7 @@ QByteArray Wortschatz::alsQuelltext() const
     werte("wochentageRoh", m_wochentage, [](int w) { return w; });
     werte("reihenRoh", m_reihen, [](TerminArt a) { return int(a); });
     werte("quatemberRoh", m_quatember, [](int f) { return f; });
+    werte("ortsfesteRoh", m_ortsfeste, [](int o) { return o; });
     q += "const RohWert mehrdeutigRoh[] = {\n";
     for (const QString &k : sortierteSchluessel(m_mehrdeutig))
         for (const int f : m_mehrdeutig.value(k))

@@ -26,7 +26,8 @@ enum Rolle : std::uint32_t {
     RTag = 1u << 5, RWoche = 1u << 6, RAbend = 1u << 7, RMorgen = 1u << 8, RVigil = 1u << 9,
     ROktav = 1u << 10, RUm = 1u << 11, RSingen = 1u << 12, RQuatember = 1u << 13,
     RVorwort = 1u << 14, RBeiname = 1u << 15, RArtikel = 1u << 16, RFuell = 1u << 17,
-    RBezug = 1u << 18, REndung = 1u << 19, RZeitraum = 1u << 20,
+    RBezug = 1u << 18, REndung = 1u << 19, RZeitraum = 1u << 20, RNaehe = 1u << 21,
+    RZwischen = 1u << 22, RUnd = 1u << 23,
 };
 
 // A folded word with its number: digits, German and Latin number words
@@ -117,6 +118,8 @@ public:
     // The feasts a short name may mean that no row takes as its own
     // (heilige.tsv, column mehrdeutig); empty for any other key.
     QVector<int> mehrdeutig(const QString &schluessel) const { return m_mehrdeutig.value(schluessel); }
+    // The index in ortsfeste() of the local feast the key names, or -1.
+    int ortsfest(const QString &schluessel) const { return m_ortsfeste.value(schluessel, -1); }
     // The feast "Weihnachten" is (Christtag), -1 when the catalogue lacks it.
     int christtag() const { return m_christtag; }
 
@@ -153,6 +156,7 @@ private:
     QHash<QString, int> m_index;
     QHash<QString, int> m_quatember;
     QHash<QString, QVector<int>> m_mehrdeutig;
+    QHash<QString, int> m_ortsfeste;
     int m_christtag = -1;
     QStringList m_vokabeln;
     mutable std::once_flag m_suchhilfenGebaut;

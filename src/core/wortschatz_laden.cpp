@@ -37,6 +37,8 @@ void Wortschatz::lade()
         m_reihen.insert(text(r->wort), TerminArt(r->wert));
     for (const RohWert *r = quatemberRoh; r->wort >= 0; ++r)
         m_quatember.insert(text(r->wort), r->wert);
+    for (const RohWert *r = ortsfesteRoh; r->wort >= 0; ++r)
+        m_ortsfeste.insert(text(r->wort), r->wert);
     for (const RohWert *r = mehrdeutigRoh; r->wort >= 0; ++r)
         m_mehrdeutig[text(r->wort)].append(r->wert);
     for (const RohZahl *r = zahlenRoh; r->wort >= 0; ++r)
