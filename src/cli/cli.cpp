@@ -108,17 +108,20 @@ ph/f, th/t und ae/e zählen nicht):
                     erster: „der achtzehnte Tag nach Weihnachten“ (11.1.),
                     „am zweiten Ostertage“ (Ostermontag).
   Zeiträume         „in den Osterfeiertagen“, „Pfingstfeiertage“,
-                    „Weihnachtsfeiertage“, „in der Kreuzwoche“, „Karwoche“:
+                    „Weihnachtsfeiertage“, „in der Kreuzwoche“, „Karwoche“,
+                    „in der Woche nach Pfingsten“, „zwischen Ostern und
+                    Pfingsten“, „inter Pascha et Pentecosten“:
                     GEDCOM BET … AND …
   Ungefähr          „um Michaelis“ (ABT), „vor Laurentii“ (BEF), „nach
-                    Martini“ (AFT); die Ergebniszeile sagt „etwa“, „vor“,
-                    „nach“.
+                    Martini“, „bald nach Martini“ (AFT); die Ergebniszeile
+                    sagt „etwa“, „vor“, „nach“.
   Sonntag oder Fest „Epiphanias“ allein ist der Sonntag des Fensters, in einem
                     Jahr ohne ihn das Fest (6. Januar) mit einem Hinweis; mit
                     „nach“, „vor“ und den anderen Wörtern oben immer das Fest.
                     „Ostern“ und „Pfingsten“ sind die Sonntage.
   Abgelehnt         was mehrere Tage meinen kann, mit den Kandidaten: „Luc.“
-                    (Lukas oder Lucia), „Kreuztag“, „Quatember“ ohne Tag.
+                    (Lukas oder Lucia), „Kreuztag“, „Quatember“ ohne Tag;
+                    mit dem Grund, was jeder Ort anders hielt: „Kirchweih“.
 
 Optionen:
   -j, --julianisch       julianischer Kalender (Vorgabe: gregorianisch)
