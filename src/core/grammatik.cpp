@@ -286,12 +286,13 @@ Lesart kuerzung(const Tokens &t, int von, int bis, const QString &text)
             QStringList bedeutungen;
             for (const int id : ws().namenMitAnfang(erstes.left(3))) {
                 const Name &n = ws().namen().at(id);
-                if (n.woerter.size() != bis - v)
+                const QVector<QStringRef> woerter = n.wortliste();
+                if (woerter.size() != bis - v)
                     continue;
                 bool passt = true;
                 for (int i = v; passt && i < bis; ++i) {
                     const QString w = t.at(i).zahl >= 0 ? QString::number(t.at(i).zahl) : t.at(i).text;
-                    passt = n.woerter.at(i - v).startsWith(w);
+                    passt = woerter.at(i - v).startsWith(w);
                 }
                 const QString b = terminText(n.termin);
                 // Of names with the same text the first counts: a Sunday comes

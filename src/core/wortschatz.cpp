@@ -336,8 +336,9 @@ const Wortschatz::Suchhilfen &Wortschatz::suchhilfen() const
         };
         for (int i = 0; i < m_namen.size(); ++i) {
             const Name &n = m_namen.at(i);
-            if (n.woerter.first().size() >= 3)
-                h->anfaenge[n.woerter.first().left(3)].append(i);
+            const QStringRef erstes = n.woerter.leftRef(n.woerter.indexOf(QLatin1Char(' ')));
+            if (erstes.size() >= 3)
+                h->anfaenge[erstes.left(3).toString()].append(i);
             indexiere(h->namenIndex, i, n.schluessel);
             h->sortiert.append({n.schluessel, i});
         }
@@ -374,9 +375,10 @@ void Wortschatz::nameHinzu(const QString &anzeige, const Termin &t, const QStrin
                                % terminText(alt.termin) % QStringLiteral(" / ") % terminText(t) % QLatin1Char(')'));
         return;
     }
-    Name n{s, {}, anzeige, t};
+    Name n{s, QString(), anzeige, t};
     for (const Token &k : tok)
-        n.woerter.append(k.zahl >= 0 ? QString::number(k.zahl) : k.text);
+        n.woerter += (n.woerter.isEmpty() ? QString() : QStringLiteral(" "))
+                     + (k.zahl >= 0 ? QString::number(k.zahl) : k.text);
     m_index.insert(s, m_namen.size());
     m_namen.append(n);
 }
@@ -717,23 +719,17 @@ QByteArray Wortschatz::alsQuelltext() const
         q += "    {" + z.verweis(k) + ", " + QByteArray::number(w.wert) + ", " + QByteArray::number(int(w.art)) + "},\n";
     }
     q += "    {-1, 0, 0}};\n";
-    QByteArray woerter = "const RohText namensWoerterRoh[] = {\n";
-    int anzahlWoerter = 0;
     q += "const RohName namenRoh[] = {\n";
     for (const Name &n : m_namen) {
         const Termin &t = n.termin;
-        q += "    {" + z.verweis(n.schluessel) + ", " + QByteArray::number(anzahlWoerter) + ", "
-             + QByteArray::number(n.woerter.size()) + ", " + z.verweis(n.anzeige) + ", " + z.verweis(t.name);
+        q += "    {" + z.verweis(n.schluessel) + ", " + z.verweis(n.woerter) + ", " + z.verweis(n.anzeige) + ", "
+             + z.verweis(t.name);
         for (const int w : {int(t.art), t.nummer, t.fest, int(t.bezug), t.wochentag, int(t.sonntag.art),
                             t.sonntag.nummer, t.anzahl, t.zeitraum})
             q += ", " + QByteArray::number(w);
         q += "},\n";
-        for (const QString &w : n.woerter)
-            woerter += "    " + z.verweis(w) + ",\n";
-        anzahlWoerter += n.woerter.size();
     }
-    q += "    {-1, 0, 0, -1, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0}};\n";
-    q += woerter + "    -1};\n";
+    q += "    {-1, -1, -1, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0}};\n";
     q += "const RohText vokabelnRoh[] = {\n";
     for (const QString &v : m_vokabeln)
         q += "    " + z.verweis(v) + ",\n";

@@ -51,9 +51,10 @@ QString schluessel(const QVector<Token> &t, int von, int bis);
 
 struct Name {
     QString schluessel;
-    QVector<QString> woerter; // the tokens' texts, numbers as digits
-    QString anzeige;          // as written in its table
+    QString woerter; // the tokens' texts, numbers as digits, separated by spaces
+    QString anzeige; // as written in its table
     Termin termin;
+    QVector<QStringRef> wortliste() const { return woerter.splitRef(QLatin1Char(' ')); }
 };
 
 // One row's value as read from a table, for the test that reads every row back.

@@ -51,9 +51,7 @@ void Wortschatz::lade()
         Name &n = m_namen[i];
         n.schluessel = text(r.schluessel);
         n.anzeige = text(r.anzeige);
-        n.woerter.reserve(r.woerter);
-        for (int k = 0; k < r.woerter; ++k)
-            n.woerter.append(text(namensWoerterRoh[r.ersteWort + k]));
+        n.woerter = text(r.woerter);
         Termin &t = n.termin;
         t.art = TerminArt(r.art);
         t.nummer = r.nummer;

@@ -33,7 +33,7 @@ struct RohZahl {
 
 struct RohName {
     RohText schluessel;
-    int ersteWort, woerter; // the tokens' texts: woerter entries of namensWoerterRoh
+    RohText woerter; // the tokens' texts, separated by spaces
     RohText anzeige;
     // The Termin.
     RohText name;
