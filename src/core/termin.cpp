@@ -27,11 +27,6 @@ QString zitat(const QString &text)
     return QStringLiteral("„") % text % QStringLiteral("“");
 }
 
-QString ordnung(int n, const char *rest)
-{
-    return QString::number(n) % QLatin1String(". ") % QString::fromUtf8(rest);
-}
-
 // --- The relations -----------------------------------------------------------
 //
 // What each Bezug does to the anchor's day: a fixed number of days (tage, or
@@ -69,22 +64,39 @@ const Relation &relation(Bezug b)
     return relationen[0];
 }
 
-QString anzahlText(int tage)
+const char *const Wochentage[] = {"Sonntag", "Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag", "Samstag"};
+
+// "3 Tage", "1 Tag", "2 Wochen": a count of TageNach and TageVor as the window writes it.
+void anzahlAnhaengen(QString &s, int tage)
 {
-    if (tage % 7 == 0 && tage >= 7)
-        return QString::number(tage / 7) % QLatin1String(tage == 7 ? " Woche" : " Wochen");
-    return QString::number(tage) % QLatin1String(tage == 1 ? " Tag" : " Tage");
+    if (tage % 7 == 0 && tage >= 7) {
+        s += QString::number(tage / 7);
+        s += QLatin1String(tage == 7 ? " Woche" : " Wochen");
+        return;
+    }
+    s += QString::number(tage);
+    s += QLatin1String(tage == 1 ? " Tag" : " Tage");
 }
 
-QString bezugText(const Termin &t)
+// The relation's text before the anchor's name ("Montag nach", "8 Tage
+// vor", "18. Tag nach"), written into s: every counted day of a batch row
+// names its relation, so no text is built to be replaced.
+void bezugAnhaengen(QString &s, const Termin &t)
 {
-    QString s = QString::fromUtf8(relation(t.bezug).text);
-    s.replace(QLatin1String("%1"), wochentagName(t.wochentag));
-    if (t.bezug == Bezug::NterTag)
-        s.replace(QLatin1String("%n"), QString::number(t.anzahl));
-    else
-        s.replace(QLatin1String("%n"), anzahlText(t.anzahl));
-    return s;
+    for (const char *c = relation(t.bezug).text; *c; ++c) {
+        if (c[0] != '%' || (c[1] != '1' && c[1] != 'n')) {
+            s += QLatin1Char(*c);
+            continue;
+        }
+        if (*++c == '1') {
+            if (t.wochentag >= 0 && t.wochentag < 7)
+                s += QLatin1String(Wochentage[t.wochentag]);
+        } else if (t.bezug == Bezug::NterTag) {
+            s += QString::number(t.anzahl);
+        } else {
+            anzahlAnhaengen(s, t.anzahl);
+        }
+    }
 }
 
 // The day in its relation to the anchor's day. Weekdays agree in both
@@ -334,16 +346,19 @@ QPair<QString, QString> datumsTeile(const QDate &tag, bool isJulianisch)
 
 QString terminText(const Termin &termin)
 {
+    // The anchor's name alone is a shared string; with a relation or a count
+    // the text is written once into a string of its own.
+    const char *gezaehlt = nullptr; // after the count of the counted kinds
     QString anker;
     switch (termin.art) {
     case TerminArt::Sonntag: anker = termin.name.isEmpty() ? sonntagsName(termin.sonntag) : termin.name; break;
-    case TerminArt::NachWeihnachten: anker = ordnung(termin.nummer, "Sonntag nach Weihnachten"); break;
-    case TerminArt::NachEpiphanias: anker = ordnung(termin.nummer, "Sonntag n. Epiphanias"); break;
-    case TerminArt::Fastenzeit: anker = ordnung(termin.nummer, "Sonntag der Fastenzeit"); break;
-    case TerminArt::NachOstern: anker = ordnung(termin.nummer, "Sonntag nach Ostern"); break;
-    case TerminArt::NachPfingsten: anker = ordnung(termin.nummer, "Sonntag nach Pfingsten"); break;
-    case TerminArt::NachTrinitatis: anker = ordnung(termin.nummer, "Sonntag n. Trinitatis"); break;
-    case TerminArt::Advent: anker = ordnung(termin.nummer, "Advent"); break;
+    case TerminArt::NachWeihnachten: gezaehlt = "Sonntag nach Weihnachten"; break;
+    case TerminArt::NachEpiphanias: gezaehlt = "Sonntag n. Epiphanias"; break;
+    case TerminArt::Fastenzeit: gezaehlt = "Sonntag der Fastenzeit"; break;
+    case TerminArt::NachOstern: gezaehlt = "Sonntag nach Ostern"; break;
+    case TerminArt::NachPfingsten: gezaehlt = "Sonntag nach Pfingsten"; break;
+    case TerminArt::NachTrinitatis: gezaehlt = "Sonntag n. Trinitatis"; break;
+    case TerminArt::Advent: gezaehlt = "Advent"; break;
     case TerminArt::Fest:
         if (termin.fest >= 0 && termin.fest < festkalender().size())
             anker = festkalender().at(termin.fest).name;
@@ -353,9 +368,22 @@ QString terminText(const Termin &termin)
             anker = zeitraeume().at(termin.zeitraum).name;
         break;
     }
-    if (termin.bezug == Bezug::Selbst)
+    if (termin.bezug == Bezug::Selbst && !gezaehlt)
         return anker;
-    return bezugText(termin) % QLatin1Char(' ') % anker;
+    QString s;
+    s.reserve(48 + anker.size());
+    if (termin.bezug != Bezug::Selbst) {
+        bezugAnhaengen(s, termin);
+        s += QLatin1Char(' ');
+    }
+    if (gezaehlt) {
+        s += QString::number(termin.nummer);
+        s += QLatin1String(". ");
+        s += QLatin1String(gezaehlt);
+    } else {
+        s += anker;
+    }
+    return s;
 }
 
 TerminLesung leseTermin(const QString &text)
@@ -490,9 +518,7 @@ Ergebnis terminErgebnis(const TerminTag &tag, bool isJulianisch, GedcomVersion v
 
 QString wochentagName(int wochentag)
 {
-    static const char *const namen[] = {"Sonntag", "Montag", "Dienstag", "Mittwoch",
-                                        "Donnerstag", "Freitag", "Samstag"};
-    return wochentag >= 0 && wochentag < 7 ? QString::fromLatin1(namen[wochentag]) : QString();
+    return wochentag >= 0 && wochentag < 7 ? QString::fromLatin1(Wochentage[wochentag]) : QString();
 }
 
 DatumLesung leseDatum(const QString &text, bool isJulianisch)
