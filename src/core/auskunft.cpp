@@ -65,7 +65,9 @@ QStringList kalenderhinweise(const Termin &termin, const Jahresauswertung &jahr,
         h << vorGregor();
     if (spaet)
         h << julianischNach1752();
+    // Years without a row of their own keep the Gregorian Easter.
     if (!jahr.isJulianisch && jahr.osterrechnung == Osterrechnung::Kalender
+        && hatEigenesOstern(Osterrechnung::Evangelisch, jahr.Jahr)
         && osterDatum(jahr.Jahr, false, Osterrechnung::Evangelisch) != jahr.EasterDate) {
         const TerminAufloesung evangelisch = loeseTerminAuf(termin, werteJahrAus(jahr.Jahr, false, Osterrechnung::Evangelisch));
         bool anders = !evangelisch.ok() || evangelisch.tage.size() != treffer.size();

@@ -231,6 +231,11 @@ int maerzTag(const QDate &tag, bool isJulianisch)
 
 } // namespace
 
+bool hatEigenesOstern(Osterrechnung regel, int Jahr)
+{
+    return regel != Osterrechnung::Kalender && osterAusnahme(regel, Jahr).isValid();
+}
+
 int osterSonntag(int Jahr, bool isJulianisch, Osterrechnung regel)
 {
     if (regel == Osterrechnung::Kalender || (regel == Osterrechnung::Evangelisch && isJulianisch)
