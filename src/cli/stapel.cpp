@@ -354,6 +354,45 @@ int leseKalender(const QString &text)
     return -1;
 }
 
+// The same for an ASCII text: case, blanks and tabs, a final full stop do
+// not matter. Longer than any of the names (13 letters and a stop) is none.
+int leseKalender(const char *p, int n)
+{
+    char k[16];
+    int m = 0;
+    for (int i = 0; i < n; ++i) {
+        if (p[i] == ' ' || p[i] == '\t')
+            continue;
+        if (m == int(sizeof k))
+            return -1;
+        k[m++] = p[i] >= 'A' && p[i] <= 'Z' ? char(p[i] - 'A' + 'a') : p[i];
+    }
+    if (m > 0 && k[m - 1] == '.')
+        --m;
+    const auto ist = [&](const char *name) { return int(std::strlen(name)) == m && std::memcmp(k, name, size_t(m)) == 0; };
+    for (const char *j : {"j", "jul", "julianisch", "a.st", "alterstil"})
+        if (ist(j))
+            return 1;
+    for (const char *g : {"g", "greg", "gregorianisch", "n.st", "neuerstil"})
+        if (ist(g))
+            return 0;
+    return -1;
+}
+
+// A year from 1 to 9999 written in ASCII digits; else 0.
+int leseJahr(const char *p, int n)
+{
+    if (n < 1 || n > 4)
+        return 0;
+    int jahr = 0;
+    for (int i = 0; i < n; ++i) {
+        if (p[i] < '0' || p[i] > '9')
+            return 0;
+        jahr = jahr * 10 + (p[i] - '0');
+    }
+    return jahr;
+}
+
 // A year from 1 to 9999 written in digits, blanks around allowed; else 0.
 int leseJahr(const QString &t)
 {
@@ -632,21 +671,85 @@ struct Stapel {
         err << "feiertermin-cli: Zeile " << zeile << ": " << text << '\n';
     }
 
-    // The texts of a row that the conversion reads.
+    // What the conversion reads of a row. The texts of year, TERMIN and
+    // calendar are made only where a message or the words beside the date
+    // need them: most rows are plain ASCII read straight from their bytes.
     struct Zeilenwerte {
         QString jahr, termin, kalender;
         QString gebiet; // the row's territory, where the list has the column
+        bool mitJahr = false, mitTermin = false, mitKalender = false;
+        int jahreszahl = 0;  // leseJahr of the year's text
+        int kalenderArt = -1; // leseKalender of the calendar's text
     };
+
+    // The field's bytes without the blanks around it, when it is ASCII
+    // throughout (then its text is those bytes, as feldText makes it); false
+    // for a field that must be decoded.
+    bool asciiFeld(const Datensatz &d, int spalte, const char *&a, int &n) const
+    {
+        a = d.daten(spalte);
+        n = d.laenge(spalte);
+        if (!istAscii(a, n))
+            return false;
+        const auto leer = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+        while (n > 0 && leer(*a)) {
+            ++a;
+            --n;
+        }
+        while (n > 0 && leer(a[n - 1]))
+            --n;
+        return true;
+    }
+
+    Zeilenwerte zeilenwerte(const Datensatz &d)
+    {
+        Zeilenwerte w;
+        const char *a = nullptr;
+        int n = 0;
+        if (asciiFeld(d, spalten.jahr, a, n)) {
+            w.jahreszahl = leseJahr(a, n);
+            if (n > 0 && w.jahreszahl < 1)
+                w.jahr = QString::fromLatin1(a, n);
+            w.mitJahr = n > 0;
+        } else {
+            w.jahr = feldText(d, spalten.jahr);
+            w.jahreszahl = leseJahr(w.jahr);
+            w.mitJahr = !w.jahr.isEmpty();
+        }
+        if (asciiFeld(d, spalten.termin, a, n)) {
+            if (o.wortlaut)
+                w.termin = QString::fromLatin1(a, n);
+            w.mitTermin = n > 0;
+        } else {
+            w.termin = feldText(d, spalten.termin);
+            w.mitTermin = !w.termin.isEmpty();
+        }
+        if (spalten.kalender >= 0) {
+            if (asciiFeld(d, spalten.kalender, a, n)) {
+                w.kalenderArt = leseKalender(a, n);
+                if (n > 0 && w.kalenderArt < 0)
+                    w.kalender = QString::fromLatin1(a, n);
+                w.mitKalender = n > 0;
+            } else {
+                w.kalender = feldText(d, spalten.kalender);
+                w.kalenderArt = leseKalender(w.kalender);
+                w.mitKalender = !w.kalender.isEmpty();
+            }
+        }
+        if (spalten.gebiet >= 0)
+            w.gebiet = feldText(d, spalten.gebiet);
+        return w;
+    }
 
     Ergebnisse umrechnen(const Datensatz &d, const Zeilenwerte &w)
     {
         Ergebnisse e;
-        if (w.jahr.isEmpty() && w.termin.isEmpty())
+        if (!w.mitJahr && !w.mitTermin)
             return e; // nothing to convert: a blank row or a row of notes
         ++zeilen;
         bool julianisch = o.isJulianisch;
-        const int jahreszahl = leseJahr(w.jahr);
-        if (w.jahr.isEmpty()) {
+        const int jahreszahl = w.jahreszahl;
+        if (!w.mitJahr) {
             e.fehler = QStringLiteral("Das Jahr fehlt.");
         } else if (jahreszahl < 1) {
             bool ziffern = true;
@@ -655,11 +758,11 @@ struct Stapel {
             e.fehler = QStringLiteral("Ungültiges Jahr „") % w.jahr
                        % (ziffern ? QStringLiteral("“. Das Jahr muss zwischen 1 und 9999 liegen.")
                                   : QStringLiteral("“; erwartet wird eine Zahl von 1 bis 9999."));
-        } else if (w.termin.isEmpty()) {
+        } else if (!w.mitTermin) {
             e.fehler = QStringLiteral("Der TERMIN fehlt.");
         }
-        if (e.fehler.isEmpty() && !w.kalender.isEmpty()) {
-            const int k = leseKalender(w.kalender);
+        if (e.fehler.isEmpty() && w.mitKalender) {
+            const int k = w.kalenderArt;
             if (k < 0)
                 e.fehler = QStringLiteral("Unbekannter Kalender „") % w.kalender
                            % QStringLiteral("“; erlaubt sind j, jul., julianisch, a. St. und alter Stil für den "
@@ -679,7 +782,7 @@ struct Stapel {
         }
         // The row's own calendar says how the register dated: it wins over
         // the territory, which then only checks it.
-        const Gebiet *pruefen = w.kalender.isEmpty() ? nullptr : gebiet;
+        const Gebiet *pruefen = w.mitKalender ? gebiet : nullptr;
         if (pruefen)
             gebiet = nullptr;
         if (e.fehler.isEmpty()) {
@@ -740,14 +843,7 @@ struct Stapel {
             zeileSchreiben(daten, d, Ergebnisse());
             return;
         }
-        Zeilenwerte w;
-        w.jahr = feldText(d, spalten.jahr);
-        w.termin = feldText(d, spalten.termin);
-        if (spalten.kalender >= 0)
-            w.kalender = feldText(d, spalten.kalender);
-        if (spalten.gebiet >= 0)
-            w.gebiet = feldText(d, spalten.gebiet);
-        zeileSchreiben(daten, d, umrechnen(d, w));
+        zeileSchreiben(daten, d, umrechnen(d, zeilenwerte(d)));
     }
 };
 
