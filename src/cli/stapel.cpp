@@ -11,6 +11,7 @@
 
 #include <cstring>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -660,15 +661,119 @@ struct Stapel {
         weiter();
     }
 
-    void meldung(int zeile, const QString &text)
+    // Whether the next message is written; past the first ones it is only
+    // counted, and its text need not be made.
+    bool zaehleMeldung()
     {
         if (meldungen++ >= HoechstensMeldungen) {
             ++verschwiegen;
-            return;
+            return false;
         }
+        return true;
+    }
+    void schreibeMeldung(int zeile, const QString &text, const char *vorsatz = "")
+    {
         if (o.fortschritt)
             err << "\r\033[K";
-        err << "feiertermin-cli: Zeile " << zeile << ": " << text << '\n';
+        err << "feiertermin-cli: Zeile " << zeile << ": " << vorsatz << text << '\n';
+    }
+    void meldung(int zeile, const QString &text)
+    {
+        if (zaehleMeldung())
+            schreibeMeldung(zeile, text);
+    }
+
+    // What a TERMIN read in a year gives a row: its fields, and the notes
+    // that the row says (the calendar's history once a list, the reading's
+    // notes where the row has its date).
+    struct Antwort {
+        Ergebnisse e;
+        QStringList kalenderhinweise, hinweise;
+        QVector<Treffer> treffer; // where asked for: the days, for the check of the row's calendar
+    };
+
+    Antwort antwort(const TerminLesung &l, const QString &wortlaut, int jahreszahl, bool julianisch,
+                    const Gebiet *gebiet, bool mitTreffer = false)
+    {
+        const Jahresauswertung &j = jahr(jahreszahl, julianisch);
+        Einstellungen einstellungen{julianisch, j.osterrechnung, o.gedcom, o.wortlaut};
+        einstellungen.interpretiert = o.interpretiert;
+        einstellungen.gebiet = gebiet;
+        Terminauskunft a = gebiet ? terminAuskunft(l.termin, wortlaut, jahreszahl, *gebiet,
+                                                   gebietsjahr(gebiet, jahreszahl), einstellungen)
+                                  : terminAuskunft(l.termin, wortlaut, j, einstellungen);
+        Stapelfelder f = stapelFelder(a, einstellungen, jahreszahl);
+        Antwort an;
+        if (mitOstern())
+            an.e.ostern = std::move(f.osterrechnung);
+        an.e.fehler = std::move(f.fehler);
+        an.e.ergebnis = std::move(f.ergebnis);
+        an.e.gedcom = std::move(f.gedcom);
+        an.e.phrase = std::move(f.phrase);
+        an.kalenderhinweise = std::move(a.kalenderhinweise);
+        if (an.e.fehler.isEmpty())
+            an.hinweise = std::move(a.hinweise);
+        if (mitTreffer)
+            an.treffer = std::move(a.treffer);
+        return an;
+    }
+
+    // The answers of the (TERMIN, year, calendar) met so far, for the rows
+    // without a territory: a register repeats its Sundays and feasts from
+    // year to year. At most GemerktHoechstens at a time; a list that fills
+    // them with fewer repeats than answers is taken for one whose rows
+    // seldom repeat, and is answered row by row from then on.
+    static constexpr size_t GemerktHoechstens = 1 << 14;
+    struct Merkschluessel {
+        const TerminLesung *lesung;
+        int jahr; // twice the year, plus one for the Julian calendar
+        bool operator==(const Merkschluessel &k) const { return lesung == k.lesung && jahr == k.jahr; }
+    };
+    struct Merkhash {
+        size_t operator()(const Merkschluessel &k) const
+        {
+            return std::hash<const void *>()(k.lesung) ^ (size_t(k.jahr) * 0x9E3779B97F4A7C15ull);
+        }
+    };
+    std::unordered_map<Merkschluessel, Antwort, Merkhash> gemerkt;
+    size_t wiederholt = 0; // answers taken from gemerkt since it was last emptied
+    bool merken = true;
+    Antwort ungemerkt; // the answer of a row while merken is off
+
+    const Antwort &gemerkteAntwort(const TerminLesung &l, const QString &wortlaut, int jahreszahl, bool julianisch)
+    {
+        if (!merken) {
+            ungemerkt = antwort(l, wortlaut, jahreszahl, julianisch, nullptr);
+            return ungemerkt;
+        }
+        const Merkschluessel k{&l, jahreszahl * 2 + (julianisch ? 1 : 0)};
+        const auto it = gemerkt.find(k);
+        if (it != gemerkt.end()) {
+            ++wiederholt;
+            return it->second;
+        }
+        if (gemerkt.size() >= GemerktHoechstens) {
+            merken = wiederholt >= gemerkt.size();
+            gemerkt.clear();
+            wiederholt = 0;
+            if (!merken)
+                return gemerkteAntwort(l, wortlaut, jahreszahl, julianisch);
+        }
+        return gemerkt.emplace(k, antwort(l, wortlaut, jahreszahl, julianisch, nullptr)).first->second;
+    }
+
+    // The notes of the answer for the row on line zeile.
+    void melde(int zeile, const Antwort &a)
+    {
+        for (const QString &h : a.kalenderhinweise)
+            if (!gesagt.contains(h)) {
+                gesagt << h;
+                if (zaehleMeldung())
+                    schreibeMeldung(zeile, h, "Hinweis: ");
+            }
+        for (const QString &h : a.hinweise)
+            if (zaehleMeldung())
+                schreibeMeldung(zeile, h, "Hinweis: ");
     }
 
     // What the conversion reads of a row. The texts of year, TERMIN and
@@ -792,34 +897,23 @@ struct Stapel {
             if (!l.ok()) {
                 e.fehler = l.fehler;
             } else {
-                const Jahresauswertung &j = jahr(jahreszahl, julianisch);
-                Einstellungen einstellungen{julianisch, j.osterrechnung, o.gedcom, o.wortlaut};
-                einstellungen.interpretiert = o.interpretiert;
-                einstellungen.gebiet = gebiet;
-                const Terminauskunft a = gebiet ? terminAuskunft(l.termin, w.termin, jahreszahl, *gebiet,
-                                                                 gebietsjahr(gebiet, jahreszahl), einstellungen)
-                                                : terminAuskunft(l.termin, w.termin, j, einstellungen);
-                Stapelfelder f = stapelFelder(a, einstellungen, jahreszahl);
-                if (mitOstern())
-                    e.ostern = std::move(f.osterrechnung);
-                for (const Treffer &t : a.treffer)
-                    if (pruefen && (kalenderAm(*pruefen, t.tag.datum) == Kalender::Julianisch) != julianisch)
-                        meldung(d.zeile(), QStringLiteral("Hinweis: Die Zeile nennt den ")
-                                               % kalenderName(julianisch ? Kalender::Julianisch : Kalender::Gregorianisch)
-                                               % QStringLiteral("en Kalender; dort galt an dem Tag: ")
-                                               % kalenderGrund(*pruefen, t.tag.datum) % QLatin1Char('.'));
-                for (const QString &h : a.kalenderhinweise)
-                    if (!gesagt.contains(h)) {
-                        gesagt << h;
-                        meldung(d.zeile(), QStringLiteral("Hinweis: ") + h);
-                    }
-                e.fehler = std::move(f.fehler);
-                e.ergebnis = std::move(f.ergebnis);
-                e.gedcom = std::move(f.gedcom);
-                e.phrase = std::move(f.phrase);
-                if (e.fehler.isEmpty())
-                    for (const QString &h : a.hinweise)
-                        meldung(d.zeile(), QStringLiteral("Hinweis: ") + h);
+                if (gebiet || pruefen) {
+                    const Antwort a = antwort(l, w.termin, jahreszahl, julianisch, gebiet, true);
+                    for (const Treffer &t : a.treffer)
+                        if (pruefen && (kalenderAm(*pruefen, t.tag.datum) == Kalender::Julianisch) != julianisch
+                            && zaehleMeldung())
+                            schreibeMeldung(d.zeile(), QStringLiteral("Hinweis: Die Zeile nennt den ")
+                                                           % kalenderName(julianisch ? Kalender::Julianisch
+                                                                                     : Kalender::Gregorianisch)
+                                                           % QStringLiteral("en Kalender; dort galt an dem Tag: ")
+                                                           % kalenderGrund(*pruefen, t.tag.datum) % QLatin1Char('.'));
+                    melde(d.zeile(), a);
+                    e = a.e;
+                } else {
+                    const Antwort &a = gemerkteAntwort(l, w.termin, jahreszahl, julianisch);
+                    melde(d.zeile(), a);
+                    e = a.e;
+                }
             }
         }
         if (!e.fehler.isEmpty()) {
