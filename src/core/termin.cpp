@@ -8,6 +8,7 @@
 #include "feste.h"
 #include "grammatik.h"
 #include "kalender.h"
+#include "textpuffer.h"
 #include "wortschatz.h"
 
 #include <QRegularExpression>
@@ -333,13 +334,36 @@ TerminAufloesung loeseSonntagAuf(const Termin &termin, const Jahresauswertung &j
 
 // The date part of a result line: "17.4.1530 (jul.) - 27.4.1530 (greg.)"
 // for Julian, "17.4.1530" for Gregorian; as the two halves.
+// The halves as they stand in the buffer of sonntagsTexte: [0, n1) and
+// [anfang2, ende) of datum.
+struct Datumshaelften {
+    int n1 = 0, anfang2 = 0, ende = 0;
+};
+Datumshaelften haelften(const Textpuffer &datum, bool isJulianisch)
+{
+    Datumshaelften h{datum.n, datum.n, datum.n};
+    if (!isJulianisch)
+        return h;
+    for (int i = 0; i + 2 < datum.n; ++i)
+        if (datum.text[i] == QLatin1Char(' ') && datum.text[i + 1] == QLatin1Char('-')
+            && datum.text[i + 2] == QLatin1Char(' ')) {
+            h.n1 = i;
+            h.anfang2 = i + 3;
+            return h;
+        }
+    h.n1 = -1; // as QString::left(-1) and mid(2) without " - ": the whole text, and from its third character
+    h.anfang2 = datum.n < 2 ? datum.n : 2;
+    return h;
+}
+
 QPair<QString, QString> datumsTeile(const QDate &tag, bool isJulianisch)
 {
-    const QString zeile = sonntagsErgebnis(QString(), tag, isJulianisch).zeile.mid(2);
+    const Sonntagstexte t = sonntagsTexte(tag, isJulianisch);
+    const Datumshaelften h = haelften(t.datum, isJulianisch);
     if (!isJulianisch)
-        return {zeile, QString()};
-    const int trenner = zeile.indexOf(QLatin1String(" - "));
-    return {zeile.left(trenner), zeile.mid(trenner + 3)};
+        return {t.datum.fertig(), QString()};
+    return {QString(t.datum.text, h.n1 < 0 ? t.datum.n : h.n1),
+            QString(t.datum.text + h.anfang2, h.ende - h.anfang2)};
 }
 
 } // namespace
@@ -491,9 +515,9 @@ Ergebnis terminErgebnis(const TerminTag &tag, bool isJulianisch, GedcomVersion v
 {
     if (tag.genauigkeit == Genauigkeit::Genau)
         return sonntagsErgebnis(tag.name, tag.datum, isJulianisch, version);
-    const Ergebnis von = sonntagsErgebnis(tag.name, tag.datum, isJulianisch, version);
     Ergebnis e;
     if (tag.genauigkeit == Genauigkeit::Zeitraum) {
+        const Ergebnis von = sonntagsErgebnis(tag.name, tag.datum, isJulianisch, version);
         const Ergebnis bis = sonntagsErgebnis(tag.name, tag.bis, isJulianisch, version);
         const QPair<QString, QString> a = datumsTeile(tag.datum, isJulianisch), b = datumsTeile(tag.bis, isJulianisch);
         auto ohneZusatz = [](const QString &s) { return s.section(QLatin1Char(' '), 0, 0); };
@@ -506,11 +530,22 @@ Ergebnis terminErgebnis(const TerminTag &tag, bool isJulianisch, GedcomVersion v
     }
     const char *wort = tag.genauigkeit == Genauigkeit::Etwa ? "etwa " : tag.genauigkeit == Genauigkeit::Vor ? "vor " : "nach ";
     const char *gedcom = tag.genauigkeit == Genauigkeit::Etwa ? "ABT " : tag.genauigkeit == Genauigkeit::Vor ? "BEF " : "AFT ";
-    const QPair<QString, QString> d = datumsTeile(tag.datum, isJulianisch);
-    e.zeile = tag.name % QLatin1String(": ") % QLatin1String(wort) % d.first;
-    if (isJulianisch)
-        e.zeile += QLatin1String(" - ") % QLatin1String(wort) % d.second;
-    e.gedcom = QLatin1String(gedcom) % von.gedcom;
+    const Sonntagstexte t = sonntagsTexte(tag.datum, isJulianisch, version);
+    const Datumshaelften h = haelften(t.datum, isJulianisch);
+    const QLatin1String w(wort);
+    e.zeile.reserve(tag.name.size() + 2 + 2 * w.size() + 3 + t.datum.n);
+    e.zeile += tag.name;
+    e.zeile += QLatin1String(": ");
+    e.zeile += w;
+    e.zeile.append(t.datum.text, h.n1 < 0 ? t.datum.n : h.n1);
+    if (isJulianisch) {
+        e.zeile += QLatin1String(" - ");
+        e.zeile += w;
+        e.zeile.append(t.datum.text + h.anfang2, h.ende - h.anfang2);
+    }
+    e.gedcom.reserve(4 + t.gedcom.n);
+    e.gedcom += QLatin1String(gedcom);
+    t.gedcom.anhaengen(e.gedcom);
     return e;
 }
 
