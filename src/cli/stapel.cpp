@@ -738,14 +738,11 @@ struct Stapel {
     std::unordered_map<Merkschluessel, Antwort, Merkhash> gemerkt;
     size_t wiederholt = 0; // answers taken from gemerkt since it was last emptied
     bool merken = true;
-    Antwort ungemerkt; // the answer of a row while merken is off
+    Antwort ungemerkt; // the answer of the row that gave up merken
 
+    // The answer from gemerkt, or made and kept there; merken must be on.
     const Antwort &gemerkteAntwort(const TerminLesung &l, const QString &wortlaut, int jahreszahl, bool julianisch)
     {
-        if (!merken) {
-            ungemerkt = antwort(l, wortlaut, jahreszahl, julianisch, nullptr);
-            return ungemerkt;
-        }
         const Merkschluessel k{&l, jahreszahl * 2 + (julianisch ? 1 : 0)};
         const auto it = gemerkt.find(k);
         if (it != gemerkt.end()) {
@@ -756,8 +753,10 @@ struct Stapel {
             merken = wiederholt >= gemerkt.size();
             gemerkt.clear();
             wiederholt = 0;
-            if (!merken)
-                return gemerkteAntwort(l, wortlaut, jahreszahl, julianisch);
+            if (!merken) {
+                ungemerkt = antwort(l, wortlaut, jahreszahl, julianisch, nullptr);
+                return ungemerkt;
+            }
         }
         return gemerkt.emplace(k, antwort(l, wortlaut, jahreszahl, julianisch, nullptr)).first->second;
     }
@@ -898,7 +897,7 @@ struct Stapel {
                 e.fehler = l.fehler;
             } else {
                 if (gebiet || pruefen) {
-                    const Antwort a = antwort(l, w.termin, jahreszahl, julianisch, gebiet, true);
+                    Antwort a = antwort(l, w.termin, jahreszahl, julianisch, gebiet, true);
                     for (const Treffer &t : a.treffer)
                         if (pruefen && (kalenderAm(*pruefen, t.tag.datum) == Kalender::Julianisch) != julianisch
                             && zaehleMeldung())
@@ -908,7 +907,11 @@ struct Stapel {
                                                            % QStringLiteral("en Kalender; dort galt an dem Tag: ")
                                                            % kalenderGrund(*pruefen, t.tag.datum) % QLatin1Char('.'));
                     melde(d.zeile(), a);
-                    e = a.e;
+                    e = std::move(a.e);
+                } else if (!merken) {
+                    Antwort a = antwort(l, w.termin, jahreszahl, julianisch, nullptr);
+                    melde(d.zeile(), a);
+                    e = std::move(a.e);
                 } else {
                     const Antwort &a = gemerkteAntwort(l, w.termin, jahreszahl, julianisch);
                     melde(d.zeile(), a);
