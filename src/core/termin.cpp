@@ -68,36 +68,45 @@ const Relation &relation(Bezug b)
 const char *const Wochentage[] = {"Sonntag", "Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag", "Samstag"};
 
 // "3 Tage", "1 Tag", "2 Wochen": a count of TageNach and TageVor as the window writes it.
-void anzahlAnhaengen(QString &s, int tage)
+void anzahlSchreiben(Textpuffer &p, int tage)
 {
     if (tage % 7 == 0 && tage >= 7) {
-        s += QString::number(tage / 7);
-        s += QLatin1String(tage == 7 ? " Woche" : " Wochen");
+        p.zahl(tage / 7);
+        if (tage == 7)
+            p.wort(" Woche");
+        else
+            p.wort(" Wochen");
         return;
     }
-    s += QString::number(tage);
-    s += QLatin1String(tage == 1 ? " Tag" : " Tage");
+    p.zahl(tage);
+    if (tage == 1)
+        p.wort(" Tag");
+    else
+        p.wort(" Tage");
 }
 
 // The relation's text before the anchor's name ("Montag nach", "8 Tage
-// vor", "18. Tag nach"), written into s: every counted day of a batch row
-// names its relation, so no text is built to be replaced.
-void bezugAnhaengen(QString &s, const Termin &t)
+// vor", "18. Tag nach") and the space after it: every counted day of a batch
+// row names its relation, so it is written in a buffer on the stack. The
+// texts of relationen are ASCII and at most 20 characters with the count.
+void bezugSchreiben(Textpuffer &p, const Termin &t)
 {
     for (const char *c = relation(t.bezug).text; *c; ++c) {
         if (c[0] != '%' || (c[1] != '1' && c[1] != 'n')) {
-            s += QLatin1Char(*c);
+            p.zeichen(*c);
             continue;
         }
         if (*++c == '1') {
             if (t.wochentag >= 0 && t.wochentag < 7)
-                s += QLatin1String(Wochentage[t.wochentag]);
+                for (const char *w = Wochentage[t.wochentag]; *w; ++w)
+                    p.zeichen(*w);
         } else if (t.bezug == Bezug::NterTag) {
-            s += QString::number(t.anzahl);
+            p.zahl(t.anzahl);
         } else {
-            anzahlAnhaengen(s, t.anzahl);
+            anzahlSchreiben(p, t.anzahl);
         }
     }
+    p.zeichen(' ');
 }
 
 // The day in its relation to the anchor's day. Weekdays agree in both
@@ -394,19 +403,21 @@ QString terminText(const Termin &termin)
     }
     if (termin.bezug == Bezug::Selbst && !gezaehlt)
         return anker;
-    QString s;
-    s.reserve(48 + anker.size());
-    if (termin.bezug != Bezug::Selbst) {
-        bezugAnhaengen(s, termin);
-        s += QLatin1Char(' ');
-    }
+    Textpuffer vorn; // the relation, and a counted kind's number
+    if (termin.bezug != Bezug::Selbst)
+        bezugSchreiben(vorn, termin);
     if (gezaehlt) {
-        s += QString::number(termin.nummer);
-        s += QLatin1String(". ");
-        s += QLatin1String(gezaehlt);
-    } else {
-        s += anker;
+        vorn.zahl(termin.nummer);
+        vorn.wort(". ");
     }
+    const QLatin1String hinten = gezaehlt ? QLatin1String(gezaehlt) : QLatin1String();
+    QString s(vorn.n + (gezaehlt ? hinten.size() : anker.size()), Qt::Uninitialized);
+    QChar *z = s.data();
+    std::copy(vorn.text, vorn.text + vorn.n, z);
+    if (gezaehlt)
+        std::copy(hinten.data(), hinten.data() + hinten.size(), reinterpret_cast<ushort *>(z + vorn.n));
+    else
+        std::copy(anker.constData(), anker.constData() + anker.size(), z + vorn.n);
     return s;
 }
 
