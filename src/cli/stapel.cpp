@@ -9,6 +9,7 @@
 
 #include <csv.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <unordered_map>
@@ -28,7 +29,15 @@ QTextCodec *windows1252()
 
 bool istAscii(const char *p, int n)
 {
-    for (int i = 0; i < n; ++i)
+    // Eight bytes at a time: every field of every row is asked.
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        quint64 w;
+        std::memcpy(&w, p + i, 8);
+        if (w & 0x8080808080808080ull)
+            return false;
+    }
+    for (; i < n; ++i)
         if (static_cast<unsigned char>(p[i]) >= 0x80)
             return false;
     return true;
@@ -157,14 +166,19 @@ const int FeldBegonnen = 2;       // libcsv's FIELD_BEGUN
 // Where a line ends: at LF, CRLF or a lone CR; the length of that end.
 int zeilenende(const char *a, const char *ende, const char *&stop)
 {
-    for (const char *c = a; c < ende; ++c) {
-        if (*c == '\n') {
-            stop = c;
-            return 1;
+    // Searched in pieces of 256 bytes, so that a list whose lines end in a
+    // lone CR is not searched to its end for an LF at every line.
+    for (const char *c = a; c < ende; c += 256) {
+        const size_t n = size_t(std::min<std::ptrdiff_t>(ende - c, 256));
+        const auto *lf = static_cast<const char *>(std::memchr(c, '\n', n));
+        const auto *cr = static_cast<const char *>(std::memchr(c, '\r', lf ? size_t(lf - c) : n));
+        if (cr) {
+            stop = cr;
+            return cr + 1 < ende && cr[1] == '\n' ? 2 : 1;
         }
-        if (*c == '\r') {
-            stop = c;
-            return c + 1 < ende && c[1] == '\n' ? 2 : 1;
+        if (lf) {
+            stop = lf;
+            return 1;
         }
     }
     stop = ende;
@@ -176,7 +190,9 @@ int zeilenende(const char *a, const char *ende, const char *&stop)
 // records and bytes as libcsv gives, without its state machine a character.
 int liesOhneAnfuehrungszeichen(const QByteArray &daten, int von, int ersteZeile, char trenner, Liste &liste)
 {
-    liste.bytes.reserve(daten.size());
+    // Every field is bytes of the list as they stand: the list itself serves
+    // as the buffer of the fields, shared, not copied.
+    liste.bytes = daten;
     liste.felder.reserve(size_t(daten.size() / 8));
     liste.saetze.reserve(size_t(daten.size() / 24));
     Lesen le{liste};
@@ -195,7 +211,7 @@ int liesOhneAnfuehrungszeichen(const QByteArray &daten, int von, int ersteZeile,
             le.beginnZeile = zeile;
             for (const char *f = a;;) {
                 const auto *t = static_cast<const char *>(std::memchr(f, trenner, size_t(stop - f)));
-                feldGelesen(const_cast<char *>(f), size_t((t ? t : stop) - f), &le);
+                liste.felder.emplace_back(int(f - anfang), int((t ? t : stop) - f));
                 if (!t)
                     break;
                 f = t + 1;
