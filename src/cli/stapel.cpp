@@ -9,6 +9,10 @@
 
 #include <csv.h>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <cstring>
 #include <memory>
@@ -573,7 +577,25 @@ struct Stapel {
         const int n = s.size();
         const auto t = static_cast<unsigned char>(ausgabeTrenner());
         bool quoten = false;
-        for (int i = 0; i < n; ++i) {
+        int i = 0;
+#ifdef __SSE2__
+        // Eight ASCII characters at a time, the bulk of every result line:
+        // their low bytes, and whether one of them asks for quotes.
+        const __m128i hoch = _mm_set1_epi16(short(0xFF80)), null = _mm_setzero_si128();
+        const __m128i mt = _mm_set1_epi16(short(t)), mq = _mm_set1_epi16('"'), mn = _mm_set1_epi16('\n'),
+                      mr = _mm_set1_epi16('\r');
+        for (; i + 8 <= n; i += 8) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(u + i));
+            if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(v, hoch), null)) != 0xFFFF)
+                break;
+            const __m128i q = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(v, mt), _mm_cmpeq_epi16(v, mq)),
+                                           _mm_or_si128(_mm_cmpeq_epi16(v, mn), _mm_cmpeq_epi16(v, mr)));
+            quoten |= _mm_movemask_epi8(q) != 0;
+            _mm_storel_epi64(reinterpret_cast<__m128i *>(p), _mm_packus_epi16(v, v));
+            p += 8;
+        }
+#endif
+        for (; i < n; ++i) {
             const unsigned c = u[i];
             if (c < 0x80) {
                 quoten |= c == t || c == '"' || c == '\n' || c == '\r';
