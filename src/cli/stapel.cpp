@@ -739,7 +739,7 @@ struct Stapel {
         einstellungen.gebiet = gebiet;
         Terminauskunft a = gebiet ? terminAuskunft(l.termin, wortlaut, jahreszahl, *gebiet,
                                                    gebietsjahr(gebiet, jahreszahl), einstellungen)
-                                  : terminAuskunft(l.termin, wortlaut, j, einstellungen);
+                                  : terminAuskunft(l, wortlaut, j, einstellungen);
         Stapelfelder f = stapelFelder(a, einstellungen, jahreszahl);
         Antwort an;
         if (mitOstern())

@@ -442,10 +442,16 @@ TerminLesung leseTermin(const QString &text)
                                          "„Montag nach Judica“.");
         return lesung;
     }
-    return leseNachGrammatik(t, text);
+    lesung = leseNachGrammatik(t, text);
+    if (lesung.ok())
+        lesung.text = terminText(lesung.termin);
+    return lesung;
 }
 
-TerminAufloesung loeseTerminAuf(const Termin &termin, const Jahresauswertung &jahr)
+namespace {
+
+// loeseTerminAuf; name is terminText(termin) where the caller has it.
+TerminAufloesung loese(const Termin &termin, const Jahresauswertung &jahr, const QString *name)
 {
     TerminAufloesung a;
     const bool imBereich = jahr.Jahr >= 1 && jahr.Jahr <= 9999;
@@ -495,11 +501,11 @@ TerminAufloesung loeseTerminAuf(const Termin &termin, const Jahresauswertung &ja
             return a;
     }
     if (termin.bezug != Bezug::Selbst) {
-        const QString name = terminText(termin);
+        const QString text = name ? *name : terminText(termin);
         for (TerminTag &tag : a.tage) {
             tag.datum = verschiebe(tag.datum, termin);
             tag.slot = slotAm(jahr, tag.datum);
-            tag.name = name;
+            tag.name = text;
             tag.genauigkeit = relation(termin.bezug).genauigkeit;
         }
         if (termin.bezug == Bezug::NterTag && !a.tage.isEmpty())
@@ -509,6 +515,18 @@ TerminAufloesung loeseTerminAuf(const Termin &termin, const Jahresauswertung &ja
                               % QLatin1Char('.'));
     }
     return a;
+}
+
+} // namespace
+
+TerminAufloesung loeseTerminAuf(const Termin &termin, const Jahresauswertung &jahr)
+{
+    return loese(termin, jahr, nullptr);
+}
+
+TerminAufloesung loeseTerminAuf(const TerminLesung &lesung, const Jahresauswertung &jahr)
+{
+    return loese(lesung.termin, jahr, &lesung.text);
 }
 
 TerminAufloesung findeTermin(const QString &text, const Jahresauswertung &jahr)
