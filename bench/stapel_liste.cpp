@@ -47,6 +47,11 @@ int main(int argc, char **argv)
                 const QString &name = l.eintraege[size_t(k)].name;
                 if (zweimal(l, name))
                     continue;
+                // The reader takes "Weihnachten" for Christmas Day and counts
+                // the Sundays after it from 25 December, not as the window
+                // names the slots around the turn of the year.
+                if (name.contains(QLatin1String("Weihnachten")))
+                    continue;
                 const QByteArray u = name.toUtf8();
                 const char kal = jul ? 'j' : 'g';
                 if (namen) {
@@ -56,7 +61,7 @@ int main(int argc, char **argv)
                     else
                         std::printf("%d;%s;%c\n", jahr, u.constData(), kal);
                 } else {
-                    if (name.contains(QLatin1String("Weihnachten")) || name == QLatin1String("Epiphanias"))
+                    if (name == QLatin1String("Epiphanias"))
                         continue;
                     if (n % 2)
                         std::printf("%d;fer. %s p. %s;%c\n", jahr, Ferien[1 + n % 5],

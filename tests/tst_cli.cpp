@@ -53,6 +53,7 @@ private slots:
     void stapelSpalten_data();
     void stapelSpalten();
     void stapelMeldungenBegrenzt();
+    void stapelWiederholteZeilen();
     void stapelMitKopfBomCrlfUndFehlern();
     void stapelTrennzeichen_data();
     void stapelTrennzeichen();
@@ -650,6 +651,35 @@ void TstCli::stapelMeldungenBegrenzt()
     QCOMPARE(zeilen.at(20), QStringLiteral("feiertermin-cli: 480 weitere Meldungen stehen nicht hier; die Fehler "
                                            "nennt die Spalte fehler."));
     QCOMPARE(zeilen.at(21), QStringLiteral("feiertermin-cli: 500 von 500 Zeilen ließen sich nicht umrechnen."));
+}
+
+// A register repeats its Sundays and feasts: a row that repeats an earlier
+// one's TERMIN, year and calendar has that row's fields and its own notes,
+// while a note on the calendar's history is said once for the list.
+void TstCli::stapelWiederholteZeilen()
+{
+    QByteArray eingabe = "Jahr;Termin;Kalender\n";
+    for (int i = 0; i < 6; ++i)
+        eingabe += i % 2 ? "1738;der dritte Tag nach Ostern;j\n" : "1738;der dritte Tag nach Ostern;g\n";
+    eingabe += "1500;Judica;g\n1500;Judica;g\n";
+    const Lauf l = starte(args("--stapel"), eingabe);
+    QCOMPARE(l.status, 0);
+    const QStringList zeilen = l.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(zeilen.size(), 9);
+    QVERIFY2(zeilen.at(1).contains(QStringLiteral(";3. Tag nach Ostern/Paschatos: 8.4.1738;8 APR 1738;")),
+             qPrintable(zeilen.at(1)));
+    QVERIFY2(zeilen.at(2).contains(QStringLiteral("(jul.)")), qPrintable(zeilen.at(2)));
+    for (int i = 3; i <= 6; ++i)
+        QCOMPARE(zeilen.at(i), zeilen.at(i - 2));
+    QCOMPARE(zeilen.at(8), zeilen.at(7));
+    for (int zeile = 2; zeile <= 7; ++zeile)
+        QVERIFY2(l.err.contains(QStringLiteral("Zeile %1: Hinweis: Gezählt wie in den Kirchenbüchern").arg(zeile)
+                                + QStringLiteral(", mit dem Tag selbst als erstem Tag: der 2. Tag nach Ostern ist "
+                                                 "Ostermontag. Ohne ihn gezählt wäre es ")
+                                + QLatin1String(zeile % 2 ? "5.4.1738 (jul.)." : "9.4.1738.")),
+                 qPrintable(l.err));
+    QCOMPARE(l.err.count(QStringLiteral("Den gregorianischen Kalender gab es noch nicht")), 1);
+    QVERIFY2(l.err.contains(QStringLiteral("Zeile 8: Hinweis: Den gregorianischen")), qPrintable(l.err));
 }
 
 // What a spreadsheet on Windows exports: byte-order mark, CRLF, semicolons,

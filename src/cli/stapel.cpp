@@ -9,8 +9,14 @@
 
 #include <csv.h>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+#include <algorithm>
 #include <cstring>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -27,7 +33,15 @@ QTextCodec *windows1252()
 
 bool istAscii(const char *p, int n)
 {
-    for (int i = 0; i < n; ++i)
+    // Eight bytes at a time: every field of every row is asked.
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        quint64 w;
+        std::memcpy(&w, p + i, 8);
+        if (w & 0x8080808080808080ull)
+            return false;
+    }
+    for (; i < n; ++i)
         if (static_cast<unsigned char>(p[i]) >= 0x80)
             return false;
     return true;
@@ -156,14 +170,19 @@ const int FeldBegonnen = 2;       // libcsv's FIELD_BEGUN
 // Where a line ends: at LF, CRLF or a lone CR; the length of that end.
 int zeilenende(const char *a, const char *ende, const char *&stop)
 {
-    for (const char *c = a; c < ende; ++c) {
-        if (*c == '\n') {
-            stop = c;
-            return 1;
+    // Searched in pieces of 256 bytes, so that a list whose lines end in a
+    // lone CR is not searched to its end for an LF at every line.
+    for (const char *c = a; c < ende; c += 256) {
+        const size_t n = size_t(std::min<std::ptrdiff_t>(ende - c, 256));
+        const auto *lf = static_cast<const char *>(std::memchr(c, '\n', n));
+        const auto *cr = static_cast<const char *>(std::memchr(c, '\r', lf ? size_t(lf - c) : n));
+        if (cr) {
+            stop = cr;
+            return cr + 1 < ende && cr[1] == '\n' ? 2 : 1;
         }
-        if (*c == '\r') {
-            stop = c;
-            return c + 1 < ende && c[1] == '\n' ? 2 : 1;
+        if (lf) {
+            stop = lf;
+            return 1;
         }
     }
     stop = ende;
@@ -175,7 +194,9 @@ int zeilenende(const char *a, const char *ende, const char *&stop)
 // records and bytes as libcsv gives, without its state machine a character.
 int liesOhneAnfuehrungszeichen(const QByteArray &daten, int von, int ersteZeile, char trenner, Liste &liste)
 {
-    liste.bytes.reserve(daten.size());
+    // Every field is bytes of the list as they stand: the list itself serves
+    // as the buffer of the fields, shared, not copied.
+    liste.bytes = daten;
     liste.felder.reserve(size_t(daten.size() / 8));
     liste.saetze.reserve(size_t(daten.size() / 24));
     Lesen le{liste};
@@ -194,7 +215,7 @@ int liesOhneAnfuehrungszeichen(const QByteArray &daten, int von, int ersteZeile,
             le.beginnZeile = zeile;
             for (const char *f = a;;) {
                 const auto *t = static_cast<const char *>(std::memchr(f, trenner, size_t(stop - f)));
-                feldGelesen(const_cast<char *>(f), size_t((t ? t : stop) - f), &le);
+                liste.felder.emplace_back(int(f - anfang), int((t ? t : stop) - f));
                 if (!t)
                     break;
                 f = t + 1;
@@ -352,6 +373,45 @@ int leseKalender(const QString &text)
         if (k == QLatin1String(g))
             return 0;
     return -1;
+}
+
+// The same for an ASCII text: case, blanks and tabs, a final full stop do
+// not matter. Longer than any of the names (13 letters and a stop) is none.
+int leseKalender(const char *p, int n)
+{
+    char k[16];
+    int m = 0;
+    for (int i = 0; i < n; ++i) {
+        if (p[i] == ' ' || p[i] == '\t')
+            continue;
+        if (m == int(sizeof k))
+            return -1;
+        k[m++] = p[i] >= 'A' && p[i] <= 'Z' ? char(p[i] - 'A' + 'a') : p[i];
+    }
+    if (m > 0 && k[m - 1] == '.')
+        --m;
+    const auto ist = [&](const char *name) { return int(std::strlen(name)) == m && std::memcmp(k, name, size_t(m)) == 0; };
+    for (const char *j : {"j", "jul", "julianisch", "a.st", "alterstil"})
+        if (ist(j))
+            return 1;
+    for (const char *g : {"g", "greg", "gregorianisch", "n.st", "neuerstil"})
+        if (ist(g))
+            return 0;
+    return -1;
+}
+
+// A year from 1 to 9999 written in ASCII digits; else 0.
+int leseJahr(const char *p, int n)
+{
+    if (n < 1 || n > 4)
+        return 0;
+    int jahr = 0;
+    for (int i = 0; i < n; ++i) {
+        if (p[i] < '0' || p[i] > '9')
+            return 0;
+        jahr = jahr * 10 + (p[i] - '0');
+    }
+    return jahr;
 }
 
 // A year from 1 to 9999 written in digits, blanks around allowed; else 0.
@@ -517,7 +577,25 @@ struct Stapel {
         const int n = s.size();
         const auto t = static_cast<unsigned char>(ausgabeTrenner());
         bool quoten = false;
-        for (int i = 0; i < n; ++i) {
+        int i = 0;
+#ifdef __SSE2__
+        // Eight ASCII characters at a time, the bulk of every result line:
+        // their low bytes, and whether one of them asks for quotes.
+        const __m128i hoch = _mm_set1_epi16(short(0xFF80)), null = _mm_setzero_si128();
+        const __m128i mt = _mm_set1_epi16(short(t)), mq = _mm_set1_epi16('"'), mn = _mm_set1_epi16('\n'),
+                      mr = _mm_set1_epi16('\r');
+        for (; i + 8 <= n; i += 8) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(u + i));
+            if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(v, hoch), null)) != 0xFFFF)
+                break;
+            const __m128i q = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(v, mt), _mm_cmpeq_epi16(v, mq)),
+                                           _mm_or_si128(_mm_cmpeq_epi16(v, mn), _mm_cmpeq_epi16(v, mr)));
+            quoten |= _mm_movemask_epi8(q) != 0;
+            _mm_storel_epi64(reinterpret_cast<__m128i *>(p), _mm_packus_epi16(v, v));
+            p += 8;
+        }
+#endif
+        for (; i < n; ++i) {
             const unsigned c = u[i];
             if (c < 0x80) {
                 quoten |= c == t || c == '"' || c == '\n' || c == '\r';
@@ -621,32 +699,199 @@ struct Stapel {
         weiter();
     }
 
-    void meldung(int zeile, const QString &text)
+    // Whether the next message is written; past the first ones it is only
+    // counted, and its text need not be made.
+    bool zaehleMeldung()
     {
         if (meldungen++ >= HoechstensMeldungen) {
             ++verschwiegen;
-            return;
+            return false;
         }
+        return true;
+    }
+    void schreibeMeldung(int zeile, const QString &text, const char *vorsatz = "")
+    {
         if (o.fortschritt)
             err << "\r\033[K";
-        err << "feiertermin-cli: Zeile " << zeile << ": " << text << '\n';
+        err << "feiertermin-cli: Zeile " << zeile << ": " << vorsatz << text << '\n';
+    }
+    void meldung(int zeile, const QString &text)
+    {
+        if (zaehleMeldung())
+            schreibeMeldung(zeile, text);
     }
 
-    // The texts of a row that the conversion reads.
+    // What a TERMIN read in a year gives a row: its fields, and the notes
+    // that the row says (the calendar's history once a list, the reading's
+    // notes where the row has its date).
+    struct Antwort {
+        Ergebnisse e;
+        QStringList kalenderhinweise, hinweise;
+        QVector<Treffer> treffer; // where asked for: the days, for the check of the row's calendar
+    };
+
+    Antwort antwort(const TerminLesung &l, const QString &wortlaut, int jahreszahl, bool julianisch,
+                    const Gebiet *gebiet, bool mitTreffer = false)
+    {
+        const Jahresauswertung &j = jahr(jahreszahl, julianisch);
+        Einstellungen einstellungen{julianisch, j.osterrechnung, o.gedcom, o.wortlaut};
+        einstellungen.interpretiert = o.interpretiert;
+        einstellungen.gebiet = gebiet;
+        Terminauskunft a = gebiet ? terminAuskunft(l.termin, wortlaut, jahreszahl, *gebiet,
+                                                   gebietsjahr(gebiet, jahreszahl), einstellungen)
+                                  : terminAuskunft(l, wortlaut, j, einstellungen);
+        Stapelfelder f = stapelFelder(a, einstellungen, jahreszahl);
+        Antwort an;
+        if (mitOstern())
+            an.e.ostern = std::move(f.osterrechnung);
+        an.e.fehler = std::move(f.fehler);
+        an.e.ergebnis = std::move(f.ergebnis);
+        an.e.gedcom = std::move(f.gedcom);
+        an.e.phrase = std::move(f.phrase);
+        an.kalenderhinweise = std::move(a.kalenderhinweise);
+        if (an.e.fehler.isEmpty())
+            an.hinweise = std::move(a.hinweise);
+        if (mitTreffer)
+            an.treffer = std::move(a.treffer);
+        return an;
+    }
+
+    // The answers of the (TERMIN, year, calendar) met so far, for the rows
+    // without a territory: a register repeats its Sundays and feasts from
+    // year to year. At most GemerktHoechstens at a time; a list that fills
+    // them with fewer repeats than answers is taken for one whose rows
+    // seldom repeat, and is answered row by row from then on.
+    static constexpr size_t GemerktHoechstens = 1 << 14;
+    struct Merkschluessel {
+        const TerminLesung *lesung;
+        int jahr; // twice the year, plus one for the Julian calendar
+        bool operator==(const Merkschluessel &k) const { return lesung == k.lesung && jahr == k.jahr; }
+    };
+    struct Merkhash {
+        size_t operator()(const Merkschluessel &k) const
+        {
+            return std::hash<const void *>()(k.lesung) ^ (size_t(k.jahr) * 0x9E3779B97F4A7C15ull);
+        }
+    };
+    std::unordered_map<Merkschluessel, Antwort, Merkhash> gemerkt;
+    size_t wiederholt = 0; // answers taken from gemerkt since it was last emptied
+    bool merken = true;
+    Antwort ungemerkt; // the answer of the row that gave up merken
+
+    // The answer from gemerkt, or made and kept there; merken must be on.
+    const Antwort &gemerkteAntwort(const TerminLesung &l, const QString &wortlaut, int jahreszahl, bool julianisch)
+    {
+        const Merkschluessel k{&l, jahreszahl * 2 + (julianisch ? 1 : 0)};
+        const auto it = gemerkt.find(k);
+        if (it != gemerkt.end()) {
+            ++wiederholt;
+            return it->second;
+        }
+        if (gemerkt.size() >= GemerktHoechstens) {
+            merken = wiederholt >= gemerkt.size();
+            gemerkt.clear();
+            wiederholt = 0;
+            if (!merken) {
+                ungemerkt = antwort(l, wortlaut, jahreszahl, julianisch, nullptr);
+                return ungemerkt;
+            }
+        }
+        return gemerkt.emplace(k, antwort(l, wortlaut, jahreszahl, julianisch, nullptr)).first->second;
+    }
+
+    // The notes of the answer for the row on line zeile.
+    void melde(int zeile, const Antwort &a)
+    {
+        for (const QString &h : a.kalenderhinweise)
+            if (!gesagt.contains(h)) {
+                gesagt << h;
+                if (zaehleMeldung())
+                    schreibeMeldung(zeile, h, "Hinweis: ");
+            }
+        for (const QString &h : a.hinweise)
+            if (zaehleMeldung())
+                schreibeMeldung(zeile, h, "Hinweis: ");
+    }
+
+    // What the conversion reads of a row. The texts of year, TERMIN and
+    // calendar are made only where a message or the words beside the date
+    // need them: most rows are plain ASCII read straight from their bytes.
     struct Zeilenwerte {
         QString jahr, termin, kalender;
         QString gebiet; // the row's territory, where the list has the column
+        bool mitJahr = false, mitTermin = false, mitKalender = false;
+        int jahreszahl = 0;  // leseJahr of the year's text
+        int kalenderArt = -1; // leseKalender of the calendar's text
     };
+
+    // The field's bytes without the blanks around it, when it is ASCII
+    // throughout (then its text is those bytes, as feldText makes it); false
+    // for a field that must be decoded.
+    bool asciiFeld(const Datensatz &d, int spalte, const char *&a, int &n) const
+    {
+        a = d.daten(spalte);
+        n = d.laenge(spalte);
+        if (!istAscii(a, n))
+            return false;
+        const auto leer = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+        while (n > 0 && leer(*a)) {
+            ++a;
+            --n;
+        }
+        while (n > 0 && leer(a[n - 1]))
+            --n;
+        return true;
+    }
+
+    Zeilenwerte zeilenwerte(const Datensatz &d)
+    {
+        Zeilenwerte w;
+        const char *a = nullptr;
+        int n = 0;
+        if (asciiFeld(d, spalten.jahr, a, n)) {
+            w.jahreszahl = leseJahr(a, n);
+            if (n > 0 && w.jahreszahl < 1)
+                w.jahr = QString::fromLatin1(a, n);
+            w.mitJahr = n > 0;
+        } else {
+            w.jahr = feldText(d, spalten.jahr);
+            w.jahreszahl = leseJahr(w.jahr);
+            w.mitJahr = !w.jahr.isEmpty();
+        }
+        if (asciiFeld(d, spalten.termin, a, n)) {
+            if (o.wortlaut)
+                w.termin = QString::fromLatin1(a, n);
+            w.mitTermin = n > 0;
+        } else {
+            w.termin = feldText(d, spalten.termin);
+            w.mitTermin = !w.termin.isEmpty();
+        }
+        if (spalten.kalender >= 0) {
+            if (asciiFeld(d, spalten.kalender, a, n)) {
+                w.kalenderArt = leseKalender(a, n);
+                if (n > 0 && w.kalenderArt < 0)
+                    w.kalender = QString::fromLatin1(a, n);
+                w.mitKalender = n > 0;
+            } else {
+                w.kalender = feldText(d, spalten.kalender);
+                w.kalenderArt = leseKalender(w.kalender);
+                w.mitKalender = !w.kalender.isEmpty();
+            }
+        }
+        if (spalten.gebiet >= 0)
+            w.gebiet = feldText(d, spalten.gebiet);
+        return w;
+    }
 
     Ergebnisse umrechnen(const Datensatz &d, const Zeilenwerte &w)
     {
         Ergebnisse e;
-        if (w.jahr.isEmpty() && w.termin.isEmpty())
+        if (!w.mitJahr && !w.mitTermin)
             return e; // nothing to convert: a blank row or a row of notes
         ++zeilen;
         bool julianisch = o.isJulianisch;
-        const int jahreszahl = leseJahr(w.jahr);
-        if (w.jahr.isEmpty()) {
+        const int jahreszahl = w.jahreszahl;
+        if (!w.mitJahr) {
             e.fehler = QStringLiteral("Das Jahr fehlt.");
         } else if (jahreszahl < 1) {
             bool ziffern = true;
@@ -655,11 +900,11 @@ struct Stapel {
             e.fehler = QStringLiteral("Ungültiges Jahr „") % w.jahr
                        % (ziffern ? QStringLiteral("“. Das Jahr muss zwischen 1 und 9999 liegen.")
                                   : QStringLiteral("“; erwartet wird eine Zahl von 1 bis 9999."));
-        } else if (w.termin.isEmpty()) {
+        } else if (!w.mitTermin) {
             e.fehler = QStringLiteral("Der TERMIN fehlt.");
         }
-        if (e.fehler.isEmpty() && !w.kalender.isEmpty()) {
-            const int k = leseKalender(w.kalender);
+        if (e.fehler.isEmpty() && w.mitKalender) {
+            const int k = w.kalenderArt;
             if (k < 0)
                 e.fehler = QStringLiteral("Unbekannter Kalender „") % w.kalender
                            % QStringLiteral("“; erlaubt sind j, jul., julianisch, a. St. und alter Stil für den "
@@ -679,7 +924,7 @@ struct Stapel {
         }
         // The row's own calendar says how the register dated: it wins over
         // the territory, which then only checks it.
-        const Gebiet *pruefen = w.kalender.isEmpty() ? nullptr : gebiet;
+        const Gebiet *pruefen = w.mitKalender ? gebiet : nullptr;
         if (pruefen)
             gebiet = nullptr;
         if (e.fehler.isEmpty()) {
@@ -689,34 +934,27 @@ struct Stapel {
             if (!l.ok()) {
                 e.fehler = l.fehler;
             } else {
-                const Jahresauswertung &j = jahr(jahreszahl, julianisch);
-                Einstellungen einstellungen{julianisch, j.osterrechnung, o.gedcom, o.wortlaut};
-                einstellungen.interpretiert = o.interpretiert;
-                einstellungen.gebiet = gebiet;
-                const Terminauskunft a = gebiet ? terminAuskunft(l.termin, w.termin, jahreszahl, *gebiet,
-                                                                 gebietsjahr(gebiet, jahreszahl), einstellungen)
-                                                : terminAuskunft(l.termin, w.termin, j, einstellungen);
-                Stapelfelder f = stapelFelder(a, einstellungen, jahreszahl);
-                if (mitOstern())
-                    e.ostern = std::move(f.osterrechnung);
-                for (const Treffer &t : a.treffer)
-                    if (pruefen && (kalenderAm(*pruefen, t.tag.datum) == Kalender::Julianisch) != julianisch)
-                        meldung(d.zeile(), QStringLiteral("Hinweis: Die Zeile nennt den ")
-                                               % kalenderName(julianisch ? Kalender::Julianisch : Kalender::Gregorianisch)
-                                               % QStringLiteral("en Kalender; dort galt an dem Tag: ")
-                                               % kalenderGrund(*pruefen, t.tag.datum) % QLatin1Char('.'));
-                for (const QString &h : a.kalenderhinweise)
-                    if (!gesagt.contains(h)) {
-                        gesagt << h;
-                        meldung(d.zeile(), QStringLiteral("Hinweis: ") + h);
-                    }
-                e.fehler = std::move(f.fehler);
-                e.ergebnis = std::move(f.ergebnis);
-                e.gedcom = std::move(f.gedcom);
-                e.phrase = std::move(f.phrase);
-                if (e.fehler.isEmpty())
-                    for (const QString &h : a.hinweise)
-                        meldung(d.zeile(), QStringLiteral("Hinweis: ") + h);
+                if (gebiet || pruefen) {
+                    Antwort a = antwort(l, w.termin, jahreszahl, julianisch, gebiet, true);
+                    for (const Treffer &t : a.treffer)
+                        if (pruefen && (kalenderAm(*pruefen, t.tag.datum) == Kalender::Julianisch) != julianisch
+                            && zaehleMeldung())
+                            schreibeMeldung(d.zeile(), QStringLiteral("Hinweis: Die Zeile nennt den ")
+                                                           % kalenderName(julianisch ? Kalender::Julianisch
+                                                                                     : Kalender::Gregorianisch)
+                                                           % QStringLiteral("en Kalender; dort galt an dem Tag: ")
+                                                           % kalenderGrund(*pruefen, t.tag.datum) % QLatin1Char('.'));
+                    melde(d.zeile(), a);
+                    e = std::move(a.e);
+                } else if (!merken) {
+                    Antwort a = antwort(l, w.termin, jahreszahl, julianisch, nullptr);
+                    melde(d.zeile(), a);
+                    e = std::move(a.e);
+                } else {
+                    const Antwort &a = gemerkteAntwort(l, w.termin, jahreszahl, julianisch);
+                    melde(d.zeile(), a);
+                    e = a.e;
+                }
             }
         }
         if (!e.fehler.isEmpty()) {
@@ -740,14 +978,7 @@ struct Stapel {
             zeileSchreiben(daten, d, Ergebnisse());
             return;
         }
-        Zeilenwerte w;
-        w.jahr = feldText(d, spalten.jahr);
-        w.termin = feldText(d, spalten.termin);
-        if (spalten.kalender >= 0)
-            w.kalender = feldText(d, spalten.kalender);
-        if (spalten.gebiet >= 0)
-            w.gebiet = feldText(d, spalten.gebiet);
-        zeileSchreiben(daten, d, umrechnen(d, w));
+        zeileSchreiben(daten, d, umrechnen(d, zeilenwerte(d)));
     }
 };
 

@@ -65,7 +65,9 @@ QStringList kalenderhinweise(const Termin &termin, const Jahresauswertung &jahr,
         h << vorGregor();
     if (spaet)
         h << julianischNach1752();
+    // Years without a row of their own keep the Gregorian Easter.
     if (!jahr.isJulianisch && jahr.osterrechnung == Osterrechnung::Kalender
+        && hatEigenesOstern(Osterrechnung::Evangelisch, jahr.Jahr)
         && osterDatum(jahr.Jahr, false, Osterrechnung::Evangelisch) != jahr.EasterDate) {
         const TerminAufloesung evangelisch = loeseTerminAuf(termin, werteJahrAus(jahr.Jahr, false, Osterrechnung::Evangelisch));
         bool anders = !evangelisch.ok() || evangelisch.tage.size() != treffer.size();
@@ -141,13 +143,17 @@ QString osterrechnungName(Osterrechnung regel, bool isJulianisch)
                                                 : QStringLiteral("gregorianisch");
 }
 
-Terminauskunft terminAuskunft(const Termin &termin, const QString &wortlaut, const Jahresauswertung &jahr,
-                              const Einstellungen &einstellungen)
+namespace {
+
+// terminAuskunft in a year; lesung where the caller read the text (then its
+// Termin is termin).
+Terminauskunft auskunftImJahr(const Termin &termin, const TerminLesung *lesung, const QString &wortlaut,
+                              const Jahresauswertung &jahr, const Einstellungen &einstellungen)
 {
     Terminauskunft a;
     a.gelesen = true;
     a.osterrechnung = jahr.osterrechnung;
-    TerminAufloesung t = loeseTerminAuf(termin, jahr);
+    TerminAufloesung t = lesung ? loeseTerminAuf(*lesung, jahr) : loeseTerminAuf(termin, jahr);
     if (!t.ok()) {
         a.fehler = t.fehler;
         return a;
@@ -172,6 +178,20 @@ Terminauskunft terminAuskunft(const Termin &termin, const QString &wortlaut, con
     }
     a.kalenderhinweise = kalenderhinweise(termin, jahr, a.treffer);
     return a;
+}
+
+} // namespace
+
+Terminauskunft terminAuskunft(const Termin &termin, const QString &wortlaut, const Jahresauswertung &jahr,
+                              const Einstellungen &einstellungen)
+{
+    return auskunftImJahr(termin, nullptr, wortlaut, jahr, einstellungen);
+}
+
+Terminauskunft terminAuskunft(const TerminLesung &lesung, const QString &wortlaut, const Jahresauswertung &jahr,
+                              const Einstellungen &einstellungen)
+{
+    return auskunftImJahr(lesung.termin, &lesung, wortlaut, jahr, einstellungen);
 }
 
 Terminauskunft terminAuskunft(const QString &text, int jahr, const Einstellungen &einstellungen)

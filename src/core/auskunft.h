@@ -60,6 +60,8 @@ Terminauskunft terminAuskunft(const QString &text, int jahr, const Einstellungen
 // reads each text and evaluates each year once).
 Terminauskunft terminAuskunft(const Termin &termin, const QString &wortlaut, const Jahresauswertung &jahr,
                               const Einstellungen &einstellungen);
+Terminauskunft terminAuskunft(const TerminLesung &lesung, const QString &wortlaut, const Jahresauswertung &jahr,
+                              const Einstellungen &einstellungen);
 
 // The same in a territory, which picks calendar and Easter of the year: the
 // Sundays and movable feasts from the Easter kept there (both readings where

@@ -330,8 +330,8 @@ Lesart ortsfest(const Tokens &t, int von, int bis)
     for (int v = von; v < bis; ++v) {
         const int o = ws().ortsfest(schluessel(t, v, bis));
         if (o >= 0)
-            return Lesart::fehlerhaft(zitat(ortsfeste().at(o).name) % QStringLiteral(" hat keinen festen Tag: ")
-                                      % ortsfeste().at(o).hinweis);
+            return Lesart::fehlerhaft(QStringLiteral("Der Termin ") % zitat(ortsfeste().at(o).name)
+                                      % QStringLiteral(" hat keinen festen Tag: ") % ortsfeste().at(o).hinweis);
         if (!hat(t, v, RVorwort | RArtikel))
             break;
     }

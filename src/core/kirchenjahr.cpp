@@ -231,6 +231,11 @@ int maerzTag(const QDate &tag, bool isJulianisch)
 
 } // namespace
 
+bool hatEigenesOstern(Osterrechnung regel, int Jahr)
+{
+    return regel != Osterrechnung::Kalender && osterAusnahme(regel, Jahr).isValid();
+}
+
 int osterSonntag(int Jahr, bool isJulianisch, Osterrechnung regel)
 {
     if (regel == Osterrechnung::Kalender || (regel == Osterrechnung::Evangelisch && isJulianisch)
@@ -303,7 +308,10 @@ Jahresauswertung werteJahrAus(int Jahr, bool isJulianisch, Osterrechnung regel)
     return a;
 }
 
-Sonntagstexte sonntagsTexte(const QDate &datum, bool isJulianisch, GedcomVersion version)
+namespace {
+
+// sonntagsTexte, the tool tip only where asked for: a result line needs none.
+Sonntagstexte schreibeSonntagstexte(const QDate &datum, bool isJulianisch, GedcomVersion version, bool mitTooltip)
 {
     Sonntagstexte t;
     if (!datum.isValid()) { // what the string functions give for no day
@@ -313,7 +321,8 @@ Sonntagstexte sonntagsTexte(const QDate &datum, bool isJulianisch, GedcomVersion
     }
     int jahr = 0, monat = 0, tag = 0;
     datum.getDate(&jahr, &monat, &tag);
-    schreibeDatum(t.tooltip, jahr, monat, tag, true);
+    if (mitTooltip)
+        schreibeDatum(t.tooltip, jahr, monat, tag, true);
     bool vorChristus = jahr < 0; // the GEDCOM line's year
     if (isJulianisch) {
         const JulianischesDatum j = julianischesDatum(datum);
@@ -340,10 +349,17 @@ Sonntagstexte sonntagsTexte(const QDate &datum, bool isJulianisch, GedcomVersion
     return t;
 }
 
+} // namespace
+
+Sonntagstexte sonntagsTexte(const QDate &datum, bool isJulianisch, GedcomVersion version)
+{
+    return schreibeSonntagstexte(datum, isJulianisch, version, true);
+}
+
 Ergebnis sonntagsErgebnis(const QString &name, const QDate &datum, bool isJulianisch,
                           GedcomVersion version)
 {
-    const Sonntagstexte t = sonntagsTexte(datum, isJulianisch, version);
+    const Sonntagstexte t = schreibeSonntagstexte(datum, isJulianisch, version, false);
     Ergebnis e;
     e.zeile.reserve(name.size() + 2 + t.datum.n);
     e.zeile += name;

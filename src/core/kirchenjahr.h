@@ -126,6 +126,12 @@ struct Jahresauswertung {
 // for the Swedish Easter counted in the Julian calendar (14 March 1742).
 int osterSonntag(int Jahr, bool isJulianisch, Osterrechnung regel);
 
+// Whether the rule's Easter of the year may differ from the calendar's:
+// data/tabellen/osterregeln.tsv has a row for it (Evangelisch, Schwedisch).
+// False for Osterrechnung::Kalender. A quick test before osterDatum for
+// every row of a list.
+bool hatEigenesOstern(Osterrechnung regel, int Jahr);
+
 // Easter Sunday as a day (Gregorian reckoning); invalid for the year 0.
 QDate osterDatum(int Jahr, bool isJulianisch, Osterrechnung regel = Osterrechnung::Kalender);
 

@@ -8,6 +8,7 @@
 #include "feste.h"
 #include "grammatik.h"
 #include "kalender.h"
+#include "textpuffer.h"
 #include "wortschatz.h"
 
 #include <QRegularExpression>
@@ -25,11 +26,6 @@ constexpr int MaxWoerter = 40;
 QString zitat(const QString &text)
 {
     return QStringLiteral("„") % text % QStringLiteral("“");
-}
-
-QString ordnung(int n, const char *rest)
-{
-    return QString::number(n) % QLatin1String(". ") % QString::fromUtf8(rest);
 }
 
 // --- The relations -----------------------------------------------------------
@@ -70,22 +66,48 @@ const Relation &relation(Bezug b)
     return relationen[0];
 }
 
-QString anzahlText(int tage)
+const char *const Wochentage[] = {"Sonntag", "Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag", "Samstag"};
+
+// "3 Tage", "1 Tag", "2 Wochen": a count of TageNach and TageVor as the window writes it.
+void anzahlSchreiben(Textpuffer &p, int tage)
 {
-    if (tage % 7 == 0 && tage >= 7)
-        return QString::number(tage / 7) % QLatin1String(tage == 7 ? " Woche" : " Wochen");
-    return QString::number(tage) % QLatin1String(tage == 1 ? " Tag" : " Tage");
+    if (tage % 7 == 0 && tage >= 7) {
+        p.zahl(tage / 7);
+        if (tage == 7)
+            p.wort(" Woche");
+        else
+            p.wort(" Wochen");
+        return;
+    }
+    p.zahl(tage);
+    if (tage == 1)
+        p.wort(" Tag");
+    else
+        p.wort(" Tage");
 }
 
-QString bezugText(const Termin &t)
+// The relation's text before the anchor's name ("Montag nach", "8 Tage
+// vor", "18. Tag nach") and the space after it: every counted day of a batch
+// row names its relation, so it is written in a buffer on the stack. The
+// texts of relationen are ASCII and at most 20 characters with the count.
+void bezugSchreiben(Textpuffer &p, const Termin &t)
 {
-    QString s = QString::fromUtf8(relation(t.bezug).text);
-    s.replace(QLatin1String("%1"), wochentagName(t.wochentag));
-    if (t.bezug == Bezug::NterTag)
-        s.replace(QLatin1String("%n"), QString::number(t.anzahl));
-    else
-        s.replace(QLatin1String("%n"), anzahlText(t.anzahl));
-    return s;
+    for (const char *c = relation(t.bezug).text; *c; ++c) {
+        if (c[0] != '%' || (c[1] != '1' && c[1] != 'n')) {
+            p.zeichen(*c);
+            continue;
+        }
+        if (*++c == '1') {
+            if (t.wochentag >= 0 && t.wochentag < 7)
+                for (const char *w = Wochentage[t.wochentag]; *w; ++w)
+                    p.zeichen(*w);
+        } else if (t.bezug == Bezug::NterTag) {
+            p.zahl(t.anzahl);
+        } else {
+            anzahlSchreiben(p, t.anzahl);
+        }
+    }
+    p.zeichen(' ');
 }
 
 // The day in its relation to the anchor's day. Weekdays agree in both
@@ -322,29 +344,62 @@ TerminAufloesung loeseSonntagAuf(const Termin &termin, const Jahresauswertung &j
 
 // The date part of a result line: "17.4.1530 (jul.) - 27.4.1530 (greg.)"
 // for Julian, "17.4.1530" for Gregorian; as the two halves.
+// The halves as they stand in the buffer of sonntagsTexte: [0, n1) and
+// [anfang2, ende) of datum.
+struct Datumshaelften {
+    int n1 = 0, anfang2 = 0, ende = 0;
+};
+Datumshaelften haelften(const Textpuffer &datum, bool isJulianisch)
+{
+    Datumshaelften h{datum.n, datum.n, datum.n};
+    if (!isJulianisch)
+        return h;
+    for (int i = 0; i + 2 < datum.n; ++i)
+        if (datum.text[i] == QLatin1Char(' ') && datum.text[i + 1] == QLatin1Char('-')
+            && datum.text[i + 2] == QLatin1Char(' ')) {
+            h.n1 = i;
+            h.anfang2 = i + 3;
+            return h;
+        }
+    h.n1 = -1; // as QString::left(-1) and mid(2) without " - ": the whole text, and from its third character
+    h.anfang2 = datum.n < 2 ? datum.n : 2;
+    return h;
+}
+
 QPair<QString, QString> datumsTeile(const QDate &tag, bool isJulianisch)
 {
-    const QString zeile = sonntagsErgebnis(QString(), tag, isJulianisch).zeile.mid(2);
+    const Sonntagstexte t = sonntagsTexte(tag, isJulianisch);
+    const Datumshaelften h = haelften(t.datum, isJulianisch);
     if (!isJulianisch)
-        return {zeile, QString()};
-    const int trenner = zeile.indexOf(QLatin1String(" - "));
-    return {zeile.left(trenner), zeile.mid(trenner + 3)};
+        return {t.datum.fertig(), QString()};
+    return {QString(t.datum.text, h.n1 < 0 ? t.datum.n : h.n1),
+            QString(t.datum.text + h.anfang2, h.ende - h.anfang2)};
 }
 
 } // namespace
 
 QString terminText(const Termin &termin)
 {
+    if (termin.bezug == Bezug::Zwischen) {
+        Termin erster = termin;
+        erster.bezug = Bezug::Selbst;
+        erster.bis.reset();
+        return QStringLiteral("zwischen ") % terminText(erster) % QStringLiteral(" und ")
+               % (termin.bis ? terminText(*termin.bis) : QString());
+    }
+    // The anchor's name alone is a shared string; with a relation or a count
+    // the text is written once into a string of its own.
+    const char *gezaehlt = nullptr; // after the count of the counted kinds
     QString anker;
     switch (termin.art) {
     case TerminArt::Sonntag: anker = termin.name.isEmpty() ? sonntagsName(termin.sonntag) : termin.name; break;
-    case TerminArt::NachWeihnachten: anker = ordnung(termin.nummer, "Sonntag nach Weihnachten"); break;
-    case TerminArt::NachEpiphanias: anker = ordnung(termin.nummer, "Sonntag n. Epiphanias"); break;
-    case TerminArt::Fastenzeit: anker = ordnung(termin.nummer, "Sonntag der Fastenzeit"); break;
-    case TerminArt::NachOstern: anker = ordnung(termin.nummer, "Sonntag nach Ostern"); break;
-    case TerminArt::NachPfingsten: anker = ordnung(termin.nummer, "Sonntag nach Pfingsten"); break;
-    case TerminArt::NachTrinitatis: anker = ordnung(termin.nummer, "Sonntag n. Trinitatis"); break;
-    case TerminArt::Advent: anker = ordnung(termin.nummer, "Advent"); break;
+    case TerminArt::NachWeihnachten: gezaehlt = "Sonntag nach Weihnachten"; break;
+    case TerminArt::NachEpiphanias: gezaehlt = "Sonntag n. Epiphanias"; break;
+    case TerminArt::Fastenzeit: gezaehlt = "Sonntag der Fastenzeit"; break;
+    case TerminArt::NachOstern: gezaehlt = "Sonntag nach Ostern"; break;
+    case TerminArt::NachPfingsten: gezaehlt = "Sonntag nach Pfingsten"; break;
+    case TerminArt::NachTrinitatis: gezaehlt = "Sonntag n. Trinitatis"; break;
+    case TerminArt::Advent: gezaehlt = "Advent"; break;
     case TerminArt::Fest:
         if (termin.fest >= 0 && termin.fest < festkalender().size())
             anker = festkalender().at(termin.fest).name;
@@ -354,12 +409,24 @@ QString terminText(const Termin &termin)
             anker = zeitraeume().at(termin.zeitraum).name;
         break;
     }
-    if (termin.bezug == Bezug::Selbst)
+    if (termin.bezug == Bezug::Selbst && !gezaehlt)
         return anker;
-    if (termin.bezug == Bezug::Zwischen)
-        return QStringLiteral("zwischen ") % anker % QStringLiteral(" und ")
-               % (termin.bis ? terminText(*termin.bis) : QString());
-    return bezugText(termin) % QLatin1Char(' ') % anker;
+    Textpuffer vorn; // the relation, and a counted kind's number
+    if (termin.bezug != Bezug::Selbst)
+        bezugSchreiben(vorn, termin);
+    if (gezaehlt) {
+        vorn.zahl(termin.nummer);
+        vorn.wort(". ");
+    }
+    const QLatin1String hinten = gezaehlt ? QLatin1String(gezaehlt) : QLatin1String();
+    QString s(vorn.n + (gezaehlt ? hinten.size() : anker.size()), Qt::Uninitialized);
+    QChar *z = s.data();
+    std::copy(vorn.text, vorn.text + vorn.n, z);
+    if (gezaehlt)
+        std::copy(hinten.data(), hinten.data() + hinten.size(), reinterpret_cast<ushort *>(z + vorn.n));
+    else
+        std::copy(anker.constData(), anker.constData() + anker.size(), z + vorn.n);
+    return s;
 }
 
 TerminLesung leseTermin(const QString &text)
@@ -383,7 +450,10 @@ TerminLesung leseTermin(const QString &text)
                                          "„Montag nach Judica“.");
         return lesung;
     }
-    return leseNachGrammatik(t, text);
+    lesung = leseNachGrammatik(t, text);
+    if (lesung.ok())
+        lesung.text = terminText(lesung.termin);
+    return lesung;
 }
 
 namespace {
@@ -430,9 +500,8 @@ TerminAufloesung loeseZeitraumAuf(const Termin &termin, const Jahresauswertung &
     return a;
 }
 
-} // namespace
-
-TerminAufloesung loeseTerminAuf(const Termin &termin, const Jahresauswertung &jahr)
+// loeseTerminAuf; name is terminText(termin) where the caller has it.
+TerminAufloesung loese(const Termin &termin, const Jahresauswertung &jahr, const QString *name)
 {
     if (termin.bezug == Bezug::Zwischen)
         return loeseZeitraumAuf(termin, jahr);
@@ -484,11 +553,11 @@ TerminAufloesung loeseTerminAuf(const Termin &termin, const Jahresauswertung &ja
             return a;
     }
     if (termin.bezug != Bezug::Selbst) {
-        const QString name = terminText(termin);
+        const QString text = name ? *name : terminText(termin);
         for (TerminTag &tag : a.tage) {
             tag.datum = verschiebe(tag.datum, termin);
             tag.slot = slotAm(jahr, tag.datum);
-            tag.name = name;
+            tag.name = text;
             tag.genauigkeit = relation(termin.bezug).genauigkeit;
         }
         if (termin.bezug == Bezug::NterTag && !a.tage.isEmpty())
@@ -498,6 +567,18 @@ TerminAufloesung loeseTerminAuf(const Termin &termin, const Jahresauswertung &ja
                               % QLatin1Char('.'));
     }
     return a;
+}
+
+} // namespace
+
+TerminAufloesung loeseTerminAuf(const Termin &termin, const Jahresauswertung &jahr)
+{
+    return loese(termin, jahr, nullptr);
+}
+
+TerminAufloesung loeseTerminAuf(const TerminLesung &lesung, const Jahresauswertung &jahr)
+{
+    return loese(lesung.termin, jahr, &lesung.text);
 }
 
 TerminAufloesung findeTermin(const QString &text, const Jahresauswertung &jahr)
@@ -515,9 +596,9 @@ Ergebnis terminErgebnis(const TerminTag &tag, bool isJulianisch, GedcomVersion v
 {
     if (tag.genauigkeit == Genauigkeit::Genau)
         return sonntagsErgebnis(tag.name, tag.datum, isJulianisch, version);
-    const Ergebnis von = sonntagsErgebnis(tag.name, tag.datum, isJulianisch, version);
     Ergebnis e;
     if (tag.genauigkeit == Genauigkeit::Zeitraum) {
+        const Ergebnis von = sonntagsErgebnis(tag.name, tag.datum, isJulianisch, version);
         const Ergebnis bis = sonntagsErgebnis(tag.name, tag.bis, isJulianisch, version);
         const QPair<QString, QString> a = datumsTeile(tag.datum, isJulianisch), b = datumsTeile(tag.bis, isJulianisch);
         auto ohneZusatz = [](const QString &s) { return s.section(QLatin1Char(' '), 0, 0); };
@@ -530,11 +611,22 @@ Ergebnis terminErgebnis(const TerminTag &tag, bool isJulianisch, GedcomVersion v
     }
     const char *wort = tag.genauigkeit == Genauigkeit::Etwa ? "etwa " : tag.genauigkeit == Genauigkeit::Vor ? "vor " : "nach ";
     const char *gedcom = tag.genauigkeit == Genauigkeit::Etwa ? "ABT " : tag.genauigkeit == Genauigkeit::Vor ? "BEF " : "AFT ";
-    const QPair<QString, QString> d = datumsTeile(tag.datum, isJulianisch);
-    e.zeile = tag.name % QLatin1String(": ") % QLatin1String(wort) % d.first;
-    if (isJulianisch)
-        e.zeile += QLatin1String(" - ") % QLatin1String(wort) % d.second;
-    e.gedcom = QLatin1String(gedcom) % von.gedcom;
+    const Sonntagstexte t = sonntagsTexte(tag.datum, isJulianisch, version);
+    const Datumshaelften h = haelften(t.datum, isJulianisch);
+    const QLatin1String w(wort);
+    e.zeile.reserve(tag.name.size() + 2 + 2 * w.size() + 3 + t.datum.n);
+    e.zeile += tag.name;
+    e.zeile += QLatin1String(": ");
+    e.zeile += w;
+    e.zeile.append(t.datum.text, h.n1 < 0 ? t.datum.n : h.n1);
+    if (isJulianisch) {
+        e.zeile += QLatin1String(" - ");
+        e.zeile += w;
+        e.zeile.append(t.datum.text + h.anfang2, h.ende - h.anfang2);
+    }
+    e.gedcom.reserve(4 + t.gedcom.n);
+    e.gedcom += QLatin1String(gedcom);
+    t.gedcom.anhaengen(e.gedcom);
     return e;
 }
 
@@ -542,9 +634,7 @@ Ergebnis terminErgebnis(const TerminTag &tag, bool isJulianisch, GedcomVersion v
 
 QString wochentagName(int wochentag)
 {
-    static const char *const namen[] = {"Sonntag", "Montag", "Dienstag", "Mittwoch",
-                                        "Donnerstag", "Freitag", "Samstag"};
-    return wochentag >= 0 && wochentag < 7 ? QString::fromLatin1(namen[wochentag]) : QString();
+    return wochentag >= 0 && wochentag < 7 ? QString::fromLatin1(Wochentage[wochentag]) : QString();
 }
 
 DatumLesung leseDatum(const QString &text, bool isJulianisch)

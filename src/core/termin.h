@@ -92,6 +92,7 @@ struct TerminLesung {
     QString fehler;          // empty when the text was understood; else the
                              // whole message, suggestions included
     QStringList vorschlaege; // the closest known names, best first
+    QString text;            // terminText(termin) when understood: the name its days carry
     bool ok() const { return fehler.isEmpty(); }
 };
 
@@ -142,6 +143,11 @@ struct TerminAufloesung {
 // from the year's feast or Sunday; movable feasts follow the year's Easter
 // (Jahresauswertung::osterrechnung).
 TerminAufloesung loeseTerminAuf(const Termin &termin, const Jahresauswertung &jahr);
+
+// The same for a Termin read once and resolved in many years (the batch
+// mode): its text, terminText(termin) as TerminLesung::text has it, is not
+// made again for every year.
+TerminAufloesung loeseTerminAuf(const TerminLesung &lesung, const Jahresauswertung &jahr);
 
 // Both steps; a text that cannot be read gives its reading error.
 TerminAufloesung findeTermin(const QString &text, const Jahresauswertung &jahr);
