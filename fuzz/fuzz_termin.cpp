@@ -230,8 +230,9 @@ qint64 verschoben(qint64 anker, const Termin &t)
     case Bezug::NterTag: return anker + t.anzahl - 1; // the anchor is the first day
     case Bezug::Um:
     case Bezug::Vor:
-    case Bezug::Nach: return anker; // vague, but about that day
-    case Bezug::Zwischen: return anker; // the period's first day
+    case Bezug::Nach:     // vague, but about that day
+    case Bezug::Zwischen: // the period's first day
+        return anker;
     }
     return anker;
 }

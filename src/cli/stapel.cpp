@@ -14,6 +14,7 @@
 #endif
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <memory>
 #include <unordered_map>
@@ -445,8 +446,11 @@ struct Stapel {
     QByteArray puffer;
     std::unique_ptr<QTextDecoder> decoder; // output without a device: the text of the bytes
 
-    std::vector<std::unique_ptr<Jahresauswertung>> jahre =
-        std::vector<std::unique_ptr<Jahresauswertung>>(2 * 10000);
+    // Each year's evaluation once, in blocks of a century made on first use:
+    // a short list touches one or two, a long one finds a year in two steps.
+    static constexpr int Jahrhundert = 100;
+    using Jahrhundertblock = std::array<std::unique_ptr<Jahresauswertung>, 2 * Jahrhundert>;
+    std::array<std::unique_ptr<Jahrhundertblock>, 10000 / Jahrhundert> jahre;
     QHash<QByteArray, TerminLesung> lesungen;
     QHash<QString, GebietSuche> gebiete; // the territory column's texts, looked up once
     QHash<QPair<const Gebiet *, int>, Gebietsjahr> gebietsjahre; // each territory's year laid out once
@@ -454,7 +458,7 @@ struct Stapel {
 
     Stapel(const StapelOptionen &opt, QTextStream &o_, QTextStream &e) : o(opt), out(o_), err(e)
     {
-        puffer.reserve(Stueck + 4096);
+        puffer.reserve(1 << 16); // grows to Stueck with a long list
     }
     ~Stapel() { schreibe(); }
     Stapel(const Stapel &) = delete;
@@ -487,7 +491,10 @@ struct Stapel {
 
     const Jahresauswertung &jahr(int j, bool julianisch)
     {
-        std::unique_ptr<Jahresauswertung> &a = jahre[size_t(j) * 2 + (julianisch ? 1 : 0)];
+        std::unique_ptr<Jahrhundertblock> &block = jahre[size_t(j / Jahrhundert)];
+        if (!block)
+            block = std::make_unique<Jahrhundertblock>();
+        std::unique_ptr<Jahresauswertung> &a = (*block)[size_t(j % Jahrhundert) * 2 + (julianisch ? 1 : 0)];
         if (!a)
             a = std::make_unique<Jahresauswertung>(werteJahrAus(j, julianisch, o.regel));
         return *a;
