@@ -2,6 +2,7 @@
 
 #include "feste.h"
 #include "tsv.h"
+#include "wortschatz_roh.h"
 
 #include <QStringBuilder>
 
@@ -320,6 +321,17 @@ const QVector<int> &Wortschatz::namenMitAnfang(const QString &dreiBuchstaben) co
     const QHash<QString, QVector<int>> &anfaenge = suchhilfen().anfaenge;
     const auto it = anfaenge.constFind(dreiBuchstaben);
     return it == anfaenge.cend() ? keine : *it;
+}
+
+int Wortschatz::name(const QString &schluessel) const
+{
+    if (!m_namenTabelle)
+        return m_index.value(schluessel, -1);
+    for (std::uint32_t i = rohHash(schluessel) & m_namenMaske;; i = (i + 1) & m_namenMaske) {
+        const int id = m_namenTabelle[i];
+        if (id < 0 || m_namen.at(id).schluessel == schluessel)
+            return id;
+    }
 }
 
 const Wortschatz::Suchhilfen &Wortschatz::suchhilfen() const
@@ -730,6 +742,21 @@ QByteArray Wortschatz::alsQuelltext() const
         q += "},\n";
     }
     q += "    {-1, -1, -1, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0}};\n";
+    // The names' hash table: at most half full, so a probe ends soon.
+    std::uint32_t groesse = 64;
+    while (groesse < 2u * std::uint32_t(m_namen.size()))
+        groesse *= 2;
+    std::vector<int> tabelle(groesse, -1);
+    for (int id = 0; id < m_namen.size(); ++id) {
+        std::uint32_t i = rohHash(m_namen.at(id).schluessel) & (groesse - 1);
+        while (tabelle[i] >= 0)
+            i = (i + 1) & (groesse - 1);
+        tabelle[i] = id;
+    }
+    q += "const int namenTabelleRoh[" + QByteArray::number(groesse) + "] = {";
+    for (std::uint32_t i = 0; i < groesse; ++i)
+        q += (i % 16 ? " " : "\n    ") + QByteArray::number(tabelle[i]) + ",";
+    q += "\n};\n";
     q += "const RohText vokabelnRoh[] = {\n";
     for (const QString &v : m_vokabeln)
         q += "    " + z.verweis(v) + ",\n";

@@ -102,7 +102,7 @@ public:
 
     const QVector<Name> &namen() const { return m_namen; }
     // The name stored under the key, or -1.
-    int name(const QString &schluessel) const { return m_index.value(schluessel, -1); }
+    int name(const QString &schluessel) const;
     // Names whose first word begins with the three letters, for cut-short names.
     const QVector<int> &namenMitAnfang(const QString &dreiBuchstaben) const;
     // The names closest to the key, best first: by edit distance up to a limit,
@@ -154,7 +154,9 @@ private:
     QHash<QString, TerminArt> m_reihen;
     QHash<QString, Zahlwort> m_zahlen;
     QVector<Name> m_namen;
-    QHash<QString, int> m_index;
+    QHash<QString, int> m_index; // built from the tables; the loaded lookups use:
+    const int *m_namenTabelle = nullptr; // ids by rohHash, linear probing, -1 empty
+    std::uint32_t m_namenMaske = 0;      // the table's size - 1
     QHash<QString, int> m_quatember;
     QHash<QString, QVector<int>> m_mehrdeutig;
     QHash<QString, int> m_ortsfeste;

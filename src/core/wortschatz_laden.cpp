@@ -45,7 +45,6 @@ void Wortschatz::lade()
         m_zahlen.insert(text(r->wort), Zahlwort{r->wert, Zahlwort::Art(r->art)});
     const int anzahl = int(sizeof namenRoh / sizeof namenRoh[0]) - 1;
     m_namen.resize(anzahl);
-    m_index.reserve(anzahl);
     for (int i = 0; i < anzahl; ++i) {
         const RohName &r = namenRoh[i];
         Name &n = m_namen[i];
@@ -62,9 +61,10 @@ void Wortschatz::lade()
         t.sonntag = Sonntagskennung{Sonntagsart(r.sonntagsart), r.sonntagsnummer};
         t.anzahl = r.anzahl;
         t.zeitraum = r.zeitraum;
-        m_index.insert(n.schluessel, i);
     }
     for (const RohText *v = vokabelnRoh; *v >= 0; ++v)
         m_vokabeln.append(text(*v));
     m_christtag = christtagRoh;
+    m_namenTabelle = namenTabelleRoh;
+    m_namenMaske = std::uint32_t(sizeof namenTabelleRoh / sizeof namenTabelleRoh[0]) - 1;
 }

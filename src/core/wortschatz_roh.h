@@ -50,3 +50,13 @@ inline QString rohText(const void *texte, RohText t)
     QStringDataPtr p{const_cast<QStringData *>(static_cast<const QStringData *>(daten))};
     return QString(p);
 }
+
+// The hash of a key in the names' table (FNV-1a over its UTF-16 code units),
+// the same when the build writes the table and when a program reads it.
+inline std::uint32_t rohHash(const QString &schluessel)
+{
+    std::uint32_t h = 2166136261u;
+    for (const QChar c : schluessel)
+        h = (h ^ c.unicode()) * 16777619u;
+    return h;
+}
