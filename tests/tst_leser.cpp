@@ -40,6 +40,7 @@ private slots:
     void ablehnungen_data();
     void ablehnungen();
     void langerTextWirdAbgelehnt();
+    void ohneVorschlaege();
     void zeitraumOhneTage_data();
     void zeitraumOhneTage();
 };
@@ -256,6 +257,18 @@ void TstLeser::ablehnungen()
         QCOMPARE(l.vorschlaege, vorschlaege);
     for (const QString &v : l.vorschlaege)
         QVERIFY2(leseTermin(v).ok(), qPrintable(v));
+}
+
+// Asked only whether a text reads, the reader gives the same answer
+// without searching for suggestions.
+void TstLeser::ohneVorschlaege()
+{
+    QVERIFY(!leseTermin(QStringLiteral("Judicca")).vorschlaege.isEmpty());
+    const TerminLesung ohne = leseTermin(QStringLiteral("Judicca"), Vorschlaege::Ohne);
+    QVERIFY(!ohne.ok());
+    QVERIFY(ohne.vorschlaege.isEmpty());
+    QVERIFY(ohne.fehler.startsWith(QStringLiteral("Unbekannter Termin „Judicca“.")));
+    QVERIFY(leseTermin(QStringLiteral("Montag nach Judica"), Vorschlaege::Ohne).ok());
 }
 
 // "zwischen" reads, but the year has no such period.

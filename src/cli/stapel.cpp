@@ -1041,7 +1041,7 @@ QString findeSpalten(const Stapel &s, const Liste &liste, Spalten &spalten, int 
     const Spalten probe = vorgabe.gesetzt() ? vorgabe : Spalten{0, 1, 2, -1};
     const QString jahrFeld = s.feldText(d, probe.jahr);
     const bool daten = (!jahrFeld.isEmpty() && jahrFeld.at(0).isDigit())
-                       || leseTermin(s.feldText(d, probe.termin)).ok();
+                       || leseTermin(s.feldText(d, probe.termin), Vorschlaege::Ohne).ok();
     const int jahr = findeSpalte(kopf, JahrNamen), termin = findeSpalte(kopf, TerminNamen);
     if (vorgabe.gesetzt()) {
         spalten = vorgabe;

@@ -825,7 +825,7 @@ QStringList vorschlaege(const Tokens &t)
 
 } // namespace
 
-TerminLesung leseNachGrammatik(const Tokens &t, const QString &text)
+TerminLesung leseNachGrammatik(const Tokens &t, const QString &text, bool vorschlaegeSuchen)
 {
     TerminLesung lesung;
     auto ergebnis = [&lesung](const Lesart &e) {
@@ -883,9 +883,10 @@ TerminLesung leseNachGrammatik(const Tokens &t, const QString &text)
     if (e.art != Lesart::Keine)
         return ergebnis(e);
     if (fehler.art == Lesart::Fehler)
-        return ergebnis(mitVorschlaegen(fehler, t));
+        return ergebnis(vorschlaegeSuchen ? mitVorschlaegen(fehler, t) : fehler);
 
-    lesung.vorschlaege = vorschlaege(t);
+    if (vorschlaegeSuchen)
+        lesung.vorschlaege = vorschlaege(t);
     lesung.fehler = QStringLiteral("Unbekannter Termin ") % zitat(text.trimmed()) % QLatin1Char('.');
     if (!lesung.vorschlaege.isEmpty())
         lesung.fehler += QStringLiteral(" Meinten Sie ") % aufzaehlung(lesung.vorschlaege, QStringLiteral("oder"))

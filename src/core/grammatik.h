@@ -6,4 +6,4 @@
 #include "termin.h"
 #include "wortschatz.h"
 
-TerminLesung leseNachGrammatik(const QVector<Token> &tokens, const QString &text);
+TerminLesung leseNachGrammatik(const QVector<Token> &tokens, const QString &text, bool vorschlaegeSuchen = true);

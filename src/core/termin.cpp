@@ -429,7 +429,7 @@ QString terminText(const Termin &termin)
     return s;
 }
 
-TerminLesung leseTermin(const QString &text)
+TerminLesung leseTermin(const QString &text, Vorschlaege vorschlaege)
 {
     TerminLesung lesung;
     if (text.size() > MaxZeichen) {
@@ -450,7 +450,7 @@ TerminLesung leseTermin(const QString &text)
                                          "„Montag nach Judica“.");
         return lesung;
     }
-    lesung = leseNachGrammatik(t, text);
+    lesung = leseNachGrammatik(t, text, vorschlaege == Vorschlaege::Mit);
     if (lesung.ok())
         lesung.text = terminText(lesung.termin);
     return lesung;

@@ -112,7 +112,10 @@ struct TerminLesung {
 // standing alone is the Sunday, or the feast in a year without that Sunday;
 // as the anchor of a counted day it is the feast (6 January, 25 December).
 // "Ostern" and "Pfingsten" are the Sundays.
-TerminLesung leseTermin(const QString &text);
+// Vorschlaege::Ohne skips the search for suggestions, for a caller that only
+// asks whether the text reads (the error then names none).
+enum class Vorschlaege { Mit, Ohne };
+TerminLesung leseTermin(const QString &text, Vorschlaege vorschlaege = Vorschlaege::Mit);
 
 // How exactly a TerminTag gives its day, as GEDCOM can say it.
 enum class Genauigkeit {
