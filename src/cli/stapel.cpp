@@ -359,6 +359,11 @@ template <size_t N> int findeSpalte(const QStringList &kopf, const char *const (
     return -1;
 }
 
+// The calendar values as people write them, lower case, without blanks and
+// a final full stop: Julian, then Gregorian.
+const char *const julianischeNamen[] = {"j", "jul", "julianisch", "a.st", "alterstil"};
+const char *const gregorianischeNamen[] = {"g", "greg", "gregorianisch", "n.st", "neuerstil"};
+
 // What a calendar cell says: 1 Julian, 0 Gregorian, -1 unknown.
 int leseKalender(const QString &text)
 {
@@ -367,10 +372,10 @@ int leseKalender(const QString &text)
     k.remove(QLatin1Char('\t'));
     if (k.endsWith(QLatin1Char('.')))
         k.chop(1);
-    for (const char *j : {"j", "jul", "julianisch", "a.st", "alterstil"})
+    for (const char *j : julianischeNamen)
         if (k == QLatin1String(j))
             return 1;
-    for (const char *g : {"g", "greg", "gregorianisch", "n.st", "neuerstil"})
+    for (const char *g : gregorianischeNamen)
         if (k == QLatin1String(g))
             return 0;
     return -1;
@@ -392,10 +397,10 @@ int leseKalender(const char *p, int n)
     if (m > 0 && k[m - 1] == '.')
         --m;
     const auto ist = [&](const char *name) { return int(std::strlen(name)) == m && std::memcmp(k, name, size_t(m)) == 0; };
-    for (const char *j : {"j", "jul", "julianisch", "a.st", "alterstil"})
+    for (const char *j : julianischeNamen)
         if (ist(j))
             return 1;
-    for (const char *g : {"g", "greg", "gregorianisch", "n.st", "neuerstil"})
+    for (const char *g : gregorianischeNamen)
         if (ist(g))
             return 0;
     return -1;

@@ -20,14 +20,6 @@ const char ortsfeste_tsv[] =
 #include "tabellen/ortsfeste.inc"
     ;
 
-QVector<QString> werte(const TsvTabelle &t, int zeile, int spalte)
-{
-    QVector<QString> w;
-    for (const std::string_view v : tsvWerte(t.feld(zeile, spalte)))
-        w.append(QString::fromUtf8(v.data(), static_cast<int>(v.size())));
-    return w;
-}
-
 int zahl(const TsvTabelle &t, int zeile, int spalte)
 {
     bool ok = false;
@@ -68,9 +60,9 @@ QVector<Fest> festeAusTabelle()
         for (const QString &v : {f.latein, f.genitiv})
             if (!v.isEmpty())
                 f.varianten.append(v);
-        f.varianten += werte(t, z, varianten);
-        f.mehrdeutig = werte(t, z, mehrdeutig);
-        f.abweichend = werte(t, z, abweichend);
+        f.varianten += t.werte(z, varianten).toVector();
+        f.mehrdeutig = t.werte(z, mehrdeutig).toVector();
+        f.abweichend = t.werte(z, abweichend).toVector();
         f.quelle = t.text(z, quelle);
         if (f.quelle.isEmpty())
             qFatal("%s:%d: every row names its source", t.dateiname(), t.zeilennummer(z));
@@ -88,7 +80,7 @@ void bewegliche(QVector<Fest> &k)
     const TsvTabelle t(std::string_view(bewegliche_feste, sizeof bewegliche_feste - 1), "bewegliche_feste.tsv");
     const int name = t.spalte("name"), ostern = t.spalte("ostern"), schreibweisen = t.spalte("schreibweisen");
     for (int z = 0; z < t.zeilen(); ++z) {
-        Fest f{t.text(z, name), werte(t, z, schreibweisen), FestArt::Beweglich};
+        Fest f{t.text(z, name), t.werte(z, schreibweisen).toVector(), FestArt::Beweglich};
         f.versatz = zahl(t, z, ostern);
         k.append(f);
     }
@@ -197,7 +189,7 @@ const QVector<Zeitraum> &zeitraeume()
         const int name = t.spalte("zeitraum"), schreibweisen = t.spalte("schreibweisen"), bezug = t.spalte("bezug"),
                   von = t.spalte("von"), bis = t.spalte("bis");
         for (int z = 0; z < t.zeilen(); ++z) {
-            Zeitraum r{t.text(z, name), werte(t, z, schreibweisen)};
+            Zeitraum r{t.text(z, name), t.werte(z, schreibweisen).toVector()};
             r.vonOstern = t.feld(z, bezug) == "Ostern";
             if (r.vonOstern) {
                 r.von = zahl(t, z, von);
@@ -221,7 +213,8 @@ const QVector<Ortsfest> &ortsfeste()
         const TsvTabelle t(std::string_view(ortsfeste_tsv, sizeof ortsfeste_tsv - 1), "ortsfeste.tsv");
         const int name = t.spalte("ortsfest"), schreibweisen = t.spalte("schreibweisen"), hinweis = t.spalte("hinweis");
         for (int z = 0; z < t.zeilen(); ++z)
-            l.append(Ortsfest{t.text(z, name), werte(t, z, schreibweisen), t.text(z, hinweis), t.zeilennummer(z)});
+            l.append(Ortsfest{t.text(z, name), t.werte(z, schreibweisen).toVector(), t.text(z, hinweis),
+                              t.zeilennummer(z)});
         return l;
     }();
     return liste;

@@ -4,12 +4,12 @@
 #include "kalender.h"
 #include "termin.h"
 #include "tsv.h"
+#include "wortschatz.h"
 
 #include <QRegularExpression>
 #include <QStringBuilder>
 
 #include <algorithm>
-#include <array>
 #include <cstdlib>
 #include <limits>
 #include <tuple>
@@ -44,42 +44,6 @@ QString falte(const QString &text)
             s += k;
     }
     return s;
-}
-
-// The edit distance of a and b, or grenze + 1 where it is larger than grenze:
-// the suggestions need it exactly only up to their limit, and a name of the
-// user's (a whole list cell, say) can be far longer than every key.
-int abstand(const QString &a, const QString &b, int grenze)
-{
-    const int n = int(a.size()), m = int(b.size());
-    if (std::abs(n - m) > grenze)
-        return grenze + 1;
-    // One row of the table; keys are short, so it lives on the stack.
-    constexpr int Kurz = 64;
-    std::array<int, Kurz + 1> kurz;
-    std::vector<int> lang;
-    int *zeile = kurz.data();
-    if (m > Kurz) {
-        lang.resize(std::size_t(m) + 1);
-        zeile = lang.data();
-    }
-    const QChar *x = a.constData(), *y = b.constData();
-    for (int j = 0; j <= m; ++j)
-        zeile[j] = j;
-    for (int i = 1; i <= n; ++i) {
-        int diagonal = zeile[0];
-        zeile[0] = i;
-        int kleinste = i;
-        for (int j = 1; j <= m; ++j) {
-            const int oben = zeile[j];
-            zeile[j] = std::min({oben + 1, zeile[j - 1] + 1, diagonal + (x[i - 1] == y[j - 1] ? 0 : 1)});
-            diagonal = oben;
-            kleinste = std::min(kleinste, zeile[j]);
-        }
-        if (kleinste > grenze)
-            return grenze + 1;
-    }
-    return std::min(zeile[m], grenze + 1);
 }
 
 Kalender kalenderBuchstabe(const QString &k, int zeile)
@@ -134,12 +98,6 @@ QVector<Gebiet> leseGebiete()
               sLetzter = t.spalte("letzter_julianischer_tag"), sErster = t.spalte("erster_gregorianischer_tag"),
               sFrueher = t.spalte("fruehere_wechsel"), sOstern = t.spalte("osterregel"),
               sAndere = t.spalte("andere_daten"), sBemerkung = t.spalte("bemerkung"), sQuelle = t.spalte("quelle");
-    auto werte = [&t](int z, int s) {
-        QStringList l;
-        for (std::string_view w : tsvWerte(t.feld(z, s)))
-            l << QString::fromUtf8(w.data(), int(w.size()));
-        return l;
-    };
     QVector<Gebiet> alle;
     for (int z = 0; z < t.zeilen(); ++z) {
         Gebiet g;
@@ -147,14 +105,14 @@ QVector<Gebiet> leseGebiete()
         g.schluessel = t.text(z, sSchluessel);
         g.name = t.text(z, sName);
         g.ort = t.text(z, sOrt);
-        g.aliase = werte(z, sAliase);
+        g.aliase = t.werte(z, sAliase);
         g.konfession = t.text(z, sKonfession);
         g.bemerkung = t.text(z, sBemerkung);
         g.quelle = t.text(z, sQuelle);
         static const QRegularExpression schluesselForm(QStringLiteral("^[a-z0-9]+(-[a-z0-9]+)*$"));
         if (!schluesselForm.match(g.schluessel).hasMatch() || g.ort.isEmpty() || g.quelle.isEmpty())
             qFatal("gebiete.tsv:%d: a key of a-z, 0-9 and hyphens, ort and quelle are required", g.zeile);
-        for (const QString &w : werte(z, sFrueher))
+        for (const QString &w : t.werte(z, sFrueher))
             g.wechsel.append(leseWechsel(w, g.zeile));
         g.wechsel.append(leseWechsel(t.text(z, sLetzter) % QStringLiteral(" j > ") % t.text(z, sErster)
                                          % QStringLiteral(" g"),
@@ -166,7 +124,7 @@ QVector<Gebiet> leseGebiete()
             vorher = g.wechsel[i].neu;
         }
         static const QRegularExpression zeitraum(QStringLiteral("^(\\d{1,4})-(\\d{1,4}) (evangelisch|schwedisch)$"));
-        for (const QString &o : werte(z, sOstern)) {
+        for (const QString &o : t.werte(z, sOstern)) {
             const QRegularExpressionMatch m = zeitraum.match(o);
             if (!m.hasMatch())
                 qFatal("gebiete.tsv:%d: Easter rule %s not understood", g.zeile, qPrintable(o));
@@ -175,7 +133,7 @@ QVector<Gebiet> leseGebiete()
                                                                           : Osterrechnung::Schwedisch});
         }
         static const QRegularExpression anders(QStringLiteral("^(.+ [jgs] > \\S+ [jgs]) \\((.+)\\)$"));
-        for (const QString &a : werte(z, sAndere)) {
+        for (const QString &a : t.werte(z, sAndere)) {
             const QRegularExpressionMatch m = anders.match(a);
             if (!m.hasMatch())
                 qFatal("gebiete.tsv:%d: other date %s not understood", g.zeile, qPrintable(a));
@@ -372,10 +330,10 @@ GebietSuche findeGebiet(const QString &name)
         // A territory that holds the name is ranked by its exact distance;
         // any other counts only within the limit.
         const int bis = enthaelt ? std::numeric_limits<int>::max() - 1 : grenze;
-        int best = abstand(gesucht, f.schluessel, bis);
+        int best = editierabstand(gesucht, f.schluessel, bis);
         int gleich = anfang(f.schluessel);
         for (const QString &a : f.aliase) {
-            const int d = abstand(gesucht, a, bis);
+            const int d = editierabstand(gesucht, a, bis);
             if (d < best || (d == best && anfang(a) > gleich))
                 best = d, gleich = anfang(a);
         }

@@ -98,3 +98,11 @@ std::vector<std::string_view> tsvWerte(std::string_view feld)
     }
     return werte;
 }
+
+QStringList TsvTabelle::werte(int zeile, int spalte) const
+{
+    QStringList l;
+    for (const std::string_view w : tsvWerte(feld(zeile, spalte)))
+        l.append(QString::fromUtf8(w.data(), static_cast<int>(w.size())));
+    return l;
+}

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include <QString>
+#include <QStringList>
 
 class TsvTabelle {
 public:
@@ -29,6 +30,8 @@ public:
     // The field, empty where the row ends early.
     std::string_view feld(int zeile, int spalte) const;
     QString text(int zeile, int spalte) const;
+    // The field's values (split as tsvWerte does), as text.
+    QStringList werte(int zeile, int spalte) const;
     // The line number in the data file, for messages and tests.
     int zeilennummer(int zeile) const { return m_zeilen[static_cast<std::size_t>(zeile)].nummer; }
     const char *dateiname() const { return m_dateiname; }

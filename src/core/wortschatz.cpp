@@ -40,14 +40,6 @@ TsvTabelle tabelle(const char (&text)[N], const char *name)
     return TsvTabelle(std::string_view(text, N - 1), name);
 }
 
-QStringList werte(const TsvTabelle &t, int zeile, int spalte)
-{
-    QStringList l;
-    for (const std::string_view w : tsvWerte(t.feld(zeile, spalte)))
-        l.append(QString::fromUtf8(w.data(), int(w.size())));
-    return l;
-}
-
 const struct {
     const char *name;
     std::uint32_t bit;
@@ -213,16 +205,17 @@ int editierabstand(const QString &a, const QString &b, int grenze)
         lang.resize(std::size_t(b.size()) + 1);
         zeile = lang.data();
     }
+    const QChar *x = a.constData(), *y = b.constData();
     for (int j = 0; j <= b.size(); ++j)
         zeile[j] = j;
     for (int i = 1; i <= a.size(); ++i) {
         int diagonal = zeile[0];
         zeile[0] = i;
         int kleinste = zeile[0];
-        const QChar c = a.at(i - 1);
+        const QChar c = x[i - 1];
         for (int j = 1; j <= b.size(); ++j) {
             const int oben = zeile[j];
-            const int kosten = c == b.at(j - 1) ? 0 : 1;
+            const int kosten = c == y[j - 1] ? 0 : 1;
             zeile[j] = std::min({oben + 1, zeile[j - 1] + 1, diagonal + kosten});
             diagonal = oben;
             kleinste = std::min(kleinste, zeile[j]);
@@ -410,7 +403,7 @@ void Wortschatz::baueAusTabellen()
             if (!bit)
                 m_konflikte.append(QString::fromLatin1(name) % QLatin1Char(':') % QString::number(t.zeilennummer(z))
                                    % QStringLiteral(": unbekannte Rolle"));
-            for (const QString &w : werte(t, z, woerter)) {
+            for (const QString &w : t.werte(z, woerter)) {
                 wortHinzu(w, QString::fromLatin1(name), t.zeilennummer(z), t.text(z, rolle), 0);
                 const QVector<Wort> f = falteWoerter(w);
                 if (f.size() == 1) {
@@ -424,7 +417,7 @@ void Wortschatz::baueAusTabellen()
         const TsvTabelle t = tabelle(wochentage_tsv, "wochentage.tsv");
         const int tag = t.spalte("wochentag"), woerter = t.spalte("woerter");
         for (int z = 0; z < t.zeilen(); ++z)
-            for (const QString &w : werte(t, z, woerter)) {
+            for (const QString &w : t.werte(z, woerter)) {
                 const int wert = t.text(z, tag).toInt();
                 wortHinzu(w, QStringLiteral("wochentage.tsv"), t.zeilennummer(z), QStringLiteral("wochentag"), wert);
                 const QString f = faltSchluessel(w);
@@ -439,7 +432,7 @@ void Wortschatz::baueAusTabellen()
         const int reihe = t.spalte("reihe"), woerter = t.spalte("woerter");
         for (int z = 0; z < t.zeilen(); ++z) {
             const TerminArt art = reiheNach(t.text(z, reihe));
-            for (const QString &w : werte(t, z, woerter)) {
+            for (const QString &w : t.werte(z, woerter)) {
                 wortHinzu(w, QStringLiteral("anker.tsv"), t.zeilennummer(z), QStringLiteral("reihe"), int(art));
                 const QString f = faltSchluessel(w);
                 if (m_reihen.value(f, art) != art)
@@ -459,7 +452,7 @@ void Wortschatz::baueAusTabellen()
             zw.art = t.feld(z, art) == "kardinal" ? Zahlwort::Kardinal
                      : t.feld(z, art) == "zehner" ? Zahlwort::Zehner
                                                   : Zahlwort::Ordnung;
-            for (const QString &w : werte(t, z, woerter)) {
+            for (const QString &w : t.werte(z, woerter)) {
                 wortHinzu(w, QStringLiteral("zahlwoerter.tsv"), t.zeilennummer(z),
                           QStringLiteral("zahl:") + t.text(z, art), zw.wert);
                 const QString f = faltSchluessel(w);
@@ -513,7 +506,7 @@ void Wortschatz::baueAusTabellen()
                                    % QStringLiteral(": unbekannter Sonntag „") % kennung % QStringLiteral("“"));
                 continue;
             }
-            for (const QString &w : werte(t, z, schreibweisen))
+            for (const QString &w : t.werte(z, schreibweisen))
                 nameHinzu(w, termin, QStringLiteral("sonntage.tsv"), t.zeilennummer(z));
         }
     }
@@ -578,7 +571,7 @@ void Wortschatz::baueAusTabellen()
             for (int k = 0; k < katalog.size(); ++k)
                 if (katalog.at(k).name == mittwoch)
                     f = k;
-            for (const QString &w : QStringList{t.text(z, nach)} + werte(t, z, schreibweisen))
+            for (const QString &w : QStringList{t.text(z, nach)} + t.werte(z, schreibweisen))
                 m_quatember.insert(faltSchluessel(w), f);
         }
     }
