@@ -843,12 +843,16 @@ void Lauf::osterHinweis(const QString &text)
 int Lauf::termin(int jahr, const QString &text)
 {
     const Terminauskunft t = terminAuskunft(text, jahr, m_o.einstellungen());
-    if (!t.ok())
-        return umrechnungsfehler(t.fehler);
-    osterHinweis(t.osterhinweis);
+    // A feast's other days are worth knowing also where its own day is
+    // missing (a switch left it out): the notes follow the error.
+    const int status = t.ok() ? 0 : umrechnungsfehler(t.fehler);
+    if (t.ok())
+        osterHinweis(t.osterhinweis);
     for (const QString &h : t.hinweise)
         hinweis(h);
     kalenderhinweise(t.kalenderhinweise);
+    if (!t.ok())
+        return status;
     // With a territory the rule and the calendar go with every hit.
     const bool mitOstern = m_o.evangelisch || m_o.gebiet;
     auto ostern = [&](const Treffer &treffer) {
