@@ -238,6 +238,12 @@ void TstLeser::ablehnungen_data()
     QTest::newRow("Kreuztag, two feasts of the Cross") << "Kreuztag" << "„Kreuzauffindung“ (3.5.) oder „Kreuzerhöhung“ (14.9.)"
                                                        << QStringList{QStringLiteral("Kreuzauffindung"),
                                                                       QStringLiteral("Kreuzerhöhung")};
+    // Karl Borromäus (canonised 1610) shares the short name with Charlemagne.
+    QTest::newRow("Karl is Charlemagne or Borromeo") << "Karl" << "„Karl der Große“ (28.1.) oder „Karl Borromäus“ (4.11.)"
+                                                     << QStringList();
+    QTest::newRow("Felix names all four of its feasts")
+        << "Felicis" << "„Felix in Pincis“ (14.1.), „Nabor und Felix“ (12.7.), „Felix und Adauctus“ (30.8.) oder „Felix und Regula“ (11.9.)"
+        << QStringList();
     QTest::newRow("a counted day needs its anchor") << "8 Tage vor" << "Unbekannter Termin" << QStringList();
     QTest::newRow("a period is no anchor") << "Montag nach den Osterfeiertagen" << "Unbekannter Termin" << QStringList();
     // Each church kept its dedication on its own day: no table has it.
