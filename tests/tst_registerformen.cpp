@@ -165,6 +165,9 @@ void TstRegisterformen::geteilterIntroitusNenntDieSonntage_data()
     // fifth after Trinity (Dominica V post Pentecosten of the missal).
     QTest::newRow("Exaudi Domine") << "Exaudi Domine" << QStringList{QStringLiteral("Exaudi"), QStringLiteral("5. Sonntag nach Trinitatis")};
     QTest::newRow("a shared introit as an anchor") << "feria secunda post Adorate Deum" << adorate;
+    // Missale Romanum 1570: the introit of the Purification too; only "dominica"
+    // chooses the Sunday.
+    QTest::newRow("Suscepimus alone") << "Suscepimus Deus" << QStringList{QStringLiteral("8. Sonntag nach Trinitatis"), QStringLiteral("Mariä Lichtmess")};
 }
 
 void TstRegisterformen::geteilterIntroitusNenntDieSonntage()

@@ -3,7 +3,7 @@
 // a rule or a role of bezugswoerter.tsv / fuellwoerter.tsv; [x] is optional,
 // x* repeats, | separates the forms in the order they are tried.
 //
-//   termin          := oktavZuerst | name | gezaehlterSonntag | introitus
+//   termin          := oktavZuerst | name | geteilterIntroitus | gezaehlterSonntag | introitus
 //                    | zeitraum | quatember | zwischen | gezaehlterTag | bezug
 //                    | wochentagImZeitraum | vage | ortsfest | kuerzung
 //   oktavZuerst     := bezug* oktav ...       "octava" is also the ordinal 8:
@@ -16,6 +16,10 @@
 //                                             with a number or a word for Sunday:
 //                                             "3. So. n. Trin.", "Dom. iiij p. Trin.",
 //                                             "Dom. I Adventus"; im for Advent and Lent
+//   geteilterIntroitus := (vorwort | sonntag | singen)* INTROITUS   introitus.tsv:
+//                                             sung on several days ("Adorate Deum"),
+//                                             refused with them; after a word for
+//                                             Sunday its only Sunday ("dominica Suscepimus")
 //   introitus       := vorwort* sonntag singen+ (NAME of a Sunday)
 //                                             "dominica qua cantatur Laetare"
 //   zeitraum        := zeitraum* ZEITRAUM     "in den Osterfeiertagen"
@@ -25,8 +29,9 @@
 //   gezaehlterTag   := bezug* ZAHL (tag | woche) bezug* (nach | vor) bezug* anker
 //                                             "8 Tage vor Michaelis", "vier Wochen nach
 //                                             Martini", "der achtzehnte Tag nach
-//                                             Weihnachten" (an ordinal counts the
-//                                             anchor as the first day)
+//                                             Weihnachten", "der dritte Tag vor Martini"
+//                                             (an ordinal counts the anchor as the first
+//                                             day); a Roman numeral only before tag or woche
 //                    | bezug* ORDNUNG NAMEtag "am zweiten Ostertage"
 //   bezug           := bezug* relation bezug* anker
 //                    | anker abend | NAMEabend  "Johannis Abend", "Pfingstabend"
@@ -43,7 +48,7 @@
 //   vage            := naehe* (um | vor | nach) (bezug | artikel)* anker
 //                                             "um Michaelis" ABT, "vor Laurentii" BEF,
 //                                             "nach Martini", "bald nach Martini" AFT
-//   anker           := artikel* (name | gezaehlterSonntag | ortsfest | kuerzung)
+//   anker           := artikel* (name | geteilterIntroitus | gezaehlterSonntag | ortsfest | kuerzung)
 //   ortsfest        := (vorwort | artikel)* ORTSFEST   refused with the reason:
 //                                             "Kirchweih", "Montag nach der Kirmes"
 //   kuerzung        := vorwort* WORTANFANG+   each word begins the word of a name;
@@ -55,10 +60,16 @@
 #include "grammatik.h"
 
 #include "feste.h"
+#include "tsv.h"
 
+#include <QHash>
 #include <QStringBuilder>
 
 namespace {
+
+const char introitus_tsv[] =
+#include "tabellen/introitus.inc"
+    ;
 
 using Tokens = QVector<Token>;
 
@@ -153,7 +164,11 @@ bool beinameUnterscheidet(const Tokens &t, int von, int bis, const Termin &gefun
 Lesart name(const Tokens &t, int von, int bis)
 {
     for (int v = von; v < bis; ++v) {
-        const int n = ws().name(schluessel(t, v, bis));
+        const QString s = schluessel(t, v, bis);
+        int n = ws().name(s);
+        // The dative of a compound: "am Michaelistage", "am Reformationsfeste"
+        if (n < 0 && (s.endsWith(QLatin1String("tage")) || s.endsWith(QLatin1String("feste"))))
+            n = ws().name(s.left(s.size() - 1));
         if (n >= 0)
             return Lesart::gelesen(ws().namen().at(n).termin);
         // "Judica-Sonntag", "Martini Tag"
@@ -322,6 +337,72 @@ Lesart kuerzung(const Tokens &t, int von, int bis, const QString &text)
     return Lesart();
 }
 
+// --- geteilterIntroitus ------------------------------------------------------------
+
+// The introits of introitus.tsv, by their folded key: the texts of the days
+// that sing them.
+const QHash<QString, QStringList> &geteilteIntroitus()
+{
+    static const QHash<QString, QStringList> tabelle = [] {
+        QHash<QString, QStringList> h;
+        const TsvTabelle t(introitus_tsv, "introitus.tsv");
+        const int introitus = t.spalte("introitus"), tage = t.spalte("tage");
+        for (int z = 0; z < t.zeilen(); ++z)
+            for (const QString &w : t.werte(z, introitus)) {
+                const Tokens k = zerlege(falteWoerter(w));
+                h.insert(schluessel(k, 0, k.size()), t.werte(z, tage));
+            }
+        return h;
+    }();
+    return tabelle;
+}
+
+// A day of introitus.tsv's column tage, read as the name or counted Sunday it is.
+Lesart geteilterTag(const QString &text)
+{
+    const Tokens k = zerlege(falteWoerter(text));
+    const Lesart n = name(k, 0, k.size());
+    return n.ok() ? n : gezaehlt(k, 0, k.size());
+}
+
+//   geteilterIntroitus := (vorwort | sonntag | singen)* INTROITUS
+// An introit several days sing is refused with its days; after a word for
+// Sunday, a single Sunday among them is read ("dominica Suscepimus").
+Lesart geteilterIntroitus(const Tokens &t, int von, int bis, const QString &text)
+{
+    bool sonntag = false;
+    int i = von;
+    for (; i < bis && hat(t, i, RVorwort | RSonntag | RSingen); ++i)
+        sonntag = sonntag || hat(t, i, RSonntag) || t.at(i).wochentag == 0;
+    if (i >= bis)
+        return Lesart();
+    const auto treffer = geteilteIntroitus().constFind(schluessel(t, i, bis));
+    if (treffer == geteilteIntroitus().constEnd())
+        return Lesart();
+    const QStringList &tage = treffer.value();
+    if (sonntag) {
+        Lesart einziger;
+        int sonntage = 0;
+        for (const QString &tag : tage) {
+            const Lesart l = geteilterTag(tag);
+            if (l.ok() && l.termin.art != TerminArt::Fest) {
+                einziger = l;
+                ++sonntage;
+            }
+        }
+        if (sonntage == 1)
+            return einziger;
+    }
+    QStringList namen;
+    for (const QString &tag : tage)
+        namen.append(zitat(tag));
+    return Lesart::fehlerhaft(QStringLiteral("Mehrdeutiger Termin ") % zitat(text.trimmed())
+                                  % QStringLiteral(": Dieser Introitus wird an mehreren Tagen gesungen: ")
+                                  % kandidatenListe(namen)
+                                  % QStringLiteral("; bitte den Sonntag mit seiner Zahl oder seinem Namen angeben."),
+                              tage);
+}
+
 // --- anker ---------------------------------------------------------------------------
 
 // A day each place kept on its own day ("Kirchweih"): refused with the reason.
@@ -351,7 +432,10 @@ Lesart anker(const Tokens &t, int von, int bis, const QString &text)
         if (!hat(t, v, RArtikel))
             break;
     }
-    Lesart e = gezaehlt(t, von, bis);
+    Lesart e = geteilterIntroitus(t, von, bis, text);
+    if (e.art != Lesart::Keine)
+        return e;
+    e = gezaehlt(t, von, bis);
     if (e.ok())
         return e;
     e = ortsfest(t, von, bis);
@@ -609,7 +693,9 @@ Lesart bezug(const Tokens &t, int von, int bis, const QString &text)
 Lesart gezaehlterTag(const Tokens &t, int von, int bis, const QString &text)
 {
     const int i = ueberspringe(t, von, bis, RBezug | RArtikel);
-    const int n = zahl(t, i, false);
+    // A Roman numeral only right before the word for days or weeks ("xiiij
+    // tage"): alone, "i" and "v" are words of their own.
+    const int n = zahl(t, i, hat(t, i + 1, RTag | RWoche));
     if (n < 0 || i + 1 >= bis)
         return Lesart();
     const bool ordnung = t.at(i).ordnung;
@@ -634,8 +720,10 @@ Lesart gezaehlterTag(const Tokens &t, int von, int bis, const QString &text)
             return bezogen(a, nach ? Bezug::TageNach : Bezug::TageVor, 0, 7 * n, text);
         if (!ordnung)
             return bezogen(a, nach ? Bezug::TageNach : Bezug::TageVor, 0, n, text);
+        // Counted with the anchor as the first day, both ways, as datings
+        // count: "der dritte Tag vor Martini" is 9 November.
         if (!nach)
-            return Lesart(); // "der dritte Tag vor" has no fixed count in the registers
+            return n < 2 ? Lesart() : bezogen(a, Bezug::TageVor, 0, n - 1, text);
         return n == 1 ? bezogen(a, Bezug::TagNach, 0, 0, text) : bezogen(a, Bezug::NterTag, 0, n, text);
     }
     // "am zweiten Ostertage": the anchor counted as the first day.
@@ -847,6 +935,9 @@ TerminLesung leseNachGrammatik(const Tokens &t, const QString &text, bool vorsch
     }
     Lesart e = name(t, 0, n);
     if (e.ok())
+        return ergebnis(e);
+    e = geteilterIntroitus(t, 0, n, text);
+    if (e.art != Lesart::Keine)
         return ergebnis(e);
     Termin termin;
     if (gezaehlterSonntag(t, 0, n, termin) < 0) {
