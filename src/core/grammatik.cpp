@@ -169,6 +169,16 @@ Lesart name(const Tokens &t, int von, int bis)
         // The dative of a compound: "am Michaelistage", "am Reformationsfeste"
         if (n < 0 && (s.endsWith(QLatin1String("tage")) || s.endsWith(QLatin1String("feste"))))
             n = ws().name(s.left(s.size() - 1));
+        // After "am" (an dem) the dative is singular: "am Ostertage" is Easter
+        // Day, where "in den Ostertagen" are the Easter holidays.
+        if (n >= 0 && ws().namen().at(n).termin.art == TerminArt::Zeitraum && s.endsWith(QLatin1String("tage"))) {
+            bool am = false;
+            for (int i = von; i < v; ++i)
+                am = am || t.at(i).text == QLatin1String("am");
+            const int einzahl = am ? ws().name(s.left(s.size() - 1)) : -1;
+            if (einzahl >= 0 && ws().namen().at(einzahl).termin.art != TerminArt::Zeitraum)
+                n = einzahl;
+        }
         if (n >= 0)
             return Lesart::gelesen(ws().namen().at(n).termin);
         // "Judica-Sonntag", "Martini Tag"
@@ -178,7 +188,10 @@ Lesart name(const Tokens &t, int von, int bis)
                 return Lesart::gelesen(ws().namen().at(m).termin);
         }
         for (int e = bis - 1; e > v && hat(t, e, RBeiname); --e) {
-            const int m = ws().name(schluessel(t, v, e));
+            int m = ws().name(schluessel(t, v, e));
+            // "sant Johanns tag des teuffers": the word for day before the epithet
+            if (m < 0 && e - 1 > v && hat(t, e - 1, RSonntag | RTag))
+                m = ws().name(schluessel(t, v, e - 1));
             if (m >= 0) {
                 const Termin &termin = ws().namen().at(m).termin;
                 if (beinameUnterscheidet(t, v, bis, termin))
@@ -231,6 +244,9 @@ int gezaehlterSonntag(const Tokens &t, int von, int bis, Termin &termin)
         } else if (praeposition == Keine && hat(t, i, RIm)) {
             praeposition = Im;
         } else if (w.reihe != TerminArt::Sonntag) {
+            // "am dritten Christtag" counts days, not Sundays
+            if (!sonntag && anzahl >= 0 && w.text.endsWith(QLatin1String("tag")))
+                return i;
             gefunden = true;
             art = w.reihe;
         } else if (!hat(t, i, RFuell)) {
@@ -652,8 +668,8 @@ Lesart bezug(const Tokens &t, int von, int bis, const QString &text)
                 if (a.ok())
                     return bezogen(a, Bezug::Vorabend, 0, 0, text);
             }
-            if (bis - i == 1) {
-                const Lesart a = zusammengesetzt(t.at(i).text, RAbend);
+            if (bis - ueberspringe(t, i, bis, RVorwort) == 1) { // "am heil. Pfingstabend"
+                const Lesart a = zusammengesetzt(t.at(bis - 1).text, RAbend);
                 if (a.ok())
                     return bezogen(a, Bezug::Vorabend, 0, 0, text);
             }
@@ -728,7 +744,11 @@ Lesart gezaehlterTag(const Tokens &t, int von, int bis, const QString &text)
     }
     // "am zweiten Ostertage": the anchor counted as the first day.
     if (ordnung && n >= 2 && n <= 400 && i + 2 == bis) {
-        const Lesart a = zusammengesetzt(t.at(i + 1).text, RTag);
+        Lesart a = zusammengesetzt(t.at(i + 1).text, RTag);
+        if (!a.ok()) // a feast's own word for its day: "am dritten Christtag"
+            a = name(t, i + 1, bis);
+        if (a.ok() && a.termin.art == TerminArt::Zeitraum)
+            a = Lesart();
         if (a.ok())
             return bezogen(a, Bezug::NterTag, 0, n, text);
     }
