@@ -166,18 +166,18 @@ Lesart name(const Tokens &t, int von, int bis)
     for (int v = von; v < bis; ++v) {
         const QString s = schluessel(t, v, bis);
         int n = ws().name(s);
-        // The dative of a compound: "am Michaelistage", "am Reformationsfeste"
-        if (n < 0 && (s.endsWith(QLatin1String("tage")) || s.endsWith(QLatin1String("feste"))))
-            n = ws().name(s.left(s.size() - 1));
-        // After "am" (an dem) the dative is singular: "am Ostertage" is Easter
-        // Day, where "in den Ostertagen" are the Easter holidays.
-        if (n >= 0 && ws().namen().at(n).termin.art == TerminArt::Zeitraum && s.endsWith(QLatin1String("tage"))) {
-            bool am = false;
-            for (int i = von; i < v; ++i)
-                am = am || t.at(i).text == QLatin1String("am");
-            const int einzahl = am ? ws().name(s.left(s.size() - 1)) : -1;
-            if (einzahl >= 0 && ws().namen().at(einzahl).termin.art != TerminArt::Zeitraum)
-                n = einzahl;
+        // After "am", "zum", "dem" the dative is singular: "am Michaelistage",
+        // "am Reformationsfeste"; "am Ostertage" is Easter Day, where "in den
+        // Ostertagen" are the Easter holidays.
+        bool einzahl = false;
+        for (int i = von; i < v; ++i)
+            einzahl = einzahl || t.at(i).text == QLatin1String("am") || t.at(i).text == QLatin1String("zum")
+                      || t.at(i).text == QLatin1String("dem");
+        if (einzahl && (s.endsWith(QLatin1String("tage")) || s.endsWith(QLatin1String("feste")))
+            && (n < 0 || ws().namen().at(n).termin.art == TerminArt::Zeitraum)) {
+            const int m = ws().name(s.left(s.size() - 1));
+            if (m >= 0 && ws().namen().at(m).termin.art != TerminArt::Zeitraum)
+                n = m;
         }
         if (n >= 0)
             return Lesart::gelesen(ws().namen().at(n).termin);
