@@ -161,9 +161,33 @@ bool beinameUnterscheidet(const Tokens &t, int von, int bis, const Termin &gefun
     return false;
 }
 
+// A saint's name in the German genitive of the registers: "sant Barbaren
+// tag", "sant Agnesen tag", "sant Lamprechts tag"; only a fixed feast, and
+// only where the word itself is no name.
+int genitivName(const QString &wort)
+{
+    QStringList stamm;
+    if (wort.endsWith(QLatin1String("en")))
+        stamm << wort.left(wort.size() - 2) << wort.left(wort.size() - 2) + QLatin1Char('a');
+    else if (wort.endsWith(QLatin1Char('s')))
+        stamm << wort.left(wort.size() - 1);
+    for (const QString &s : stamm) {
+        const int n = s.size() >= 3 ? ws().name(s) : -1;
+        if (n >= 0 && ws().namen().at(n).termin.art == TerminArt::Fest)
+            return n;
+    }
+    return -1;
+}
+
 Lesart name(const Tokens &t, int von, int bis)
 {
     for (int v = von; v < bis; ++v) {
+        // one word, or one word and the word for day
+        if ((bis - v == 1 || (bis - v == 2 && hat(t, bis - 1, RTag))) && ws().name(t.at(v).text) < 0) {
+            const int g = genitivName(t.at(v).text);
+            if (g >= 0)
+                return Lesart::gelesen(ws().namen().at(g).termin);
+        }
         const QString s = schluessel(t, v, bis);
         int n = ws().name(s);
         // After "am", "zum", "dem" the dative is singular: "am Michaelistage",
