@@ -133,6 +133,10 @@ void TstRegisterformen::zeile()
         QSKIP(qPrintable(QStringLiteral("nicht gelesen: ") + a.fehler));
     const QString falsch = abweichung(z, a);
     QVERIFY2(falsch.isEmpty(), qPrintable(QStringLiteral("erwartet ") + z.erwartet + QStringLiteral(", ") + falsch));
+    // The name the day is given under reads back to the same day.
+    const TerminAufloesung zurueck = findeTermin(a.tage.first().name, werteJahrAus(z.jahr, z.julianisch));
+    QVERIFY2(zurueck.ok(), qPrintable(a.tage.first().name + QStringLiteral(": ") + zurueck.fehler));
+    QVERIFY2(abweichung(z, zurueck).isEmpty(), qPrintable(a.tage.first().name));
 }
 
 void TstRegisterformen::neunVonZehnGelesen()

@@ -106,7 +106,9 @@ ph/f, th/t, ae/e und c/t vor i und Vokal („tercia“, „tertia“) zählen ni
                     ante Palmarum“; der Tag danach oder davor: „in crastino
                     Martini“, „Tag vor Neujahr“; der Vorabend: „in vigilia
                     Pentecostes“, „in profesto Martini“, „Pfingstabend“,
-                    „Johannis Abend“; die Oktav: „in octava Epiphaniae“;
+                    „Johannis Abend“; die Oktav: „in octava Epiphaniae“,
+                    die eines Sonntags ist der Sonntag danach: „dominica post
+                    octavas Pasche“ (Misericordias Domini);
                     gezählte Tage: „8 Tage vor Michaelis“, „vier Wochen nach
                     Martini“; mit einer Ordnungszahl zählt der Tag selbst als
                     erster: „der achtzehnte Tag nach Weihnachten“ (11.1.),

@@ -48,7 +48,8 @@
 //   vage            := naehe* (um | vor | nach) (bezug | artikel)* anker
 //                                             "um Michaelis" ABT, "vor Laurentii" BEF,
 //                                             "nach Martini", "bald nach Martini" AFT
-//   anker           := artikel* (name | geteilterIntroitus | gezaehlterSonntag | ortsfest | kuerzung)
+//   anker           := oktav bezug* anker       of a Sunday: the Sunday after it
+//                    | artikel* (name | geteilterIntroitus | gezaehlterSonntag | ortsfest | kuerzung)
 //   ortsfest        := (vorwort | artikel)* ORTSFEST   refused with the reason:
 //                                             "Kirchweih", "Montag nach der Kirmes"
 //   kuerzung        := vorwort* WORTANFANG+   each word begins the word of a name;
@@ -463,6 +464,19 @@ Lesart anker(const Tokens &t, int von, int bis, const QString &text)
 {
     if (von >= bis)
         return Lesart();
+    // "dominica post octavas Pasche": the octave of a Sunday is the Sunday
+    // after it (Quasimodogeniti, Trinitatis). A feast's octave is a day no
+    // Termin names, so a day counted from it stays unread.
+    if (hat(t, von, ROktav)) {
+        const Lesart a = anker(t, ueberspringe(t, von + 1, bis, RBezug | RArtikel), bis, text);
+        Termin sonntag;
+        if (a.ok() && a.termin.art != TerminArt::Fest && a.termin.fest < 0 && a.termin.bezug == Bezug::Selbst) {
+            const Tokens s = zerlege(falteWoerter(QStringLiteral("Sonntag nach ") + terminText(a.termin)));
+            if (gezaehlterSonntag(s, 0, s.size(), sonntag) < 0)
+                return Lesart::gelesen(sonntag);
+        }
+        return Lesart();
+    }
     for (int v = von; v < bis; ++v) {
         Lesart e = name(t, v, bis);
         if (e.ok() && e.termin.art == TerminArt::Zeitraum)
