@@ -119,7 +119,8 @@ ph/f, th/t, ae/e und c/t vor i und Vokal („tercia“, „tertia“) zählen ni
                     die Feiertage.
   Zeiträume         „in den Osterfeiertagen“, „Pfingstfeiertage“,
                     „Weihnachtsfeiertage“, „in der Kreuzwoche“, „Karwoche“,
-                    „in der Woche nach Pfingsten“, „zwischen Ostern und
+                    „in der Woche nach Pfingsten“, „zwischen den zwei
+                    Frauentagen“ (15.8. bis 8.9.), „zwischen Ostern und
                     Pfingsten“, „inter Pascha et Pentecosten“:
                     GEDCOM BET … AND …
   Ungefähr          „um Michaelis“ (ABT), „vor Laurentii“ (BEF), „nach

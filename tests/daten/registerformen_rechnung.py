@@ -303,6 +303,7 @@ R=[
 ("vor Weihnachten",1685,'j',"V(F(12,25))",G+"Nativitas 25.12."),
 ("nach Jacobi",1688,'j',"N(F(7,25))",G+"Jacobus 25.7."),
 ("zwischen Michaelis und Martini",1692,'j',"Z(F(9,29),F(11,11))",G+"Michael 29.9., Martinus 11.11."),
+("zwischen den zweyen Frauentagen",1480,'j',"Z(F(8,15),F(9,8))",GG+"Frauentage: zwischen Mariä Himmelfahrt und Mariä Geburt"),
 ("inter festa Pasche et Penthecostes",1520,'j',"Z(O(0),O(49))",GG+"inter"),
 ("zwischen Ostern und Pfingsten in der Fasten",1521,'j',"REF kein Tag: zwei Angaben widersprechen sich","Registergebrauch"),
 ("am 8ten Tage nach Johannis",1698,'j',"F(7,1)","Registergebrauch: der 8. Tag, Johannis 24.6. als erster"),
