@@ -70,7 +70,7 @@ Betriebsarten:
                       feiertermin-cli --stapel --spalten jahr=B,termin=C kb.csv
 
 TERMIN (Groß- und Kleinschreibung, Umlaute, Satzzeichen, c/k, i/j, y/i,
-ph/f, th/t und ae/e zählen nicht):
+ph/f, th/t, ae/e und c/t vor i und Vokal („tercia“, „tertia“) zählen nicht):
   Sonntage          die Namen des Fensters und jede Hälfte eines Doppelnamens,
                     die üblichen Schreibweisen und lateinischen Formen:
                     „Judica“, „Okuli“, „Quinquagesimae“, „Pfingsten“; gezählte
@@ -80,7 +80,11 @@ ph/f, th/t und ae/e zählen nicht):
                     „Dominica 4 post Pentecosten“, „Dom. I Adventus“, gekürzt
                     „Dom. Sexag.“; nach dem Introitus: „Vocem jucunditatis“,
                     „dominica qua cantatur Laetare“, „am Sonntag als man
-                    singet Oculi“. Gezählt wird wie in den Kirchenbüchern: nach
+                    singet Oculi“; die Sonntage nach Trinitatis nach ihrem
+                    Introitus, gezählt wie in den deutschen Bistümern vor 1570
+                    und den lutherischen Agenden: „Domine in tua misericordia“
+                    (1.), „Factus est Dominus“ (2.) bis „Si iniquitates“
+                    (22.). Gezählt wird wie in den Kirchenbüchern: nach
                     Epiphanias bis Septuagesimae, nach Trinitatis bis zum
                     1. Advent, nach Weihnachten vom 25. Dezember an.
   Feste             deutsch oder lateinisch, auch im Genitiv und mit Beinamen:
@@ -102,14 +106,21 @@ ph/f, th/t und ae/e zählen nicht):
                     ante Palmarum“; der Tag danach oder davor: „in crastino
                     Martini“, „Tag vor Neujahr“; der Vorabend: „in vigilia
                     Pentecostes“, „in profesto Martini“, „Pfingstabend“,
-                    „Johannis Abend“; die Oktav: „in octava Epiphaniae“;
+                    „Johannis Abend“; die Oktav: „in octava Epiphaniae“,
+                    die eines Sonntags ist der Sonntag danach: „dominica post
+                    octavas Pasche“ (Misericordias Domini);
                     gezählte Tage: „8 Tage vor Michaelis“, „vier Wochen nach
                     Martini“; mit einer Ordnungszahl zählt der Tag selbst als
                     erster: „der achtzehnte Tag nach Weihnachten“ (11.1.),
-                    „am zweiten Ostertage“ (Ostermontag).
+                    „am zweiten Ostertage“ (Ostermontag), „am dritten
+                    Christtag“ (27.12.), „der dritte Tag vor Martini“ (9.11.);
+                    römische Zahlen vor Tagen: „xiiij tage nach ostern“.
+                    „am Ostertage“ (Einzahl) ist Ostern, „in den Ostertagen“
+                    die Feiertage.
   Zeiträume         „in den Osterfeiertagen“, „Pfingstfeiertage“,
                     „Weihnachtsfeiertage“, „in der Kreuzwoche“, „Karwoche“,
-                    „in der Woche nach Pfingsten“, „zwischen Ostern und
+                    „in der Woche nach Pfingsten“, „zwischen den zwei
+                    Frauentagen“ (15.8. bis 8.9.), „zwischen Ostern und
                     Pfingsten“, „inter Pascha et Pentecosten“:
                     GEDCOM BET … AND …
   Ungefähr          „um Michaelis“ (ABT), „vor Laurentii“ (BEF), „nach
@@ -120,8 +131,13 @@ ph/f, th/t und ae/e zählen nicht):
                     „nach“, „vor“ und den anderen Wörtern oben immer das Fest.
                     „Ostern“ und „Pfingsten“ sind die Sonntage.
   Abgelehnt         was mehrere Tage meinen kann, mit den Kandidaten: „Luc.“
-                    (Lukas oder Lucia), „Kreuztag“, „Quatember“ ohne Tag;
-                    mit dem Grund, was jeder Ort anders hielt: „Kirchweih“.
+                    (Lukas oder Lucia), „Kreuztag“, „Quatember“ ohne Tag,
+                    ein Introitus mehrerer Sonntage: „Exaudi Domine“ (Exaudi
+                    oder 5. nach Trinitatis), „Adorate Deum“ (3. bis 6. nach
+                    Epiphanias), „Dicit Dominus“, „Suscepimus“ (auch
+                    Lichtmess; nach „dominica“ der 8. nach Trinitatis);
+                    mit dem Grund, was jeder Ort anders hielt: „Kirchweih“,
+                    „Bettag“, „Erntefest“.
 
 Optionen:
   -j, --julianisch       julianischer Kalender (Vorgabe: gregorianisch)

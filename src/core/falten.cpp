@@ -2,7 +2,8 @@
 
 namespace {
 
-// ph, th and ae within one folded word; after umlauts are spelt out.
+// ph, th and ae within one folded word, then t before i and a vowel; after
+// umlauts are spelt out.
 void ersetzePaare(QString &wort)
 {
     QString aus;
@@ -21,6 +22,13 @@ void ersetzePaare(QString &wort)
         }
     }
     wort = aus;
+    // Medieval Latin writes c for t before i and a vowel ("purificacionis",
+    // "Laurencii", "tercia"); c is k already, so t there becomes k too.
+    auto vokal = [](QChar v) { return v == QLatin1Char('a') || v == QLatin1Char('e') || v == QLatin1Char('i')
+                                      || v == QLatin1Char('o') || v == QLatin1Char('u'); };
+    for (int i = 0; i + 2 < wort.size(); ++i)
+        if (wort.at(i) == QLatin1Char('t') && wort.at(i + 1) == QLatin1Char('i') && vokal(wort.at(i + 2)))
+            wort[i] = QLatin1Char('k');
 }
 
 } // namespace

@@ -197,6 +197,7 @@ const QVector<Zeitraum> &zeitraeume()
             } else { // "12-25": month and day
                 r.monat = t.text(z, von).section(QLatin1Char('-'), 0, 0).toInt();
                 r.von = t.text(z, von).section(QLatin1Char('-'), 1, 1).toInt();
+                r.bisMonat = t.text(z, bis).section(QLatin1Char('-'), 0, 0).toInt();
                 r.bis = t.text(z, bis).section(QLatin1Char('-'), 1, 1).toInt();
             }
             l.append(r);
@@ -227,5 +228,5 @@ QPair<QDate, QDate> zeitraumTage(const Zeitraum &zeitraum, int Jahr, bool isJuli
         return {ostern.addDays(zeitraum.von), ostern.addDays(zeitraum.bis)};
     }
     return {tagDesKalenders(Jahr, zeitraum.monat, zeitraum.von, isJulianisch),
-            tagDesKalenders(Jahr, zeitraum.monat, zeitraum.bis, isJulianisch)};
+            tagDesKalenders(Jahr, zeitraum.bisMonat, zeitraum.bis, isJulianisch)};
 }

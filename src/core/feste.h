@@ -68,7 +68,8 @@ struct Zeitraum {
     QVector<QString> varianten; // other spellings
     bool vonOstern = true;      // von and bis count days from Easter Sunday
     int von = 0, bis = 0;       // vonOstern: days from Easter
-    int monat = 0;              // !vonOstern: the days von..bis of this month
+    int monat = 0;              // !vonOstern: von is a day of this month,
+    int bisMonat = 0;           // and bis a day of this one ("08-15" to "09-08")
 };
 
 const QVector<Zeitraum> &zeitraeume();

@@ -3,7 +3,7 @@
 // a rule or a role of bezugswoerter.tsv / fuellwoerter.tsv; [x] is optional,
 // x* repeats, | separates the forms in the order they are tried.
 //
-//   termin          := oktavZuerst | name | gezaehlterSonntag | introitus
+//   termin          := oktavZuerst | name | geteilterIntroitus | gezaehlterSonntag | introitus
 //                    | zeitraum | quatember | zwischen | gezaehlterTag | bezug
 //                    | wochentagImZeitraum | vage | ortsfest | kuerzung
 //   oktavZuerst     := bezug* oktav ...       "octava" is also the ordinal 8:
@@ -16,6 +16,10 @@
 //                                             with a number or a word for Sunday:
 //                                             "3. So. n. Trin.", "Dom. iiij p. Trin.",
 //                                             "Dom. I Adventus"; im for Advent and Lent
+//   geteilterIntroitus := (vorwort | sonntag | singen)* INTROITUS   introitus.tsv:
+//                                             sung on several days ("Adorate Deum"),
+//                                             refused with them; after a word for
+//                                             Sunday its only Sunday ("dominica Suscepimus")
 //   introitus       := vorwort* sonntag singen+ (NAME of a Sunday)
 //                                             "dominica qua cantatur Laetare"
 //   zeitraum        := zeitraum* ZEITRAUM     "in den Osterfeiertagen"
@@ -25,8 +29,9 @@
 //   gezaehlterTag   := bezug* ZAHL (tag | woche) bezug* (nach | vor) bezug* anker
 //                                             "8 Tage vor Michaelis", "vier Wochen nach
 //                                             Martini", "der achtzehnte Tag nach
-//                                             Weihnachten" (an ordinal counts the
-//                                             anchor as the first day)
+//                                             Weihnachten", "der dritte Tag vor Martini"
+//                                             (an ordinal counts the anchor as the first
+//                                             day); a Roman numeral only before tag or woche
 //                    | bezug* ORDNUNG NAMEtag "am zweiten Ostertage"
 //   bezug           := bezug* relation bezug* anker
 //                    | anker abend | NAMEabend  "Johannis Abend", "Pfingstabend"
@@ -43,7 +48,8 @@
 //   vage            := naehe* (um | vor | nach) (bezug | artikel)* anker
 //                                             "um Michaelis" ABT, "vor Laurentii" BEF,
 //                                             "nach Martini", "bald nach Martini" AFT
-//   anker           := artikel* (name | gezaehlterSonntag | ortsfest | kuerzung)
+//   anker           := oktav bezug* anker       of a Sunday: the Sunday after it
+//                    | artikel* (name | geteilterIntroitus | gezaehlterSonntag | ortsfest | kuerzung)
 //   ortsfest        := (vorwort | artikel)* ORTSFEST   refused with the reason:
 //                                             "Kirchweih", "Montag nach der Kirmes"
 //   kuerzung        := vorwort* WORTANFANG+   each word begins the word of a name;
@@ -55,10 +61,16 @@
 #include "grammatik.h"
 
 #include "feste.h"
+#include "tsv.h"
 
+#include <QHash>
 #include <QStringBuilder>
 
 namespace {
+
+const char introitus_tsv[] =
+#include "tabellen/introitus.inc"
+    ;
 
 using Tokens = QVector<Token>;
 
@@ -150,10 +162,48 @@ bool beinameUnterscheidet(const Tokens &t, int von, int bis, const Termin &gefun
     return false;
 }
 
+// A saint's name in the German genitive of the registers: "sant Barbaren
+// tag", "sant Agnesen tag", "sant Lamprechts tag"; only a fixed feast, and
+// only where the word itself is no name.
+int genitivName(const QString &wort)
+{
+    QStringList stamm;
+    if (wort.endsWith(QLatin1String("en")))
+        stamm << wort.left(wort.size() - 2) << wort.left(wort.size() - 2) + QLatin1Char('a');
+    else if (wort.endsWith(QLatin1Char('s')))
+        stamm << wort.left(wort.size() - 1);
+    for (const QString &s : stamm) {
+        const int n = s.size() >= 3 ? ws().name(s) : -1;
+        if (n >= 0 && ws().namen().at(n).termin.art == TerminArt::Fest)
+            return n;
+    }
+    return -1;
+}
+
 Lesart name(const Tokens &t, int von, int bis)
 {
     for (int v = von; v < bis; ++v) {
-        const int n = ws().name(schluessel(t, v, bis));
+        // one word, or one word and the word for day
+        if ((bis - v == 1 || (bis - v == 2 && hat(t, bis - 1, RTag))) && ws().name(t.at(v).text) < 0) {
+            const int g = genitivName(t.at(v).text);
+            if (g >= 0)
+                return Lesart::gelesen(ws().namen().at(g).termin);
+        }
+        const QString s = schluessel(t, v, bis);
+        int n = ws().name(s);
+        // After "am", "zum", "dem" the dative is singular: "am Michaelistage",
+        // "am Reformationsfeste"; "am Ostertage" is Easter Day, where "in den
+        // Ostertagen" are the Easter holidays.
+        bool einzahl = false;
+        for (int i = von; i < v; ++i)
+            einzahl = einzahl || t.at(i).text == QLatin1String("am") || t.at(i).text == QLatin1String("zum")
+                      || t.at(i).text == QLatin1String("dem");
+        if (einzahl && (s.endsWith(QLatin1String("tage")) || s.endsWith(QLatin1String("feste")))
+            && (n < 0 || ws().namen().at(n).termin.art == TerminArt::Zeitraum)) {
+            const int m = ws().name(s.left(s.size() - 1));
+            if (m >= 0 && ws().namen().at(m).termin.art != TerminArt::Zeitraum)
+                n = m;
+        }
         if (n >= 0)
             return Lesart::gelesen(ws().namen().at(n).termin);
         // "Judica-Sonntag", "Martini Tag"
@@ -163,7 +213,10 @@ Lesart name(const Tokens &t, int von, int bis)
                 return Lesart::gelesen(ws().namen().at(m).termin);
         }
         for (int e = bis - 1; e > v && hat(t, e, RBeiname); --e) {
-            const int m = ws().name(schluessel(t, v, e));
+            int m = ws().name(schluessel(t, v, e));
+            // "sant Johanns tag des teuffers": the word for day before the epithet
+            if (m < 0 && e - 1 > v && hat(t, e - 1, RSonntag | RTag))
+                m = ws().name(schluessel(t, v, e - 1));
             if (m >= 0) {
                 const Termin &termin = ws().namen().at(m).termin;
                 if (beinameUnterscheidet(t, v, bis, termin))
@@ -216,6 +269,9 @@ int gezaehlterSonntag(const Tokens &t, int von, int bis, Termin &termin)
         } else if (praeposition == Keine && hat(t, i, RIm)) {
             praeposition = Im;
         } else if (w.reihe != TerminArt::Sonntag) {
+            // "am dritten Christtag" counts days, not Sundays
+            if (!sonntag && anzahl >= 0 && w.text.endsWith(QLatin1String("tag")))
+                return i;
             gefunden = true;
             art = w.reihe;
         } else if (!hat(t, i, RFuell)) {
@@ -322,6 +378,72 @@ Lesart kuerzung(const Tokens &t, int von, int bis, const QString &text)
     return Lesart();
 }
 
+// --- geteilterIntroitus ------------------------------------------------------------
+
+// The introits of introitus.tsv, by their folded key: the texts of the days
+// that sing them.
+const QHash<QString, QStringList> &geteilteIntroitus()
+{
+    static const QHash<QString, QStringList> tabelle = [] {
+        QHash<QString, QStringList> h;
+        const TsvTabelle t(introitus_tsv, "introitus.tsv");
+        const int introitus = t.spalte("introitus"), tage = t.spalte("tage");
+        for (int z = 0; z < t.zeilen(); ++z)
+            for (const QString &w : t.werte(z, introitus)) {
+                const Tokens k = zerlege(falteWoerter(w));
+                h.insert(schluessel(k, 0, k.size()), t.werte(z, tage));
+            }
+        return h;
+    }();
+    return tabelle;
+}
+
+// A day of introitus.tsv's column tage, read as the name or counted Sunday it is.
+Lesart geteilterTag(const QString &text)
+{
+    const Tokens k = zerlege(falteWoerter(text));
+    const Lesart n = name(k, 0, k.size());
+    return n.ok() ? n : gezaehlt(k, 0, k.size());
+}
+
+//   geteilterIntroitus := (vorwort | sonntag | singen)* INTROITUS
+// An introit several days sing is refused with its days; after a word for
+// Sunday, a single Sunday among them is read ("dominica Suscepimus").
+Lesart geteilterIntroitus(const Tokens &t, int von, int bis, const QString &text)
+{
+    bool sonntag = false;
+    int i = von;
+    for (; i < bis && hat(t, i, RVorwort | RSonntag | RSingen); ++i)
+        sonntag = sonntag || hat(t, i, RSonntag) || t.at(i).wochentag == 0;
+    if (i >= bis)
+        return Lesart();
+    const auto treffer = geteilteIntroitus().constFind(schluessel(t, i, bis));
+    if (treffer == geteilteIntroitus().constEnd())
+        return Lesart();
+    const QStringList &tage = treffer.value();
+    if (sonntag) {
+        Lesart einziger;
+        int sonntage = 0;
+        for (const QString &tag : tage) {
+            const Lesart l = geteilterTag(tag);
+            if (l.ok() && l.termin.art != TerminArt::Fest) {
+                einziger = l;
+                ++sonntage;
+            }
+        }
+        if (sonntage == 1)
+            return einziger;
+    }
+    QStringList namen;
+    for (const QString &tag : tage)
+        namen.append(zitat(tag));
+    return Lesart::fehlerhaft(QStringLiteral("Mehrdeutiger Termin ") % zitat(text.trimmed())
+                                  % QStringLiteral(": Dieser Introitus wird an mehreren Tagen gesungen: ")
+                                  % kandidatenListe(namen)
+                                  % QStringLiteral("; bitte den Sonntag mit seiner Zahl oder seinem Namen angeben."),
+                              tage);
+}
+
 // --- anker ---------------------------------------------------------------------------
 
 // A day each place kept on its own day ("Kirchweih"): refused with the reason.
@@ -342,6 +464,19 @@ Lesart anker(const Tokens &t, int von, int bis, const QString &text)
 {
     if (von >= bis)
         return Lesart();
+    // "dominica post octavas Pasche": the octave of a Sunday is the Sunday
+    // after it (Quasimodogeniti, Trinitatis). A feast's octave is a day no
+    // Termin names, so a day counted from it stays unread.
+    if (hat(t, von, ROktav)) {
+        const Lesart a = anker(t, ueberspringe(t, von + 1, bis, RBezug | RArtikel), bis, text);
+        Termin sonntag;
+        if (a.ok() && a.termin.art != TerminArt::Fest && a.termin.fest < 0 && a.termin.bezug == Bezug::Selbst) {
+            const Tokens s = zerlege(falteWoerter(QStringLiteral("Sonntag nach ") + terminText(a.termin)));
+            if (gezaehlterSonntag(s, 0, s.size(), sonntag) < 0)
+                return Lesart::gelesen(sonntag);
+        }
+        return Lesart();
+    }
     for (int v = von; v < bis; ++v) {
         Lesart e = name(t, v, bis);
         if (e.ok() && e.termin.art == TerminArt::Zeitraum)
@@ -351,7 +486,10 @@ Lesart anker(const Tokens &t, int von, int bis, const QString &text)
         if (!hat(t, v, RArtikel))
             break;
     }
-    Lesart e = gezaehlt(t, von, bis);
+    Lesart e = geteilterIntroitus(t, von, bis, text);
+    if (e.art != Lesart::Keine)
+        return e;
+    e = gezaehlt(t, von, bis);
     if (e.ok())
         return e;
     e = ortsfest(t, von, bis);
@@ -568,8 +706,8 @@ Lesart bezug(const Tokens &t, int von, int bis, const QString &text)
                 if (a.ok())
                     return bezogen(a, Bezug::Vorabend, 0, 0, text);
             }
-            if (bis - i == 1) {
-                const Lesart a = zusammengesetzt(t.at(i).text, RAbend);
+            if (bis - ueberspringe(t, i, bis, RVorwort) == 1) { // "am heil. Pfingstabend"
+                const Lesart a = zusammengesetzt(t.at(bis - 1).text, RAbend);
                 if (a.ok())
                     return bezogen(a, Bezug::Vorabend, 0, 0, text);
             }
@@ -609,7 +747,9 @@ Lesart bezug(const Tokens &t, int von, int bis, const QString &text)
 Lesart gezaehlterTag(const Tokens &t, int von, int bis, const QString &text)
 {
     const int i = ueberspringe(t, von, bis, RBezug | RArtikel);
-    const int n = zahl(t, i, false);
+    // A Roman numeral only right before the word for days or weeks ("xiiij
+    // tage"): alone, "i" and "v" are words of their own.
+    const int n = zahl(t, i, hat(t, i + 1, RTag | RWoche));
     if (n < 0 || i + 1 >= bis)
         return Lesart();
     const bool ordnung = t.at(i).ordnung;
@@ -634,13 +774,19 @@ Lesart gezaehlterTag(const Tokens &t, int von, int bis, const QString &text)
             return bezogen(a, nach ? Bezug::TageNach : Bezug::TageVor, 0, 7 * n, text);
         if (!ordnung)
             return bezogen(a, nach ? Bezug::TageNach : Bezug::TageVor, 0, n, text);
+        // Counted with the anchor as the first day, both ways, as datings
+        // count: "der dritte Tag vor Martini" is 9 November.
         if (!nach)
-            return Lesart(); // "der dritte Tag vor" has no fixed count in the registers
+            return n < 2 ? Lesart() : bezogen(a, Bezug::TageVor, 0, n - 1, text);
         return n == 1 ? bezogen(a, Bezug::TagNach, 0, 0, text) : bezogen(a, Bezug::NterTag, 0, n, text);
     }
     // "am zweiten Ostertage": the anchor counted as the first day.
     if (ordnung && n >= 2 && n <= 400 && i + 2 == bis) {
-        const Lesart a = zusammengesetzt(t.at(i + 1).text, RTag);
+        Lesart a = zusammengesetzt(t.at(i + 1).text, RTag);
+        if (!a.ok()) // a feast's own word for its day: "am dritten Christtag"
+            a = name(t, i + 1, bis);
+        if (a.ok() && a.termin.art == TerminArt::Zeitraum)
+            a = Lesart();
         if (a.ok())
             return bezogen(a, Bezug::NterTag, 0, n, text);
     }
@@ -847,6 +993,9 @@ TerminLesung leseNachGrammatik(const Tokens &t, const QString &text, bool vorsch
     }
     Lesart e = name(t, 0, n);
     if (e.ok())
+        return ergebnis(e);
+    e = geteilterIntroitus(t, 0, n, text);
+    if (e.art != Lesart::Keine)
         return ergebnis(e);
     Termin termin;
     if (gezaehlterSonntag(t, 0, n, termin) < 0) {
