@@ -17,6 +17,7 @@
 #include <array>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -55,6 +56,16 @@ bool istUtf8(const QByteArray &b)
     const auto *p = reinterpret_cast<const unsigned char *>(b.constData());
     const int n = b.size();
     for (int i = 0; i < n; ++i) {
+        // Eight ASCII bytes at a time: a list is mostly ASCII, and the whole
+        // of it is asked before the first row is read.
+        if (i + 8 <= n) {
+            quint64 w;
+            std::memcpy(&w, p + i, 8);
+            if ((w & 0x8080808080808080ull) == 0) {
+                i += 7;
+                continue;
+            }
+        }
         const unsigned char c = p[i];
         if (c < 0x80)
             continue;
@@ -385,6 +396,8 @@ int leseKalender(const QString &text)
 // not matter. Longer than any of the names (13 letters and a stop) is none.
 int leseKalender(const char *p, int n)
 {
+    if (n == 1) // the lists mostly write the one letter
+        return p[0] == 'j' || p[0] == 'J' ? 1 : p[0] == 'g' || p[0] == 'G' ? 0 : -1;
     char k[16];
     int m = 0;
     for (int i = 0; i < n; ++i) {
@@ -456,7 +469,11 @@ struct Stapel {
     static constexpr int Jahrhundert = 100;
     using Jahrhundertblock = std::array<std::unique_ptr<Jahresauswertung>, 2 * Jahrhundert>;
     std::array<std::unique_ptr<Jahrhundertblock>, 10000 / Jahrhundert> jahre;
-    QHash<QByteArray, TerminLesung> lesungen;
+    // Each TERMIN's bytes read once; looked up through schluessel, whose
+    // room is kept from row to row (a QByteArray of the row's bytes would
+    // allocate its header at every look-up).
+    std::unordered_map<std::string, TerminLesung> lesungen;
+    std::string schluessel;
     QHash<QString, GebietSuche> gebiete; // the territory column's texts, looked up once
     QHash<QPair<const Gebiet *, int>, Gebietsjahr> gebietsjahre; // each territory's year laid out once
     QStringList gesagt;                  // notes on the calendar's history, said once a list
@@ -539,11 +556,11 @@ struct Stapel {
 
     const TerminLesung &lesung(const char *p, int n)
     {
-        const QByteArray schluessel = QByteArray::fromRawData(p, n);
-        auto it = lesungen.constFind(schluessel);
-        if (it == lesungen.cend())
-            it = lesungen.insert(QByteArray(p, n), leseTermin(dekodiere(p, n)));
-        return *it;
+        schluessel.assign(p, size_t(n));
+        auto it = lesungen.find(schluessel);
+        if (it == lesungen.end())
+            it = lesungen.emplace(schluessel, leseTermin(dekodiere(p, n))).first;
+        return it->second;
     }
 
     char ausgabeTrenner() const { return o.format == Format::Tsv ? '\t' : trenner; }
