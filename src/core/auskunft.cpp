@@ -52,14 +52,15 @@ QString evangelischesOstern(int jahr)
            % QStringLiteral("; für ein evangelisches Kirchenbuch gilt --evangelisch oder --gebiet.");
 }
 
-// The notes on the calendar's history for days found without a territory.
-QStringList kalenderhinweise(const Termin &termin, const Jahresauswertung &jahr, const QVector<Treffer> &treffer)
+} // namespace
+
+QStringList kalenderhinweise(const Termin &termin, const Jahresauswertung &jahr, const QVector<TerminTag> &tage)
 {
     QStringList h;
     bool frueh = false, spaet = false;
-    for (const Treffer &t : treffer) {
-        frueh = frueh || (!jahr.isJulianisch && t.tag.datum < ErsterGregorianischerTag);
-        spaet = spaet || (jahr.isJulianisch && julianischesDatum(t.tag.datum).jJahr > 1752);
+    for (const TerminTag &t : tage) {
+        frueh = frueh || (!jahr.isJulianisch && t.datum < ErsterGregorianischerTag);
+        spaet = spaet || (jahr.isJulianisch && julianischesDatum(t.datum).jJahr > 1752);
     }
     if (frueh)
         h << vorGregor();
@@ -70,14 +71,16 @@ QStringList kalenderhinweise(const Termin &termin, const Jahresauswertung &jahr,
         && hatEigenesOstern(Osterrechnung::Evangelisch, jahr.Jahr)
         && osterDatum(jahr.Jahr, false, Osterrechnung::Evangelisch) != jahr.EasterDate) {
         const TerminAufloesung evangelisch = loeseTerminAuf(termin, werteJahrAus(jahr.Jahr, false, Osterrechnung::Evangelisch));
-        bool anders = !evangelisch.ok() || evangelisch.tage.size() != treffer.size();
-        for (int i = 0; !anders && i < treffer.size(); ++i)
-            anders = evangelisch.tage.at(i).datum != treffer.at(i).tag.datum;
+        bool anders = !evangelisch.ok() || evangelisch.tage.size() != tage.size();
+        for (int i = 0; !anders && i < tage.size(); ++i)
+            anders = evangelisch.tage.at(i).datum != tage.at(i).datum;
         if (anders)
             h << evangelischesOstern(jahr.Jahr);
     }
     return h;
 }
+
+namespace {
 
 bool istFesterTag(const Termin &termin)
 {
@@ -176,7 +179,7 @@ Terminauskunft auskunftImJahr(const Termin &termin, const TerminLesung *lesung, 
             treffer.ergebnis.gedcom = interpretiertesDatum(treffer.datum, a.phrase);
         a.treffer.append(std::move(treffer));
     }
-    a.kalenderhinweise = kalenderhinweise(termin, jahr, a.treffer);
+    a.kalenderhinweise = kalenderhinweise(termin, jahr, t.tage);
     return a;
 }
 
