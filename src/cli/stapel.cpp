@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -54,18 +55,23 @@ bool istAscii(const char *p, int n)
 // every row is asked.
 bool brauchtAnfuehrung(const char *p, int n, char t)
 {
-    int i = 0;
 #ifdef __SSE2__
-    const __m128i mt = _mm_set1_epi8(t), mq = _mm_set1_epi8('"'), mn = _mm_set1_epi8('\n'), mr = _mm_set1_epi8('\r');
-    for (; i + 16 <= n; i += 16) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i));
-        const __m128i q = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, mt), _mm_cmpeq_epi8(v, mq)),
-                                       _mm_or_si128(_mm_cmpeq_epi8(v, mn), _mm_cmpeq_epi8(v, mr)));
-        if (_mm_movemask_epi8(q) != 0)
-            return true;
+    if (n >= 16) {
+        const __m128i mt = _mm_set1_epi8(t), mq = _mm_set1_epi8('"'), mn = _mm_set1_epi8('\n'),
+                      mr = _mm_set1_epi8('\r');
+        const auto frei = [&](const char *a) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(a));
+            const __m128i q = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, mt), _mm_cmpeq_epi8(v, mq)),
+                                           _mm_or_si128(_mm_cmpeq_epi8(v, mn), _mm_cmpeq_epi8(v, mr)));
+            return _mm_movemask_epi8(q) == 0;
+        };
+        for (int i = 0; i + 16 < n; i += 16)
+            if (!frei(p + i))
+                return true;
+        return !frei(p + n - 16); // the last sixteen, overlapping those before
     }
 #endif
-    for (; i < n; ++i)
+    for (int i = 0; i < n; ++i)
         if (p[i] == t || p[i] == '"' || p[i] == '\n' || p[i] == '\r')
             return true;
     return false;
@@ -600,19 +606,17 @@ struct Stapel {
 
     char ausgabeTrenner() const { return o.format == Format::Tsv ? '\t' : trenner; }
 
-    // One field in the output's encoding, quoted (by libcsv) only where it must be.
-    void feld(const char *p, int n)
+    // One field in the output's encoding written at ziel, which has room for
+    // platz(n) bytes, quoted (by libcsv) only where it must be; its end.
+    static int platz(int n) { return 2 * n + 2; }
+    char *feld(char *ziel, const char *p, int n) const
     {
         if (!brauchtAnfuehrung(p, n, ausgabeTrenner())) {
-            puffer.append(p, n);
-            return;
+            std::memcpy(ziel, p, size_t(n));
+            return ziel + n;
         }
-        const int alt = puffer.size();
-        puffer.resize(alt + n * 2 + 2);
-        const size_t m = csv_write(puffer.data() + alt, size_t(n) * 2 + 2, p, size_t(n));
-        puffer.resize(alt + int(m));
+        return ziel + csv_write(ziel, size_t(platz(n)), p, size_t(n));
     }
-    void feld(const std::string &s) { feld(s.data(), int(s.size())); }
 
     // UTF-16 to UTF-8 from p on, which has room for three bytes a character,
     // as QString::toUtf8 writes it (an unpaired surrogate as "?"); the end.
@@ -717,35 +721,49 @@ struct Stapel {
             return;
         }
         const char t = ausgabeTrenner();
+        const bool eigeneBytes = t == trenner; // the row's own bytes: quotes, spaces and encoding as they were
+        const std::string *const zellen[] = {&e.ergebnis, &e.gedcom, mitPhrase() ? &e.phrase : nullptr,
+                                             mitOstern() ? &e.ostern : nullptr, &e.fehler};
+        // The room the row may take, so that its dozen pieces are written at
+        // a pointer rather than appended one by one.
+        int bedarf = zeilenende.size();
         if (d.anzahl() > 0) {
-            if (t == trenner) {
-                // The row's own bytes: quotes, spaces and encoding as they were.
-                puffer.append(daten.constData() + d.satz.rohAnfang, d.satz.rohEnde - d.satz.rohAnfang);
+            bedarf += breite + int(std::size(zellen));
+            if (eigeneBytes)
+                bedarf += d.satz.rohEnde - d.satz.rohAnfang;
+            else
+                for (int i = 0; i < breite; ++i)
+                    bedarf += platz(d.laenge(i));
+            for (const std::string *z : zellen)
+                if (z)
+                    bedarf += platz(int(z->size()));
+        }
+        const int alt = puffer.size();
+        puffer.resize(alt + bedarf);
+        char *p = puffer.data() + alt;
+        if (d.anzahl() > 0) {
+            if (eigeneBytes) {
+                const int n = d.satz.rohEnde - d.satz.rohAnfang;
+                std::memcpy(p, daten.constData() + d.satz.rohAnfang, size_t(n));
+                p += n;
                 for (int i = d.anzahl(); i < breite; ++i)
-                    puffer += t;
+                    *p++ = t;
             } else {
                 for (int i = 0; i < breite; ++i) {
                     if (i > 0)
-                        puffer += t;
-                    feld(d.daten(i), d.laenge(i));
+                        *p++ = t;
+                    p = feld(p, d.daten(i), d.laenge(i));
                 }
             }
-            puffer += t;
-            feld(e.ergebnis);
-            puffer += t;
-            feld(e.gedcom);
-            puffer += t;
-            if (mitPhrase()) {
-                feld(e.phrase);
-                puffer += t;
-            }
-            if (mitOstern()) {
-                feld(e.ostern);
-                puffer += t;
-            }
-            feld(e.fehler);
+            for (const std::string *z : zellen)
+                if (z) {
+                    *p++ = t;
+                    p = feld(p, z->data(), int(z->size()));
+                }
         }
-        puffer += zeilenende;
+        std::memcpy(p, zeilenende.constData(), size_t(zeilenende.size()));
+        p += zeilenende.size();
+        puffer.resize(int(p - puffer.constData()));
         ersterDatensatz = false;
         weiter();
     }
@@ -794,8 +812,11 @@ struct Stapel {
     // "(jul.)", "v. Chr.").
     static void ascii(const Textpuffer &t, std::string &ziel)
     {
+        const size_t alt = ziel.size();
+        ziel.resize(alt + size_t(t.n));
+        char *p = &ziel[alt];
         for (int i = 0; i < t.n; ++i)
-            ziel += char(t.text[i].unicode());
+            p[i] = char(t.text[i].unicode());
     }
 
     // The answer to a TERMIN in a year, written into an, which is empty.
