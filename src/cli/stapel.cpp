@@ -573,14 +573,18 @@ struct Stapel {
     {
         return dekodiere(d.daten(spalte), d.laenge(spalte)).trimmed();
     }
+    mutable std::string umwandlung; // kodiere's UTF-8 before it is appended
+
     // The text appended to ziel in the output's encoding: UTF-8 for JSON and
     // a UTF-8 list, as QString::toUtf8 writes it, else Windows-1252.
     void kodiere(const QString &s, std::string &ziel) const
     {
         if (o.format == Format::Json || kodierung == Kodierung::Utf8) {
-            const size_t alt = ziel.size();
-            ziel.resize(alt + 3 * size_t(s.size()));
-            ziel.resize(size_t(utf8(s, &ziel[alt]) - ziel.data()));
+            // Through umwandlung, which only grows: a string resized for
+            // the worst case fills its room first.
+            if (umwandlung.size() < 3 * size_t(s.size()))
+                umwandlung.resize(3 * size_t(s.size()));
+            ziel.append(umwandlung.data(), size_t(utf8(s, &umwandlung[0]) - umwandlung.data()));
         } else {
             const QByteArray b = windows1252()->fromUnicode(s);
             ziel.append(b.constData(), size_t(b.size()));
@@ -812,11 +816,10 @@ struct Stapel {
     // "(jul.)", "v. Chr.").
     static void ascii(const Textpuffer &t, std::string &ziel)
     {
-        const size_t alt = ziel.size();
-        ziel.resize(alt + size_t(t.n));
-        char *p = &ziel[alt];
+        char b[sizeof t.text / sizeof t.text[0]];
         for (int i = 0; i < t.n; ++i)
-            p[i] = char(t.text[i].unicode());
+            b[i] = char(t.text[i].unicode());
+        ziel.append(b, size_t(t.n));
     }
 
     // The answer to a TERMIN in a year, written into an, which is empty.
