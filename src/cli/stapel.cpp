@@ -15,8 +15,8 @@
 
 #include <algorithm>
 #include <array>
-#include <iterator>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -573,15 +573,16 @@ struct Stapel {
     {
         return dekodiere(d.daten(spalte), d.laenge(spalte)).trimmed();
     }
-    mutable std::string umwandlung; // kodiere's UTF-8 before it is appended
+    std::string umwandlung; // kodiere's UTF-8 before it is appended
 
     // The text appended to ziel in the output's encoding: UTF-8 for JSON and
     // a UTF-8 list, as QString::toUtf8 writes it, else Windows-1252.
-    void kodiere(const QString &s, std::string &ziel) const
+    void kodiere(const QString &s, std::string &ziel)
     {
         if (o.format == Format::Json || kodierung == Kodierung::Utf8) {
-            // Through umwandlung, which only grows: a string resized for
-            // the worst case fills its room first.
+            // Through umwandlung, which only grows: ziel resized for three
+            // bytes a character would have that room filled with zeros first,
+            // at every cell of every row.
             if (umwandlung.size() < 3 * size_t(s.size()))
                 umwandlung.resize(3 * size_t(s.size()));
             ziel.append(umwandlung.data(), size_t(utf8(s, &umwandlung[0]) - umwandlung.data()));
@@ -1027,8 +1028,8 @@ struct Stapel {
             for (const QChar c : w.jahr)
                 ziffern = ziffern && c >= QLatin1Char('0') && c <= QLatin1Char('9');
             fehler = QStringLiteral("Ungültiges Jahr „") % w.jahr
-                       % (ziffern ? QStringLiteral("“. Das Jahr muss zwischen 1 und 9999 liegen.")
-                                  : QStringLiteral("“; erwartet wird eine Zahl von 1 bis 9999."));
+                     % (ziffern ? QStringLiteral("“. Das Jahr muss zwischen 1 und 9999 liegen.")
+                                : QStringLiteral("“; erwartet wird eine Zahl von 1 bis 9999."));
         } else if (!w.mitTermin) {
             fehler = QStringLiteral("Der TERMIN fehlt.");
         }
@@ -1036,9 +1037,9 @@ struct Stapel {
             const int k = w.kalenderArt;
             if (k < 0)
                 fehler = QStringLiteral("Unbekannter Kalender „") % w.kalender
-                           % QStringLiteral("“; erlaubt sind j, jul., julianisch, a. St. und alter Stil für den "
-                                            "julianischen, g, greg., gregorianisch, n. St. und neuer Stil für den "
-                                            "gregorianischen Kalender.");
+                         % QStringLiteral("“; erlaubt sind j, jul., julianisch, a. St. und alter Stil für den "
+                                          "julianischen, g, greg., gregorianisch, n. St. und neuer Stil für den "
+                                          "gregorianischen Kalender.");
             else
                 julianisch = k == 1;
         }
