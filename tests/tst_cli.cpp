@@ -11,6 +11,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStringBuilder>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -54,6 +55,8 @@ private slots:
     void stapelSpalten();
     void stapelMeldungenBegrenzt();
     void stapelWiederholteZeilen();
+    void stapelWieEinzelabfrage_data();
+    void stapelWieEinzelabfrage();
     void stapelMitKopfBomCrlfUndFehlern();
     void stapelTrennzeichen_data();
     void stapelTrennzeichen();
@@ -656,6 +659,48 @@ void TstCli::stapelMeldungenBegrenzt()
 // A register repeats its Sundays and feasts: a row that repeats an earlier
 // one's TERMIN, year and calendar has that row's fields and its own notes,
 // while a note on the calendar's history is said once for the list.
+void TstCli::stapelWieEinzelabfrage_data()
+{
+    QTest::addColumn<QString>("optionen");
+    QTest::addColumn<QString>("jahr");
+    QTest::addColumn<QString>("termin");
+    // Each kind of day the batch writes without a Terminauskunft, with the
+    // notes on the calendar's history; the lines expected are those of the
+    // single lookup, which makes them through terminAuskunft.
+    QTest::newRow("Sonntag, gregorianisch") << "" << "1738" << "Judica";
+    QTest::newRow("Sonntag, julianisch") << "-j" << "1738" << "Judica";
+    QTest::newRow("Sonntag, GEDCOM 7") << "--gedcom 7 -j" << "1738" << "Judica";
+    QTest::newRow("Wochentag nach einem Sonntag") << "-j" << "1738" << "fer. II p. Judica";
+    QTest::newRow("gregorianisch im Jahr 1 v. Chr.") << "-j" << "1" << "Neujahr";
+    QTest::newRow("1 BCE, GEDCOM 7") << "--gedcom 7 -j" << "1" << "Neujahr";
+    QTest::newRow("Hinweis: gregorianisch vor 1582") << "" << "1530" << "Judica";
+    QTest::newRow("Hinweis: julianisch nach 1752") << "-j" << "1800" << "Judica";
+    QTest::newRow("Hinweis: evangelisches Ostern 1724") << "" << "1724" << "Karfreitag";
+    QTest::newRow("Zeitraum, gregorianisch") << "" << "1530" << "Osterfeiertage";
+    QTest::newRow("Zeitraum, julianisch") << "-j" << "1738" << "Osterfeiertage";
+    QTest::newRow("etwa") << "-j" << "1738" << "um Michaelis";
+    QTest::newRow("vor") << "" << "1738" << "vor Laurentii";
+    QTest::newRow("nach, GEDCOM 7") << "--gedcom 7 -j" << "1738" << "nach Martini";
+}
+
+void TstCli::stapelWieEinzelabfrage()
+{
+    QFETCH(QString, optionen);
+    QFETCH(QString, jahr);
+    QFETCH(QString, termin);
+    const QStringList o = optionen.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const Lauf einzeln = starte(o + QStringList{jahr, termin});
+    QCOMPARE(einzeln.status, 0);
+    const QStringList zeilen = einzeln.zeilen();
+    const QString liste = QStringLiteral("Jahr;Termin\n") % jahr % QLatin1Char(';') % termin % QLatin1Char('\n');
+    const Lauf stapel = starte(o + QStringList{QStringLiteral("--stapel")}, liste.toUtf8());
+    QCOMPARE(stapel.status, 0);
+    QCOMPARE(stapel.zeilen().at(1), jahr % QLatin1Char(';') % termin % QLatin1Char(';') % zeilen.at(0)
+                                        % QLatin1Char(';') % zeilen.at(1) % QLatin1Char(';'));
+    QString hinweise = stapel.err;
+    QCOMPARE(hinweise.replace(QStringLiteral("Zeile 2: "), QString()), einzeln.err);
+}
+
 void TstCli::stapelWiederholteZeilen()
 {
     QByteArray eingabe = "Jahr;Termin;Kalender\n";

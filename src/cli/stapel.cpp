@@ -16,7 +16,9 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <iterator>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -48,6 +50,33 @@ bool istAscii(const char *p, int n)
     return true;
 }
 
+// Whether a field of the output must be quoted: it holds the separator t,
+// a quote or a line break. Sixteen bytes at a time: every result cell of
+// every row is asked.
+bool brauchtAnfuehrung(const char *p, int n, char t)
+{
+#ifdef __SSE2__
+    if (n >= 16) {
+        const __m128i mt = _mm_set1_epi8(t), mq = _mm_set1_epi8('"'), mn = _mm_set1_epi8('\n'),
+                      mr = _mm_set1_epi8('\r');
+        const auto frei = [&](const char *a) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(a));
+            const __m128i q = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, mt), _mm_cmpeq_epi8(v, mq)),
+                                           _mm_or_si128(_mm_cmpeq_epi8(v, mn), _mm_cmpeq_epi8(v, mr)));
+            return _mm_movemask_epi8(q) == 0;
+        };
+        for (int i = 0; i + 16 < n; i += 16)
+            if (!frei(p + i))
+                return true;
+        return !frei(p + n - 16); // the last sixteen, overlapping those before
+    }
+#endif
+    for (int i = 0; i < n; ++i)
+        if (p[i] == t || p[i] == '"' || p[i] == '\n' || p[i] == '\r')
+            return true;
+    return false;
+}
+
 // Whether the bytes are UTF-8 throughout: no overlong forms, no surrogates,
 // nothing beyond U+10FFFF. Anything else is taken for Windows-1252.
 bool istUtf8(const QByteArray &b)
@@ -55,6 +84,16 @@ bool istUtf8(const QByteArray &b)
     const auto *p = reinterpret_cast<const unsigned char *>(b.constData());
     const int n = b.size();
     for (int i = 0; i < n; ++i) {
+        // Eight ASCII bytes at a time: a list is mostly ASCII, and the whole
+        // of it is asked before the first row is read.
+        if (i + 8 <= n) {
+            quint64 w;
+            std::memcpy(&w, p + i, 8);
+            if ((w & 0x8080808080808080ull) == 0) {
+                i += 7;
+                continue;
+            }
+        }
         const unsigned char c = p[i];
         if (c < 0x80)
             continue;
@@ -385,6 +424,8 @@ int leseKalender(const QString &text)
 // not matter. Longer than any of the names (13 letters and a stop) is none.
 int leseKalender(const char *p, int n)
 {
+    if (n == 1) // the lists mostly write the one letter
+        return p[0] == 'j' || p[0] == 'J' ? 1 : p[0] == 'g' || p[0] == 'G' ? 0 : -1;
     char k[16];
     int m = 0;
     for (int i = 0; i < n; ++i) {
@@ -456,7 +497,11 @@ struct Stapel {
     static constexpr int Jahrhundert = 100;
     using Jahrhundertblock = std::array<std::unique_ptr<Jahresauswertung>, 2 * Jahrhundert>;
     std::array<std::unique_ptr<Jahrhundertblock>, 10000 / Jahrhundert> jahre;
-    QHash<QByteArray, TerminLesung> lesungen;
+    // Each TERMIN's bytes read once; looked up through schluessel, whose
+    // room is kept from row to row (a QByteArray of the row's bytes would
+    // allocate its header at every look-up).
+    std::unordered_map<std::string, TerminLesung> lesungen;
+    std::string schluessel;
     QHash<QString, GebietSuche> gebiete; // the territory column's texts, looked up once
     QHash<QPair<const Gebiet *, int>, Gebietsjahr> gebietsjahre; // each territory's year laid out once
     QStringList gesagt;                  // notes on the calendar's history, said once a list
@@ -513,6 +558,10 @@ struct Stapel {
             return QString::fromLatin1(p, n);
         if (kodierung == Kodierung::Windows1252)
             return windows1252()->toUnicode(p, n);
+        return vonUtf8(p, n);
+    }
+    static QString vonUtf8(const char *p, int n)
+    {
         // QString::fromUtf8 drops a byte-order mark at the start; inside the
         // list (where two exports were joined) it belongs to the field.
         int bom = 0;
@@ -524,9 +573,23 @@ struct Stapel {
     {
         return dekodiere(d.daten(spalte), d.laenge(spalte)).trimmed();
     }
-    QByteArray kodiere(const QString &s) const
+    std::string umwandlung; // kodiere's UTF-8 before it is appended
+
+    // The text appended to ziel in the output's encoding: UTF-8 for JSON and
+    // a UTF-8 list, as QString::toUtf8 writes it, else Windows-1252.
+    void kodiere(const QString &s, std::string &ziel)
     {
-        return o.format == Format::Json || kodierung == Kodierung::Utf8 ? s.toUtf8() : windows1252()->fromUnicode(s);
+        if (o.format == Format::Json || kodierung == Kodierung::Utf8) {
+            // Through umwandlung, which only grows: ziel resized for three
+            // bytes a character would have that room filled with zeros first,
+            // at every cell of every row.
+            if (umwandlung.size() < 3 * size_t(s.size()))
+                umwandlung.resize(3 * size_t(s.size()));
+            ziel.append(umwandlung.data(), size_t(utf8(s, &umwandlung[0]) - umwandlung.data()));
+        } else {
+            const QByteArray b = windows1252()->fromUnicode(s);
+            ziel.append(b.constData(), size_t(b.size()));
+        }
     }
 
     const Gebietsjahr &gebietsjahr(const Gebiet *g, int jahr)
@@ -539,70 +602,42 @@ struct Stapel {
 
     const TerminLesung &lesung(const char *p, int n)
     {
-        const QByteArray schluessel = QByteArray::fromRawData(p, n);
-        auto it = lesungen.constFind(schluessel);
-        if (it == lesungen.cend())
-            it = lesungen.insert(QByteArray(p, n), leseTermin(dekodiere(p, n)));
-        return *it;
+        schluessel.assign(p, size_t(n));
+        auto it = lesungen.find(schluessel);
+        if (it == lesungen.end())
+            it = lesungen.emplace(schluessel, leseTermin(dekodiere(p, n))).first;
+        return it->second;
     }
 
     char ausgabeTrenner() const { return o.format == Format::Tsv ? '\t' : trenner; }
 
-    // One field in the output's encoding, quoted (by libcsv) only where it must be.
-    void feld(const char *p, int n)
+    // One field in the output's encoding written at ziel, which has room for
+    // platz(n) bytes, quoted (by libcsv) only where it must be; its end.
+    static int platz(int n) { return 2 * n + 2; }
+    char *feld(char *ziel, const char *p, int n) const
     {
-        const char t = ausgabeTrenner();
-        bool quoten = false;
-        for (int i = 0; i < n && !quoten; ++i)
-            quoten = p[i] == t || p[i] == '"' || p[i] == '\n' || p[i] == '\r';
-        if (!quoten) {
-            puffer.append(p, n);
-            return;
+        if (!brauchtAnfuehrung(p, n, ausgabeTrenner())) {
+            std::memcpy(ziel, p, size_t(n));
+            return ziel + n;
         }
-        const int alt = puffer.size();
-        puffer.resize(alt + n * 2 + 2);
-        const size_t m = csv_write(puffer.data() + alt, size_t(n) * 2 + 2, p, size_t(n));
-        puffer.resize(alt + int(m));
+        return ziel + csv_write(ziel, size_t(platz(n)), p, size_t(n));
     }
-    void feld(const QString &s)
+
+    // UTF-16 to UTF-8 from p on, which has room for three bytes a character,
+    // as QString::toUtf8 writes it (an unpaired surrogate as "?"); the end.
+    static char *utf8(const QString &s, char *p)
     {
-        // The result lines mostly need no quotes: their UTF-8 straight into
-        // the buffer, without a QByteArray each; taken back for a field that
-        // needs them.
-        if (o.format == Format::Json || kodierung == Kodierung::Utf8) {
-            const int alt = puffer.size();
-            if (utf8(s))
-                return;
-            puffer.resize(alt);
-        }
-        const QByteArray b = kodiere(s);
-        feld(b.constData(), b.size());
-    }
-    // UTF-16 to UTF-8 at the end of the buffer, as QString::toUtf8 writes it
-    // (an unpaired surrogate as "?"); false when a character asks for quotes.
-    bool utf8(const QString &s)
-    {
-        const int alt = puffer.size();
-        puffer.resize(alt + 3 * s.size());
-        char *p = puffer.data() + alt;
         const ushort *u = s.utf16();
         const int n = s.size();
-        const auto t = static_cast<unsigned char>(ausgabeTrenner());
-        bool quoten = false;
         int i = 0;
 #ifdef __SSE2__
         // Eight ASCII characters at a time, the bulk of every result line:
-        // their low bytes, and whether one of them asks for quotes.
+        // their low bytes.
         const __m128i hoch = _mm_set1_epi16(short(0xFF80)), null = _mm_setzero_si128();
-        const __m128i mt = _mm_set1_epi16(short(t)), mq = _mm_set1_epi16('"'), mn = _mm_set1_epi16('\n'),
-                      mr = _mm_set1_epi16('\r');
         for (; i + 8 <= n; i += 8) {
             const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(u + i));
             if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(v, hoch), null)) != 0xFFFF)
                 break;
-            const __m128i q = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(v, mt), _mm_cmpeq_epi16(v, mq)),
-                                           _mm_or_si128(_mm_cmpeq_epi16(v, mn), _mm_cmpeq_epi16(v, mr)));
-            quoten |= _mm_movemask_epi8(q) != 0;
             _mm_storel_epi64(reinterpret_cast<__m128i *>(p), _mm_packus_epi16(v, v));
             p += 8;
         }
@@ -610,7 +645,6 @@ struct Stapel {
         for (; i < n; ++i) {
             const unsigned c = u[i];
             if (c < 0x80) {
-                quoten |= c == t || c == '"' || c == '\n' || c == '\r';
                 *p++ = char(c);
             } else if (c < 0x800) {
                 *p++ = char(0xc0 | (c >> 6));
@@ -629,8 +663,7 @@ struct Stapel {
                 *p++ = '?';
             }
         }
-        puffer.resize(int(p - puffer.constData()));
-        return !quoten;
+        return p;
     }
 
     bool mitPhrase() const { return o.wortlaut && (o.gedcom == GedcomVersion::V7 || !o.interpretiert); }
@@ -640,12 +673,27 @@ struct Stapel {
     }
     bool mitOstern() const { return o.regel == Osterrechnung::Evangelisch || o.gebiet || spalten.gebiet >= 0; }
 
-    struct Ergebnisse {
-        QString ergebnis, gedcom, phrase, ostern, fehler;
+    // A row's result cells, their bytes in the output's encoding (kodiere),
+    // not yet quoted: a kept answer is copied into the output as it stands.
+    // A std::string keeps its room when cleared, so the cells of the rows
+    // that are not kept are written into the same room row after row.
+    struct Zellen {
+        std::string ergebnis, gedcom, phrase, ostern, fehler;
+        void leeren()
+        {
+            ergebnis.clear();
+            gedcom.clear();
+            phrase.clear();
+            ostern.clear();
+            fehler.clear();
+        }
     };
+    const Zellen keineZellen{}; // a row that is not converted
 
-    void zeileSchreiben(const QByteArray &daten, const Datensatz &d, const Ergebnisse &e)
+    void zeileSchreiben(const QByteArray &daten, const Datensatz &d, const Zellen &e)
     {
+        // JSON's cells are UTF-8 (kodiere).
+        const auto text = [](const std::string &b) { return vonUtf8(b.data(), int(b.size())); };
         if (o.format == Format::Json) {
             if (d.anzahl() == 0)
                 return; // a blank line is no row
@@ -658,19 +706,19 @@ struct Stapel {
                 jsonText(s, dekodiere(d.daten(i), d.laenge(i)));
             }
             s += QLatin1String("], \"ergebnis\": ");
-            jsonText(s, e.ergebnis);
+            jsonText(s, text(e.ergebnis));
             s += QLatin1String(", \"gedcom\": ");
-            jsonText(s, e.gedcom);
+            jsonText(s, text(e.gedcom));
             if (mitPhrase()) {
                 s += QLatin1String(", \"") % phraseName() % QLatin1String("\": ");
-                jsonText(s, e.phrase);
+                jsonText(s, text(e.phrase));
             }
             if (mitOstern()) {
                 s += QLatin1String(", \"osterrechnung\": ");
-                jsonText(s, e.ostern);
+                jsonText(s, text(e.ostern));
             }
             s += QLatin1String(", \"fehler\": ");
-            jsonText(s, e.fehler);
+            jsonText(s, text(e.fehler));
             s += QLatin1Char('}');
             puffer += s.toUtf8();
             ersterDatensatz = false;
@@ -678,35 +726,49 @@ struct Stapel {
             return;
         }
         const char t = ausgabeTrenner();
+        const bool eigeneBytes = t == trenner; // the row's own bytes: quotes, spaces and encoding as they were
+        const std::string *const zellen[] = {&e.ergebnis, &e.gedcom, mitPhrase() ? &e.phrase : nullptr,
+                                             mitOstern() ? &e.ostern : nullptr, &e.fehler};
+        // The room the row may take, so that its dozen pieces are written at
+        // a pointer rather than appended one by one.
+        int bedarf = zeilenende.size();
         if (d.anzahl() > 0) {
-            if (t == trenner) {
-                // The row's own bytes: quotes, spaces and encoding as they were.
-                puffer.append(daten.constData() + d.satz.rohAnfang, d.satz.rohEnde - d.satz.rohAnfang);
+            bedarf += breite + int(std::size(zellen));
+            if (eigeneBytes)
+                bedarf += d.satz.rohEnde - d.satz.rohAnfang;
+            else
+                for (int i = 0; i < breite; ++i)
+                    bedarf += platz(d.laenge(i));
+            for (const std::string *z : zellen)
+                if (z)
+                    bedarf += platz(int(z->size()));
+        }
+        const int alt = puffer.size();
+        puffer.resize(alt + bedarf);
+        char *p = puffer.data() + alt;
+        if (d.anzahl() > 0) {
+            if (eigeneBytes) {
+                const int n = d.satz.rohEnde - d.satz.rohAnfang;
+                std::memcpy(p, daten.constData() + d.satz.rohAnfang, size_t(n));
+                p += n;
                 for (int i = d.anzahl(); i < breite; ++i)
-                    puffer += t;
+                    *p++ = t;
             } else {
                 for (int i = 0; i < breite; ++i) {
                     if (i > 0)
-                        puffer += t;
-                    feld(d.daten(i), d.laenge(i));
+                        *p++ = t;
+                    p = feld(p, d.daten(i), d.laenge(i));
                 }
             }
-            puffer += t;
-            feld(e.ergebnis);
-            puffer += t;
-            feld(e.gedcom);
-            puffer += t;
-            if (mitPhrase()) {
-                feld(e.phrase);
-                puffer += t;
-            }
-            if (mitOstern()) {
-                feld(e.ostern);
-                puffer += t;
-            }
-            feld(e.fehler);
+            for (const std::string *z : zellen)
+                if (z) {
+                    *p++ = t;
+                    p = feld(p, z->data(), int(z->size()));
+                }
         }
-        puffer += zeilenende;
+        std::memcpy(p, zeilenende.constData(), size_t(zeilenende.size()));
+        p += zeilenende.size();
+        puffer.resize(int(p - puffer.constData()));
         ersterDatensatz = false;
         weiter();
     }
@@ -737,35 +799,87 @@ struct Stapel {
     // that the row says (the calendar's history once a list, the reading's
     // notes where the row has its date).
     struct Antwort {
-        Ergebnisse e;
+        Zellen z;
+        QString fehler; // the text of z.fehler, for the message on stderr
         QStringList kalenderhinweise, hinweise;
         QVector<Treffer> treffer; // where asked for: the days, for the check of the row's calendar
+        void leeren()
+        {
+            z.leeren();
+            fehler.clear();
+            kalenderhinweise.clear();
+            hinweise.clear();
+            treffer.clear();
+        }
     };
 
-    Antwort antwort(const TerminLesung &l, const QString &wortlaut, int jahreszahl, bool julianisch,
-                    const Gebiet *gebiet, bool mitTreffer = false)
+    // The lines of the found day as bytes (ASCII: digits, month names,
+    // "(jul.)", "v. Chr.").
+    static void ascii(const Textpuffer &t, std::string &ziel)
+    {
+        char b[sizeof t.text / sizeof t.text[0]];
+        for (int i = 0; i < t.n; ++i)
+            b[i] = char(t.text[i].unicode());
+        ziel.append(b, size_t(t.n));
+    }
+
+    // The answer to a TERMIN in a year, written into an, which is empty.
+    void antwort(const TerminLesung &l, const QString &wortlaut, int jahreszahl, bool julianisch,
+                 const Gebiet *gebiet, bool mitTreffer, Antwort &an)
     {
         const Jahresauswertung &j = jahr(jahreszahl, julianisch);
+        if (!gebiet && !mitTreffer && !o.wortlaut && antwortImJahr(l, j, julianisch, an))
+            return;
         Einstellungen einstellungen{julianisch, j.osterrechnung, o.gedcom, o.wortlaut};
         einstellungen.interpretiert = o.interpretiert;
         einstellungen.gebiet = gebiet;
         Terminauskunft a = gebiet ? terminAuskunft(l.termin, wortlaut, jahreszahl, *gebiet,
                                                    gebietsjahr(gebiet, jahreszahl), einstellungen)
                                   : terminAuskunft(l, wortlaut, j, einstellungen);
-        Stapelfelder f = stapelFelder(a, einstellungen, jahreszahl);
-        Antwort an;
+        const Stapelfelder f = stapelFelder(a, einstellungen, jahreszahl);
         if (mitOstern())
-            an.e.ostern = std::move(f.osterrechnung);
-        an.e.fehler = std::move(f.fehler);
-        an.e.ergebnis = std::move(f.ergebnis);
-        an.e.gedcom = std::move(f.gedcom);
-        an.e.phrase = std::move(f.phrase);
+            kodiere(f.osterrechnung, an.z.ostern);
+        an.fehler = f.fehler;
+        kodiere(f.fehler, an.z.fehler);
+        kodiere(f.ergebnis, an.z.ergebnis);
+        kodiere(f.gedcom, an.z.gedcom);
+        kodiere(f.phrase, an.z.phrase);
         an.kalenderhinweise = std::move(a.kalenderhinweise);
-        if (an.e.fehler.isEmpty())
+        if (an.fehler.isEmpty())
             an.hinweise = std::move(a.hinweise);
         if (mitTreffer)
             an.treffer = std::move(a.treffer);
-        return an;
+    }
+
+    // The common row, a TERMIN of one day in the year without a territory
+    // and without the words beside the date: what terminAuskunft and
+    // stapelFelder give it, its lines written straight as bytes, without the
+    // strings of a Terminauskunft (most of a row's time went into making,
+    // converting and freeing them). False, with an untouched, for any other
+    // row: an error, a day the year has twice.
+    bool antwortImJahr(const TerminLesung &l, const Jahresauswertung &j, bool julianisch, Antwort &an)
+    {
+        TerminAufloesung t = loeseTerminAuf(l, j);
+        if (!t.ok() || t.tage.size() != 1)
+            return false;
+        const TerminTag &tag = t.tage.first();
+        if (tag.genauigkeit == Genauigkeit::Genau) {
+            // terminErgebnis's lines of the day are sonntagsErgebnis's.
+            const Sonntagstexte texte = sonntagsTexte(tag.datum, julianisch, o.gedcom);
+            kodiere(tag.name, an.z.ergebnis);
+            an.z.ergebnis += ": ";
+            ascii(texte.datum, an.z.ergebnis);
+            ascii(texte.gedcom, an.z.gedcom);
+        } else {
+            const Ergebnis e = terminErgebnis(tag, julianisch, o.gedcom);
+            kodiere(e.zeile, an.z.ergebnis);
+            kodiere(e.gedcom, an.z.gedcom);
+        }
+        if (mitOstern())
+            kodiere(osterrechnungName(j.osterrechnung, julianisch), an.z.ostern);
+        an.kalenderhinweise = kalenderhinweise(l.termin, j, t.tage);
+        an.hinweise = std::move(t.hinweise);
+        return true;
     }
 
     // The answers of the (TERMIN, year, calendar) met so far, for the rows
@@ -788,7 +902,7 @@ struct Stapel {
     std::unordered_map<Merkschluessel, Antwort, Merkhash> gemerkt;
     size_t wiederholt = 0; // answers taken from gemerkt since it was last emptied
     bool merken = true;
-    Antwort ungemerkt; // the answer of the row that gave up merken
+    Antwort einzeln; // the answer of a row not kept in gemerkt, its room used again
 
     // The answer from gemerkt, or made and kept there; merken must be on.
     const Antwort &gemerkteAntwort(const TerminLesung &l, const QString &wortlaut, int jahreszahl, bool julianisch)
@@ -804,11 +918,14 @@ struct Stapel {
             gemerkt.clear();
             wiederholt = 0;
             if (!merken) {
-                ungemerkt = antwort(l, wortlaut, jahreszahl, julianisch, nullptr);
-                return ungemerkt;
+                einzeln.leeren();
+                antwort(l, wortlaut, jahreszahl, julianisch, nullptr, false, einzeln);
+                return einzeln;
             }
         }
-        return gemerkt.emplace(k, antwort(l, wortlaut, jahreszahl, julianisch, nullptr)).first->second;
+        Antwort &neu = gemerkt[k];
+        antwort(l, wortlaut, jahreszahl, julianisch, nullptr, false, neu);
+        return neu;
     }
 
     // The notes of the answer for the row on line zeile.
@@ -895,60 +1012,63 @@ struct Stapel {
         return w;
     }
 
-    Ergebnisse umrechnen(const Datensatz &d, const Zeilenwerte &w)
+    // The row's cells: of a kept answer, or of einzeln.
+    const Zellen &umrechnen(const Datensatz &d, const Zeilenwerte &w)
     {
-        Ergebnisse e;
         if (!w.mitJahr && !w.mitTermin)
-            return e; // nothing to convert: a blank row or a row of notes
+            return keineZellen; // nothing to convert: a blank row or a row of notes
         ++zeilen;
         bool julianisch = o.isJulianisch;
+        QString fehler;
         const int jahreszahl = w.jahreszahl;
         if (!w.mitJahr) {
-            e.fehler = QStringLiteral("Das Jahr fehlt.");
+            fehler = QStringLiteral("Das Jahr fehlt.");
         } else if (jahreszahl < 1) {
             bool ziffern = true;
             for (const QChar c : w.jahr)
                 ziffern = ziffern && c >= QLatin1Char('0') && c <= QLatin1Char('9');
-            e.fehler = QStringLiteral("Ungültiges Jahr „") % w.jahr
-                       % (ziffern ? QStringLiteral("“. Das Jahr muss zwischen 1 und 9999 liegen.")
-                                  : QStringLiteral("“; erwartet wird eine Zahl von 1 bis 9999."));
+            fehler = QStringLiteral("Ungültiges Jahr „") % w.jahr
+                     % (ziffern ? QStringLiteral("“. Das Jahr muss zwischen 1 und 9999 liegen.")
+                                : QStringLiteral("“; erwartet wird eine Zahl von 1 bis 9999."));
         } else if (!w.mitTermin) {
-            e.fehler = QStringLiteral("Der TERMIN fehlt.");
+            fehler = QStringLiteral("Der TERMIN fehlt.");
         }
-        if (e.fehler.isEmpty() && w.mitKalender) {
+        if (fehler.isEmpty() && w.mitKalender) {
             const int k = w.kalenderArt;
             if (k < 0)
-                e.fehler = QStringLiteral("Unbekannter Kalender „") % w.kalender
-                           % QStringLiteral("“; erlaubt sind j, jul., julianisch, a. St. und alter Stil für den "
-                                            "julianischen, g, greg., gregorianisch, n. St. und neuer Stil für den "
-                                            "gregorianischen Kalender.");
+                fehler = QStringLiteral("Unbekannter Kalender „") % w.kalender
+                         % QStringLiteral("“; erlaubt sind j, jul., julianisch, a. St. und alter Stil für den "
+                                          "julianischen, g, greg., gregorianisch, n. St. und neuer Stil für den "
+                                          "gregorianischen Kalender.");
             else
                 julianisch = k == 1;
         }
         const Gebiet *gebiet = o.gebiet;
-        if (e.fehler.isEmpty() && !w.gebiet.isEmpty()) {
+        if (fehler.isEmpty() && !w.gebiet.isEmpty()) {
             auto g = gebiete.find(w.gebiet);
             if (g == gebiete.end())
                 g = gebiete.insert(w.gebiet, findeGebiet(w.gebiet));
             gebiet = g->gebiet;
             if (!g->ok())
-                e.fehler = g->fehler;
+                fehler = g->fehler;
         }
         // The row's own calendar says how the register dated: it wins over
         // the territory, which then only checks it.
         const Gebiet *pruefen = w.mitKalender ? gebiet : nullptr;
         if (pruefen)
             gebiet = nullptr;
-        if (e.fehler.isEmpty()) {
+        if (fehler.isEmpty()) {
             const char *p = d.daten(spalten.termin);
             const int n = d.laenge(spalten.termin);
             const TerminLesung &l = lesung(p, n);
             if (!l.ok()) {
-                e.fehler = l.fehler;
+                fehler = l.fehler;
             } else {
+                einzeln.leeren();
+                const Antwort *a = &einzeln;
                 if (gebiet || pruefen) {
-                    Antwort a = antwort(l, w.termin, jahreszahl, julianisch, gebiet, true);
-                    for (const Treffer &t : a.treffer)
+                    antwort(l, w.termin, jahreszahl, julianisch, gebiet, true, einzeln);
+                    for (const Treffer &t : einzeln.treffer)
                         if (pruefen && (kalenderAm(*pruefen, t.tag.datum) == Kalender::Julianisch) != julianisch
                             && zaehleMeldung())
                             schreibeMeldung(d.zeile(), QStringLiteral("Hinweis: Die Zeile nennt den ")
@@ -956,38 +1076,38 @@ struct Stapel {
                                                                                      : Kalender::Gregorianisch)
                                                            % QStringLiteral("en Kalender; dort galt an dem Tag: ")
                                                            % kalenderGrund(*pruefen, t.tag.datum) % QLatin1Char('.'));
-                    melde(d.zeile(), a);
-                    e = std::move(a.e);
                 } else if (!merken) {
-                    Antwort a = antwort(l, w.termin, jahreszahl, julianisch, nullptr);
-                    melde(d.zeile(), a);
-                    e = std::move(a.e);
+                    antwort(l, w.termin, jahreszahl, julianisch, nullptr, false, einzeln);
                 } else {
-                    const Antwort &a = gemerkteAntwort(l, w.termin, jahreszahl, julianisch);
-                    melde(d.zeile(), a);
-                    e = a.e;
+                    a = &gemerkteAntwort(l, w.termin, jahreszahl, julianisch);
                 }
+                melde(d.zeile(), *a);
+                if (!a->fehler.isEmpty()) {
+                    ++fehlerhaft;
+                    meldung(d.zeile(), a->fehler);
+                }
+                return a->z;
             }
         }
-        if (!e.fehler.isEmpty()) {
-            ++fehlerhaft;
-            meldung(d.zeile(), e.fehler);
-        }
-        return e;
+        // An error found before the TERMIN was resolved: the only cell.
+        ++fehlerhaft;
+        meldung(d.zeile(), fehler);
+        einzeln.leeren();
+        kodiere(fehler, einzeln.z.fehler);
+        return einzeln.z;
     }
 
     void verarbeite(const QByteArray &daten, const Datensatz &d, int index)
     {
         if (index == kopfIndex) {
             if (o.format != Format::Json) {
-                Ergebnisse k{QStringLiteral("ergebnis"), QStringLiteral("gedcom"), phraseName(),
-                             QStringLiteral("osterrechnung"), QStringLiteral("fehler")};
+                const Zellen k{"ergebnis", "gedcom", phraseName().data(), "osterrechnung", "fehler"};
                 zeileSchreiben(daten, d, k);
             }
             return;
         }
         if (index < kopfIndex) { // lines above the header, such as a title
-            zeileSchreiben(daten, d, Ergebnisse());
+            zeileSchreiben(daten, d, keineZellen);
             return;
         }
         zeileSchreiben(daten, d, umrechnen(d, zeilenwerte(d)));

@@ -52,32 +52,44 @@ QString evangelischesOstern(int jahr)
            % QStringLiteral("; für ein evangelisches Kirchenbuch gilt --evangelisch oder --gebiet.");
 }
 
-// The notes on the calendar's history for days found without a territory.
-QStringList kalenderhinweise(const Termin &termin, const Jahresauswertung &jahr, const QVector<Treffer> &treffer)
+} // namespace
+
+QStringList kalenderhinweise(const Termin &termin, const Jahresauswertung &jahr, const QVector<TerminTag> &tage)
 {
-    QStringList h;
     bool frueh = false, spaet = false;
-    for (const Treffer &t : treffer) {
-        frueh = frueh || (!jahr.isJulianisch && t.tag.datum < ErsterGregorianischerTag);
-        spaet = spaet || (jahr.isJulianisch && julianischesDatum(t.tag.datum).jJahr > 1752);
+    for (const TerminTag &t : tage) {
+        frueh = frueh || (!jahr.isJulianisch && t.datum < ErsterGregorianischerTag);
+        spaet = spaet || (jahr.isJulianisch && julianischesDatum(t.datum).jJahr > 1752);
     }
-    if (frueh)
-        h << vorGregor();
-    if (spaet)
-        h << julianischNach1752();
     // Years without a row of their own keep the Gregorian Easter.
+    bool anders = false;
     if (!jahr.isJulianisch && jahr.osterrechnung == Osterrechnung::Kalender
         && hatEigenesOstern(Osterrechnung::Evangelisch, jahr.Jahr)
         && osterDatum(jahr.Jahr, false, Osterrechnung::Evangelisch) != jahr.EasterDate) {
         const TerminAufloesung evangelisch = loeseTerminAuf(termin, werteJahrAus(jahr.Jahr, false, Osterrechnung::Evangelisch));
-        bool anders = !evangelisch.ok() || evangelisch.tage.size() != treffer.size();
-        for (int i = 0; !anders && i < treffer.size(); ++i)
-            anders = evangelisch.tage.at(i).datum != treffer.at(i).tag.datum;
-        if (anders)
-            h << evangelischesOstern(jahr.Jahr);
+        anders = !evangelisch.ok() || evangelisch.tage.size() != tage.size();
+        for (int i = 0; !anders && i < tage.size(); ++i)
+            anders = evangelisch.tage.at(i).datum != tage.at(i).datum;
     }
+    if (!anders) {
+        // A day before 1582 or a Julian one after 1752 has the one note: its
+        // list is made once and shared, not allocated for each of the many
+        // rows of a batch that have it.
+        static const QStringList nurFrueh{vorGregor()}, nurSpaet{julianischNach1752()};
+        if (frueh != spaet)
+            return frueh ? nurFrueh : nurSpaet;
+    }
+    QStringList h;
+    if (frueh)
+        h << vorGregor();
+    if (spaet)
+        h << julianischNach1752();
+    if (anders)
+        h << evangelischesOstern(jahr.Jahr);
     return h;
 }
+
+namespace {
 
 bool istFesterTag(const Termin &termin)
 {
@@ -176,7 +188,7 @@ Terminauskunft auskunftImJahr(const Termin &termin, const TerminLesung *lesung, 
             treffer.ergebnis.gedcom = interpretiertesDatum(treffer.datum, a.phrase);
         a.treffer.append(std::move(treffer));
     }
-    a.kalenderhinweise = kalenderhinweise(termin, jahr, a.treffer);
+    a.kalenderhinweise = kalenderhinweise(termin, jahr, t.tage);
     return a;
 }
 

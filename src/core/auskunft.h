@@ -105,6 +105,11 @@ QString notiztext(const QString &wortlaut, int jahr);
 // front end that needs one date (a row of the batch mode); else empty.
 QString mehrdeutigkeit(const Terminauskunft &auskunft, int jahr);
 
+// Terminauskunft::kalenderhinweise for the days of a Termin found in the year
+// without a territory (loeseTerminAuf), for a front end that writes the
+// day's lines itself (the batch mode).
+QStringList kalenderhinweise(const Termin &termin, const Jahresauswertung &jahr, const QVector<TerminTag> &tage);
+
 // The note on the Protestant estates' Easter of the year under the rule, where
 // it differs from the Gregorian one (1724, 1744); else empty.
 QString osterhinweis(int jahr, Osterrechnung regel);
