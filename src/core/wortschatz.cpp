@@ -295,17 +295,20 @@ const Wortschatz &Wortschatz::ausTabellen()
 QStringList Wortschatz::woerterMit(std::uint32_t rolle) const
 {
     QStringList l;
-    for (auto it = m_rollen.cbegin(); it != m_rollen.cend(); ++it)
-        if (it.value() & rolle)
-            l.append(it.key());
-    l.sort();
+    m_rollen.fuerJedes([&l, rolle](const QString &wort, std::uint32_t rollen) {
+        if (rollen & rolle)
+            l.append(wort);
+    });
     return l;
 }
 
-const Zahlwort *Wortschatz::zahlwort(const QString &wort) const
+QVector<int> Wortschatz::mehrdeutig(const QString &schluessel) const
 {
-    const auto it = m_zahlen.constFind(wort);
-    return it == m_zahlen.cend() ? nullptr : &*it;
+    QVector<int> feste;
+    if (const int *anfang = m_mehrdeutig.finde(schluessel))
+        for (const int *f = m_mehrdeutigFeste + *anfang; *f >= 0; ++f)
+            feste.append(*f);
+    return feste;
 }
 
 const QVector<int> &Wortschatz::namenMitAnfang(const QString &dreiBuchstaben) const
@@ -407,7 +410,7 @@ void Wortschatz::baueAusTabellen()
                 wortHinzu(w, QString::fromLatin1(name), t.zeilennummer(z), t.text(z, rolle), 0);
                 const QVector<Wort> f = falteWoerter(w);
                 if (f.size() == 1) {
-                    m_rollen[f.first().text] |= bit;
+                    m_rollen.bau()[f.first().text] |= bit;
                     m_vokabeln.append(f.first().text);
                 }
             }
@@ -421,9 +424,9 @@ void Wortschatz::baueAusTabellen()
                 const int wert = t.text(z, tag).toInt();
                 wortHinzu(w, QStringLiteral("wochentage.tsv"), t.zeilennummer(z), QStringLiteral("wochentag"), wert);
                 const QString f = faltSchluessel(w);
-                if (m_wochentage.value(f, wert) != wert)
+                if (m_wochentage.wert(f, wert) != wert)
                     m_konflikte.append(QStringLiteral("wochentage.tsv: „") % w % QStringLiteral("“ für zwei Wochentage"));
-                m_wochentage.insert(f, wert);
+                m_wochentage.bau().insert(f, wert);
                 m_vokabeln.append(f);
             }
     }
@@ -435,9 +438,9 @@ void Wortschatz::baueAusTabellen()
             for (const QString &w : t.werte(z, woerter)) {
                 wortHinzu(w, QStringLiteral("anker.tsv"), t.zeilennummer(z), QStringLiteral("reihe"), int(art));
                 const QString f = faltSchluessel(w);
-                if (m_reihen.value(f, art) != art)
+                if (m_reihen.wert(f, art) != art)
                     m_konflikte.append(QStringLiteral("anker.tsv: „") % w % QStringLiteral("“ für zwei Reihen"));
-                m_reihen.insert(f, art);
+                m_reihen.bau().insert(f, art);
                 m_vokabeln.append(f);
             }
         }
@@ -461,10 +464,10 @@ void Wortschatz::baueAusTabellen()
                     for (const char *e : {"r", "n", "s", "m"})
                         formen.append(f + QLatin1String(e));
                 for (const QString &form : formen) {
-                    const auto alt = m_zahlen.constFind(form);
-                    if (alt != m_zahlen.cend() && (alt->wert != zw.wert || alt->art != zw.art))
+                    const Zahlwort *alt = m_zahlen.finde(form);
+                    if (alt && (alt->wert != zw.wert || alt->art != zw.art))
                         m_konflikte.append(QStringLiteral("zahlwoerter.tsv: „") % form % QStringLiteral("“ zweimal"));
-                    m_zahlen.insert(form, zw);
+                    m_zahlen.bau().insert(form, zw);
                 }
                 m_vokabeln.append(formen.size() > 1 ? formen.at(1) : f);
             }
@@ -511,6 +514,7 @@ void Wortschatz::baueAusTabellen()
         }
     }
     const QVector<Fest> &katalog = festkalender();
+    QHash<QString, QVector<int>> mehrdeutig;
     for (int f = 0; f < katalog.size(); ++f) {
         Termin t{TerminArt::Fest, 0, QString(), f};
         // A feast named like a Sunday (Epiphanias) reads, in every spelling,
@@ -525,12 +529,18 @@ void Wortschatz::baueAusTabellen()
         }
         for (const QString &m : katalog.at(f).mehrdeutig) {
             const QVector<Token> tok = zerlegeMit(falteWoerter(m), *this);
-            m_mehrdeutig[schluessel(tok, 0, tok.size())].append(f);
+            mehrdeutig[schluessel(tok, 0, tok.size())].append(f);
         }
         nameHinzu(katalog.at(f).name, t, QStringLiteral("Festkalender"), f);
         for (const QString &v : katalog.at(f).varianten)
             nameHinzu(v, t, QStringLiteral("Festkalender"), f);
     }
+    for (auto it = mehrdeutig.cbegin(); it != mehrdeutig.cend(); ++it) {
+        m_mehrdeutig.bau().insert(it.key(), m_mehrdeutigListe.size());
+        m_mehrdeutigListe += it.value();
+        m_mehrdeutigListe.append(-1);
+    }
+    m_mehrdeutigFeste = m_mehrdeutigListe.constData();
     for (int z = 0; z < zeitraeume().size(); ++z) {
         Termin t;
         t.art = TerminArt::Zeitraum;
@@ -545,9 +555,9 @@ void Wortschatz::baueAusTabellen()
             m_eintraege.append(Eintrag{QStringLiteral("ortsfeste.tsv"), fest.zeile, QStringLiteral("ortsfest"), w, o, Termin()});
             const QVector<Token> tok = zerlegeMit(falteWoerter(w), *this);
             const QString s = schluessel(tok, 0, tok.size());
-            if (m_index.contains(s) || m_ortsfeste.value(s, o) != o)
+            if (m_index.contains(s) || m_ortsfeste.wert(s, o) != o)
                 m_konflikte.append(QStringLiteral("ortsfeste.tsv: „") % w % QStringLiteral("“ hat schon eine Bedeutung"));
-            m_ortsfeste.insert(s, o);
+            m_ortsfeste.bau().insert(s, o);
         }
     }
     for (Eintrag &e : m_eintraege) // the Sundays that carry their feast
@@ -572,7 +582,7 @@ void Wortschatz::baueAusTabellen()
                 if (katalog.at(k).name == mittwoch)
                     f = k;
             for (const QString &w : QStringList{t.text(z, nach)} + t.werte(z, schreibweisen))
-                m_quatember.insert(faltSchluessel(w), f);
+                m_quatember.bau().insert(faltSchluessel(w), f);
         }
     }
 
@@ -684,49 +694,58 @@ struct Zeichenketten {
     }
 };
 
-template <typename Wert>
-QList<QString> sortierteSchluessel(const QHash<QString, Wert> &h)
-{
-    QList<QString> k = h.keys();
-    std::sort(k.begin(), k.end());
-    return k;
-}
-
 } // namespace
 
 QByteArray Wortschatz::alsQuelltext() const
 {
-    // Hash tables in key order, so that the text is the same in every run.
+    // Rows in the order of the words, so that the text is the same in every
+    // run; each list with the hash table of its words (rohPlaetze).
     Zeichenketten z;
     QByteArray q;
-    q += "const RohRolle rollenRoh[] = {\n";
-    for (const QString &k : sortierteSchluessel(m_rollen))
-        q += "    {" + z.verweis(k) + ", " + QByteArray::number(m_rollen.value(k)) + "u},\n";
-    q += "    {-1, 0}};\n";
-    auto werte = [&q, &z](const char *name, const auto &hash, auto wert) {
-        q += "const RohWert " + QByteArray(name) + "[] = {\n";
-        for (const QString &k : sortierteSchluessel(hash))
-            q += "    {" + z.verweis(k) + ", " + QByteArray::number(wert(hash.value(k))) + "},\n";
-        q += "    {-1, 0}};\n";
+    auto plaetze = [&q](const char *name, const QList<QString> &schluessel) {
+        const std::vector<int> p = rohPlaetze(schluessel);
+        q += "const int " + QByteArray(name) + "Plaetze[" + QByteArray::number(int(p.size())) + "] = {";
+        for (std::size_t i = 0; i < p.size(); ++i)
+            q += (i % 16 ? " " : "\n    ") + QByteArray::number(p[i]) + ",";
+        q += "\n};\n";
     };
-    werte("wochentageRoh", m_wochentage, [](int w) { return w; });
-    werte("reihenRoh", m_reihen, [](TerminArt a) { return int(a); });
-    werte("quatemberRoh", m_quatember, [](int f) { return f; });
-    werte("ortsfesteRoh", m_ortsfeste, [](int o) { return o; });
-    q += "const RohWert mehrdeutigRoh[] = {\n";
-    for (const QString &k : sortierteSchluessel(m_mehrdeutig))
-        for (const int f : m_mehrdeutig.value(k))
-            q += "    {" + z.verweis(k) + ", " + QByteArray::number(f) + "},\n";
-    q += "    {-1, 0}};\n";
-    q += "const RohZahl zahlenRoh[] = {\n";
-    for (const QString &k : sortierteSchluessel(m_zahlen)) {
-        const Zahlwort w = m_zahlen.value(k);
-        q += "    {" + z.verweis(k) + ", " + QByteArray::number(w.wert) + ", " + QByteArray::number(int(w.art)) + "},\n";
-    }
-    q += "    {-1, 0, 0}};\n";
+    auto liste = [&q, &z, &plaetze](const char *name, const char *typ, const auto &woerter, auto wert) {
+        QList<QString> schluessel;
+        q += "const Wortliste<" + QByteArray(typ) + ">::Zeile " + QByteArray(name) + "Roh[] = {\n";
+        woerter.fuerJedes([&](const QString &w, const auto &v) {
+            schluessel.append(w);
+            q += "    {" + z.verweis(w) + ", " + wert(v) + "},\n";
+        });
+        q += "    {-1, {}}};\n";
+        plaetze(name, schluessel);
+    };
+    const auto zahl = [](int w) { return QByteArray::number(w); };
+    liste("rollen", "std::uint32_t", m_rollen, [](std::uint32_t r) { return QByteArray::number(r) + 'u'; });
+    liste("wochentage", "int", m_wochentage, zahl);
+    liste("reihen", "TerminArt", m_reihen, [](TerminArt a) { return "TerminArt(" + QByteArray::number(int(a)) + ')'; });
+    liste("quatember", "int", m_quatember, zahl);
+    liste("ortsfeste", "int", m_ortsfeste, zahl);
+    liste("zahlen", "Zahlwort", m_zahlen, [](const Zahlwort &w) {
+        return '{' + QByteArray::number(w.wert) + ", Zahlwort::Art(" + QByteArray::number(int(w.art)) + ")}";
+    });
+    // A key's feasts as a run in one list, the row holding where it begins.
+    QByteArray feste;
+    int anfang = 0;
+    liste("mehrdeutig", "int", m_mehrdeutig, [&](int erstes) {
+        const QByteArray a = QByteArray::number(anfang);
+        for (const int *f = m_mehrdeutigFeste + erstes; *f >= 0; ++f, ++anfang)
+            feste += QByteArray::number(*f) + ", ";
+        feste += "-1,\n";
+        ++anfang;
+        return a;
+    });
+    // The extra -1 keeps the list from being empty.
+    q += "const int mehrdeutigFesteRoh[] = {\n" + feste + "-1};\n";
     q += "const RohName namenRoh[] = {\n";
+    QList<QString> namen;
     for (const Name &n : m_namen) {
         const Termin &t = n.termin;
+        namen.append(n.schluessel);
         q += "    {" + z.verweis(n.schluessel) + ", " + z.verweis(n.woerter) + ", " + z.verweis(n.anzeige) + ", "
              + z.verweis(t.name);
         for (const int w : {int(t.art), t.nummer, t.fest, int(t.bezug), t.wochentag, int(t.sonntag.art),
@@ -735,21 +754,7 @@ QByteArray Wortschatz::alsQuelltext() const
         q += "},\n";
     }
     q += "    {-1, -1, -1, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0}};\n";
-    // The names' hash table: at most half full, so a probe ends soon.
-    std::uint32_t groesse = 64;
-    while (groesse < 2u * std::uint32_t(m_namen.size()))
-        groesse *= 2;
-    std::vector<int> tabelle(groesse, -1);
-    for (int id = 0; id < m_namen.size(); ++id) {
-        std::uint32_t i = rohHash(m_namen.at(id).schluessel) & (groesse - 1);
-        while (tabelle[i] >= 0)
-            i = (i + 1) & (groesse - 1);
-        tabelle[i] = id;
-    }
-    q += "const int namenTabelleRoh[" + QByteArray::number(groesse) + "] = {";
-    for (std::uint32_t i = 0; i < groesse; ++i)
-        q += (i % 16 ? " " : "\n    ") + QByteArray::number(tabelle[i]) + ",";
-    q += "\n};\n";
+    plaetze("namen", namen);
     q += "const RohText vokabelnRoh[] = {\n";
     for (const QString &v : m_vokabeln)
         q += "    " + z.verweis(v) + ",\n";

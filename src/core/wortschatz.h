@@ -3,14 +3,15 @@
 // knows comes from a table under data/tabellen/ (sonntage, anker,
 // wochentage, bezugswoerter, fuellwoerter, zahlwoerter, the feasts and
 // periods of feste.h). The lookups are built from the tables at build time
-// (wortschatz_erzeugen folds every word and name and writes them out as C++
-// arrays), so a program only fills its hash tables at start; this also turns
+// arrays with their hash tables), so a program reads them in place and builds
+// nothing at start but its list of names; this also turns
 // folded words into tokens with their numbers, and indexes the names by
 // trigrams on first need, so that a suggestion costs no edit distance against
 // every name.
 
 #include "falten.h"
 #include "termin.h"
+#include "wortschatz_roh.h"
 
 #include <QHash>
 #include <QStringList>
@@ -90,15 +91,15 @@ public:
     // the instance built from the tables and for the one loaded from it.
     QByteArray alsQuelltext() const;
 
-    std::uint32_t rollen(const QString &wort) const { return m_rollen.value(wort, 0); }
+    std::uint32_t rollen(const QString &wort) const { return m_rollen.wert(wort, 0); }
     // Every folded word with the role, for the compounds the grammar splits
     // ("Pfingstabend", "Ostertage", "Quatembermittwoch").
     QStringList woerterMit(std::uint32_t rolle) const;
     bool hat(const Token &t, std::uint32_t rolle) const { return (rollen(t.text) & rolle) != 0; }
-    int wochentag(const QString &wort) const { return m_wochentage.value(wort, -1); }
+    int wochentag(const QString &wort) const { return m_wochentage.wert(wort, -1); }
     // The counted series the word names, or TerminArt::Sonntag for none.
-    TerminArt reihe(const QString &wort) const { return m_reihen.value(wort, TerminArt::Sonntag); }
-    const Zahlwort *zahlwort(const QString &wort) const;
+    TerminArt reihe(const QString &wort) const { return m_reihen.wert(wort, TerminArt::Sonntag); }
+    const Zahlwort *zahlwort(const QString &wort) const { return m_zahlen.finde(wort); }
 
     const QVector<Name> &namen() const { return m_namen; }
     // The name stored under the key, or -1.
@@ -115,12 +116,12 @@ public:
 
     // The Ember weeks' anchor keys (quatember.tsv: nach and schreibweisen) with
     // the catalogue index of their Wednesday.
-    int quatemberMittwoch(const QString &schluessel) const { return m_quatember.value(schluessel, -1); }
+    int quatemberMittwoch(const QString &schluessel) const { return m_quatember.wert(schluessel, -1); }
     // The feasts a short name may mean that no row takes as its own
     // (heilige.tsv, column mehrdeutig); empty for any other key.
-    QVector<int> mehrdeutig(const QString &schluessel) const { return m_mehrdeutig.value(schluessel); }
+    QVector<int> mehrdeutig(const QString &schluessel) const;
     // The index in ortsfeste() of the local feast the key names, or -1.
-    int ortsfest(const QString &schluessel) const { return m_ortsfeste.value(schluessel, -1); }
+    int ortsfest(const QString &schluessel) const { return m_ortsfeste.wert(schluessel, -1); }
     // The feast "Weihnachten" is (Christtag), -1 when the catalogue lacks it.
     int christtag() const { return m_christtag; }
 
@@ -149,17 +150,21 @@ private:
     };
     const Suchhilfen &suchhilfen() const;
 
-    QHash<QString, std::uint32_t> m_rollen;
-    QHash<QString, int> m_wochentage;
-    QHash<QString, TerminArt> m_reihen;
-    QHash<QString, Zahlwort> m_zahlen;
+    Wortliste<std::uint32_t> m_rollen;
+    Wortliste<int> m_wochentage;
+    Wortliste<TerminArt> m_reihen;
+    Wortliste<Zahlwort> m_zahlen;
     QVector<Name> m_namen;
     QHash<QString, int> m_index; // built from the tables; the loaded lookups use:
-    const int *m_namenTabelle = nullptr; // ids by rohHash, linear probing, -1 empty
+    const int *m_namenTabelle = nullptr; // ids in the slots of rohPlaetze()
     std::uint32_t m_namenMaske = 0;      // the table's size - 1
-    QHash<QString, int> m_quatember;
-    QHash<QString, QVector<int>> m_mehrdeutig;
-    QHash<QString, int> m_ortsfeste;
+    Wortliste<int> m_quatember;
+    // Where a key's feasts begin in m_mehrdeutigFeste, a run that ends with -1;
+    // built from the tables, that points into m_mehrdeutigListe.
+    Wortliste<int> m_mehrdeutig;
+    const int *m_mehrdeutigFeste = nullptr;
+    QVector<int> m_mehrdeutigListe;
+    Wortliste<int> m_ortsfeste;
     int m_christtag = -1;
     QStringList m_vokabeln;
     mutable std::once_flag m_suchhilfenGebaut;

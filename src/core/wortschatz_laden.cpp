@@ -1,6 +1,7 @@
 // The lookups of the reader as the build wrote them (wortschatz_erzeugen,
-// from the tables under data/tabellen/): filling the hash tables from the
-// folded rows, whose strings are static, is all a program does at start.
+// from the tables under data/tabellen/): the word lists are read in place,
+// with their hash tables; filling the list of names from the folded rows,
+// whose strings are static, is all a program does at start.
 #include "wortschatz.h"
 #include "wortschatz_roh.h"
 
@@ -29,20 +30,14 @@ const Wortschatz &Wortschatz::instanz()
 
 void Wortschatz::lade()
 {
-    for (const RohRolle *r = rollenRoh; r->wort >= 0; ++r)
-        m_rollen.insert(text(r->wort), r->rollen);
-    for (const RohWert *r = wochentageRoh; r->wort >= 0; ++r)
-        m_wochentage.insert(text(r->wort), r->wert);
-    for (const RohWert *r = reihenRoh; r->wort >= 0; ++r)
-        m_reihen.insert(text(r->wort), TerminArt(r->wert));
-    for (const RohWert *r = quatemberRoh; r->wort >= 0; ++r)
-        m_quatember.insert(text(r->wort), r->wert);
-    for (const RohWert *r = ortsfesteRoh; r->wort >= 0; ++r)
-        m_ortsfeste.insert(text(r->wort), r->wert);
-    for (const RohWert *r = mehrdeutigRoh; r->wort >= 0; ++r)
-        m_mehrdeutig[text(r->wort)].append(r->wert);
-    for (const RohZahl *r = zahlenRoh; r->wort >= 0; ++r)
-        m_zahlen.insert(text(r->wort), Zahlwort{r->wert, Zahlwort::Art(r->art)});
+    m_rollen.lade(&texte, rollenRoh, rollenPlaetze);
+    m_wochentage.lade(&texte, wochentageRoh, wochentagePlaetze);
+    m_reihen.lade(&texte, reihenRoh, reihenPlaetze);
+    m_quatember.lade(&texte, quatemberRoh, quatemberPlaetze);
+    m_ortsfeste.lade(&texte, ortsfesteRoh, ortsfestePlaetze);
+    m_zahlen.lade(&texte, zahlenRoh, zahlenPlaetze);
+    m_mehrdeutig.lade(&texte, mehrdeutigRoh, mehrdeutigPlaetze);
+    m_mehrdeutigFeste = mehrdeutigFesteRoh;
     const int anzahl = int(sizeof namenRoh / sizeof namenRoh[0]) - 1;
     m_namen.resize(anzahl);
     for (int i = 0; i < anzahl; ++i) {
@@ -65,6 +60,6 @@ void Wortschatz::lade()
     for (const RohText *v = vokabelnRoh; *v >= 0; ++v)
         m_vokabeln.append(text(*v));
     m_christtag = christtagRoh;
-    m_namenTabelle = namenTabelleRoh;
-    m_namenMaske = std::uint32_t(sizeof namenTabelleRoh / sizeof namenTabelleRoh[0]) - 1;
+    m_namenTabelle = namenPlaetze;
+    m_namenMaske = std::uint32_t(sizeof namenPlaetze / sizeof namenPlaetze[0]) - 1;
 }
