@@ -280,6 +280,57 @@ QString schluessel(const QVector<Token> &t, int von, int bis)
     return s;
 }
 
+Namensliste::~Namensliste()
+{
+    for (int id = 0; m_gemacht && id < m_anzahl; ++id)
+        delete m_gemacht[id].load(std::memory_order_relaxed);
+}
+
+void Namensliste::lade(const void *texte, const RohName *zeilen, int anzahl)
+{
+    m_texte = texte;
+    m_zeilen = zeilen;
+    m_anzahl = anzahl;
+    m_gemacht.reset(new std::atomic<const Name *>[size_t(anzahl)]());
+}
+
+QString Namensliste::schluessel(int id) const
+{
+    return m_zeilen ? rohText(m_texte, m_zeilen[id].schluessel) : m_gebaut.at(id).schluessel;
+}
+
+QString Namensliste::woerter(int id) const
+{
+    return m_zeilen ? rohText(m_texte, m_zeilen[id].woerter) : m_gebaut.at(id).woerter;
+}
+
+const Name &Namensliste::at(int id) const
+{
+    if (!m_zeilen)
+        return m_gebaut.at(id);
+    Q_ASSERT(id >= 0 && id < m_anzahl);
+    const Name *n = m_gemacht[id].load(std::memory_order_acquire);
+    if (n)
+        return *n;
+    const RohName &r = m_zeilen[id];
+    Termin t;
+    t.art = TerminArt(r.art);
+    t.nummer = r.nummer;
+    t.name = rohText(m_texte, r.name);
+    t.fest = r.fest;
+    t.bezug = Bezug(r.bezug);
+    t.wochentag = r.wochentag;
+    t.sonntag = Sonntagskennung{Sonntagsart(r.sonntagsart), r.sonntagsnummer};
+    t.anzahl = r.anzahl;
+    t.zeitraum = r.zeitraum;
+    auto *neu = new Name{rohText(m_texte, r.schluessel), rohText(m_texte, r.woerter), rohText(m_texte, r.anzeige), t};
+    // Two threads may make the same name at once: the first one's is kept.
+    if (m_gemacht[id].compare_exchange_strong(n, neu, std::memory_order_acq_rel))
+        return *neu;
+    delete neu;
+    return *n;
+}
+
 const Wortschatz &Wortschatz::ausTabellen()
 {
     // Never destroyed: its thousands of strings would cost more to free at
@@ -325,7 +376,7 @@ int Wortschatz::name(const QString &schluessel) const
         return m_index.value(schluessel, -1);
     for (std::uint32_t i = rohHash(schluessel) & m_namenMaske;; i = (i + 1) & m_namenMaske) {
         const int id = m_namenTabelle[i];
-        if (id < 0 || m_namen.at(id).schluessel == schluessel)
+        if (id < 0 || m_namen.schluessel(id) == schluessel)
             return id;
     }
 }
@@ -343,12 +394,12 @@ const Wortschatz::Suchhilfen &Wortschatz::suchhilfen() const
             index.nachLaenge[schluessel.size()].append(id);
         };
         for (int i = 0; i < m_namen.size(); ++i) {
-            const Name &n = m_namen.at(i);
-            const QStringRef erstes = n.woerter.leftRef(n.woerter.indexOf(QLatin1Char(' ')));
+            const QString woerter = m_namen.woerter(i), schluessel = m_namen.schluessel(i);
+            const QStringRef erstes = woerter.leftRef(woerter.indexOf(QLatin1Char(' ')));
             if (erstes.size() >= 3)
                 h->anfaenge[erstes.left(3).toString()].append(i);
-            indexiere(h->namenIndex, i, n.schluessel);
-            h->sortiert.append({n.schluessel, i});
+            indexiere(h->namenIndex, i, schluessel);
+            h->sortiert.append({schluessel, i});
         }
         std::sort(h->sortiert.begin(), h->sortiert.end());
         for (int i = 0; i < m_vokabeln.size(); ++i)
@@ -388,7 +439,7 @@ void Wortschatz::nameHinzu(const QString &anzeige, const Termin &t, const QStrin
         n.woerter += (n.woerter.isEmpty() ? QString() : QStringLiteral(" "))
                      + (k.zahl >= 0 ? QString::number(k.zahl) : k.text);
     m_index.insert(s, m_namen.size());
-    m_namen.append(n);
+    m_namen.bau().append(n);
 }
 
 void Wortschatz::baueAusTabellen()
@@ -523,7 +574,7 @@ void Wortschatz::baueAusTabellen()
         if (sonntag >= 0 && m_namen.at(sonntag).termin.art == TerminArt::Sonntag) {
             t = m_namen.at(sonntag).termin;
             t.fest = f;
-            for (Name &n : m_namen)
+            for (Name &n : m_namen.bau())
                 if (n.termin.art == TerminArt::Sonntag && n.termin.sonntag == t.sonntag)
                     n.termin.fest = f;
         }
@@ -562,7 +613,7 @@ void Wortschatz::baueAusTabellen()
     }
     for (Eintrag &e : m_eintraege) // the Sundays that carry their feast
         if (e.rolle == QLatin1String("name") && e.termin.art == TerminArt::Sonntag)
-            for (const Name &n : m_namen)
+            for (const Name &n : m_namen.bau())
                 if (n.termin.art == TerminArt::Sonntag && n.termin.sonntag == e.termin.sonntag) {
                     e.termin.fest = n.termin.fest;
                     break;
@@ -607,13 +658,13 @@ QVector<int> Wortschatz::aehnlicheNamen(const QString &s, int hoechstens) const
     std::vector<Kandidat> k;
     const int grenze = suchgrenze(s);
     for (const int id : kandidaten(s, grenze, m_namen.size(), suchhilfen().namenIndex)) {
-        const int d = editierabstand(s, m_namen.at(id).schluessel, grenze);
+        const int d = editierabstand(s, m_namen.schluessel(id), grenze);
         if (d <= grenze)
             k.push_back({d, id});
     }
     if (s.size() >= 2) // names the text begins: as good as one letter off
         for (const int id : namenMitPraefix(s, 64))
-            k.push_back({m_namen.at(id).schluessel == s ? 0 : 1, id});
+            k.push_back({m_namen.schluessel(id) == s ? 0 : 1, id});
     std::sort(k.begin(), k.end(), [](const Kandidat &a, const Kandidat &b) {
         return a.abstand != b.abstand ? a.abstand < b.abstand : a.id < b.id;
     });
@@ -743,7 +794,8 @@ QByteArray Wortschatz::alsQuelltext() const
     q += "const int mehrdeutigFesteRoh[] = {\n" + feste + "-1};\n";
     q += "const RohName namenRoh[] = {\n";
     QList<QString> namen;
-    for (const Name &n : m_namen) {
+    for (int id = 0; id < m_namen.size(); ++id) {
+        const Name &n = m_namen.at(id);
         const Termin &t = n.termin;
         namen.append(n.schluessel);
         q += "    {" + z.verweis(n.schluessel) + ", " + z.verweis(n.woerter) + ", " + z.verweis(n.anzeige) + ", "

@@ -17,6 +17,7 @@
 #include <QStringList>
 #include <QVector>
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -56,6 +57,35 @@ struct Name {
     QString anzeige; // as written in its table
     Termin termin;
     QVector<QStringRef> wortliste() const { return woerter.splitRef(QLatin1Char(' ')); }
+};
+
+// The names by id. Built from the tables they are a vector, filled through
+// bau(); loaded, each is made from the build's row when first asked for and
+// kept, so that a lookup makes the few names it reads and touches no page of
+// memory for the others (making all of them cost a lookup 64 page faults).
+class Namensliste
+{
+public:
+    Namensliste() = default;
+    ~Namensliste();
+    Namensliste(const Namensliste &) = delete;
+    Namensliste &operator=(const Namensliste &) = delete;
+
+    int size() const { return m_zeilen ? m_anzahl : m_gebaut.size(); }
+    const Name &at(int id) const;
+    // The key and the tokens' texts of name id, without making the name.
+    QString schluessel(int id) const;
+    QString woerter(int id) const;
+
+    QVector<Name> &bau() { return m_gebaut; }
+    void lade(const void *texte, const RohName *zeilen, int anzahl);
+
+private:
+    QVector<Name> m_gebaut;
+    const void *m_texte = nullptr;
+    const RohName *m_zeilen = nullptr;
+    int m_anzahl = 0;
+    std::unique_ptr<std::atomic<const Name *>[]> m_gemacht; // null until made
 };
 
 // One row's value as read from a table, for the test that reads every row back.
@@ -101,7 +131,7 @@ public:
     TerminArt reihe(const QString &wort) const { return m_reihen.wert(wort, TerminArt::Sonntag); }
     const Zahlwort *zahlwort(const QString &wort) const { return m_zahlen.finde(wort); }
 
-    const QVector<Name> &namen() const { return m_namen; }
+    const Namensliste &namen() const { return m_namen; }
     // The name stored under the key, or -1.
     int name(const QString &schluessel) const;
     // Names whose first word begins with the three letters, for cut-short names.
@@ -154,7 +184,7 @@ private:
     Wortliste<int> m_wochentage;
     Wortliste<TerminArt> m_reihen;
     Wortliste<Zahlwort> m_zahlen;
-    QVector<Name> m_namen;
+    Namensliste m_namen;
     QHash<QString, int> m_index; // built from the tables; the loaded lookups use:
     const int *m_namenTabelle = nullptr; // ids in the slots of rohPlaetze()
     std::uint32_t m_namenMaske = 0;      // the table's size - 1

@@ -1,7 +1,6 @@
 // The lookups of the reader as the build wrote them (wortschatz_erzeugen,
 // from the tables under data/tabellen/): the word lists are read in place,
-// with their hash tables; filling the list of names from the folded rows,
-// whose strings are static, is all a program does at start.
+// with their hash tables, and each name is made when it is first read.
 #include "wortschatz.h"
 #include "wortschatz_roh.h"
 
@@ -38,25 +37,7 @@ void Wortschatz::lade()
     m_zahlen.lade(&texte, zahlenRoh, zahlenPlaetze);
     m_mehrdeutig.lade(&texte, mehrdeutigRoh, mehrdeutigPlaetze);
     m_mehrdeutigFeste = mehrdeutigFesteRoh;
-    const int anzahl = int(sizeof namenRoh / sizeof namenRoh[0]) - 1;
-    m_namen.resize(anzahl);
-    for (int i = 0; i < anzahl; ++i) {
-        const RohName &r = namenRoh[i];
-        Name &n = m_namen[i];
-        n.schluessel = text(r.schluessel);
-        n.anzeige = text(r.anzeige);
-        n.woerter = text(r.woerter);
-        Termin &t = n.termin;
-        t.art = TerminArt(r.art);
-        t.nummer = r.nummer;
-        t.name = text(r.name);
-        t.fest = r.fest;
-        t.bezug = Bezug(r.bezug);
-        t.wochentag = r.wochentag;
-        t.sonntag = Sonntagskennung{Sonntagsart(r.sonntagsart), r.sonntagsnummer};
-        t.anzahl = r.anzahl;
-        t.zeitraum = r.zeitraum;
-    }
+    m_namen.lade(&texte, namenRoh, int(sizeof namenRoh / sizeof namenRoh[0]) - 1);
     for (const RohText *v = vokabelnRoh; *v >= 0; ++v)
         m_vokabeln.append(text(*v));
     m_christtag = christtagRoh;
