@@ -294,6 +294,16 @@ void Namensliste::lade(const void *texte, const RohName *zeilen, int anzahl)
     m_gemacht.reset(new std::atomic<const Name *>[size_t(anzahl)]());
 }
 
+QStringList Wortschatz::vokabeln() const
+{
+    if (!m_vokabelnRoh)
+        return m_vokabeln;
+    QStringList l;
+    for (const RohText *v = m_vokabelnRoh; *v >= 0; ++v)
+        l.append(rohText(m_texte, *v));
+    return l;
+}
+
 QString Namensliste::schluessel(int id) const
 {
     return m_zeilen ? rohText(m_texte, m_zeilen[id].schluessel) : m_gebaut.at(id).schluessel;
@@ -402,8 +412,9 @@ const Wortschatz::Suchhilfen &Wortschatz::suchhilfen() const
             h->sortiert.append({schluessel, i});
         }
         std::sort(h->sortiert.begin(), h->sortiert.end());
-        for (int i = 0; i < m_vokabeln.size(); ++i)
-            indexiere(h->vokabelIndex, i, m_vokabeln.at(i));
+        h->vokabeln = vokabeln();
+        for (int i = 0; i < h->vokabeln.size(); ++i)
+            indexiere(h->vokabelIndex, i, h->vokabeln.at(i));
         m_suchhilfen = std::move(h);
     });
     return *m_suchhilfen;
@@ -686,8 +697,9 @@ QStringList Wortschatz::aehnlicheWoerter(const QString &wort, int hoechstens) co
 {
     const int grenze = suchgrenze(wort);
     std::vector<std::pair<int, int>> k;
-    for (const int id : kandidaten(wort, grenze, m_vokabeln.size(), suchhilfen().vokabelIndex)) {
-        const QString &v = m_vokabeln.at(id);
+    const QStringList &vokabeln = suchhilfen().vokabeln;
+    for (const int id : kandidaten(wort, grenze, vokabeln.size(), suchhilfen().vokabelIndex)) {
+        const QString &v = vokabeln.at(id);
         if (v.size() < 2 || v == wort)
             continue;
         const int d = editierabstand(wort, v, grenze);
@@ -697,7 +709,7 @@ QStringList Wortschatz::aehnlicheWoerter(const QString &wort, int hoechstens) co
     std::sort(k.begin(), k.end());
     QStringList l;
     for (std::size_t i = 0; i < k.size() && l.size() < hoechstens; ++i)
-        l.append(m_vokabeln.at(k[i].second));
+        l.append(vokabeln.at(k[i].second));
     return l;
 }
 
@@ -808,7 +820,7 @@ QByteArray Wortschatz::alsQuelltext() const
     q += "    {-1, -1, -1, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0}};\n";
     plaetze("namen", namen);
     q += "const RohText vokabelnRoh[] = {\n";
-    for (const QString &v : m_vokabeln)
+    for (const QString &v : vokabeln())
         q += "    " + z.verweis(v) + ",\n";
     q += "    -1};\n";
     q += "const int christtagRoh = " + QByteArray::number(m_christtag) + ";\n";

@@ -177,8 +177,12 @@ private:
         QVector<QPair<QString, int>> sortiert; // keys in order, for prefixes
         Grammindex namenIndex;
         Grammindex vokabelIndex;
+        QStringList vokabeln; // vokabeln(), which vokabelIndex counts
     };
     const Suchhilfen &suchhilfen() const;
+    // The words suggestions are chosen from: built, m_vokabeln; loaded, made
+    // from the build's rows when first needed.
+    QStringList vokabeln() const;
 
     Wortliste<std::uint32_t> m_rollen;
     Wortliste<int> m_wochentage;
@@ -197,6 +201,9 @@ private:
     Wortliste<int> m_ortsfeste;
     int m_christtag = -1;
     QStringList m_vokabeln;
+    // Loaded: the struct of static strings, and the words' offsets there, ending with -1.
+    const void *m_texte = nullptr;
+    const RohText *m_vokabelnRoh = nullptr;
     mutable std::once_flag m_suchhilfenGebaut;
     mutable std::unique_ptr<Suchhilfen> m_suchhilfen;
     QVector<Eintrag> m_eintraege;

@@ -9,11 +9,6 @@
 namespace {
 #include "wortschatz_erzeugt.inc"
 
-QString text(RohText t)
-{
-    return rohText(&texte, t);
-}
-
 } // namespace
 
 const Wortschatz &Wortschatz::instanz()
@@ -38,8 +33,8 @@ void Wortschatz::lade()
     m_mehrdeutig.lade(&texte, mehrdeutigRoh, mehrdeutigPlaetze);
     m_mehrdeutigFeste = mehrdeutigFesteRoh;
     m_namen.lade(&texte, namenRoh, int(sizeof namenRoh / sizeof namenRoh[0]) - 1);
-    for (const RohText *v = vokabelnRoh; *v >= 0; ++v)
-        m_vokabeln.append(text(*v));
+    m_texte = &texte;
+    m_vokabelnRoh = vokabelnRoh;
     m_christtag = christtagRoh;
     m_namenTabelle = namenPlaetze;
     m_namenMaske = std::uint32_t(sizeof namenPlaetze / sizeof namenPlaetze[0]) - 1;
