@@ -291,7 +291,7 @@ void Namensliste::lade(const void *texte, const RohName *zeilen, int anzahl)
     m_texte = texte;
     m_zeilen = zeilen;
     m_anzahl = anzahl;
-    m_gemacht.reset(new std::atomic<const Name *>[size_t(anzahl)]());
+    m_gemacht = std::make_unique<std::atomic<const Name *>[]>(size_t(anzahl)); // value-initialised: null
 }
 
 QStringList Wortschatz::vokabeln() const
@@ -795,7 +795,7 @@ QByteArray Wortschatz::alsQuelltext() const
     QByteArray feste;
     int anfang = 0;
     liste("mehrdeutig", "int", m_mehrdeutig, [&](int erstes) {
-        const QByteArray a = QByteArray::number(anfang);
+        QByteArray a = QByteArray::number(anfang);
         for (const int *f = m_mehrdeutigFeste + erstes; *f >= 0; ++f, ++anfang)
             feste += QByteArray::number(*f) + ", ";
         feste += "-1,\n";
