@@ -3,8 +3,9 @@
 // knows comes from a table under data/tabellen/ (sonntage, anker,
 // wochentage, bezugswoerter, fuellwoerter, zahlwoerter, the feasts and
 // periods of feste.h). The lookups are built from the tables at build time
-// arrays with their hash tables), so a program reads them in place and builds
-// nothing at start but its list of names; this also turns
+// (wortschatz_erzeugen folds every word and name and writes them out as C++
+// arrays with their hash tables), so a program reads them in place and
+// builds nothing at start but what it reads; this also turns
 // folded words into tokens with their numbers, and indexes the names by
 // trigrams on first need, so that a suggestion costs no edit distance against
 // every name.
