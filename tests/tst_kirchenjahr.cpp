@@ -50,6 +50,8 @@ private slots:
     void ergebnis_data();
     void ergebnis();
     void sonntageAllerJahre();
+    void gezaehlteNamen_data();
+    void gezaehlteNamen();
     void tooltipAllerTage();
     void tooltipUngueltig_data();
     void tooltipUngueltig();
@@ -287,6 +289,29 @@ void TstKirchenjahr::sonntageAllerJahre()
             }
         }
     }
+}
+
+// Every count of each counted series, also those no year reaches (a text may
+// name them): the number, then the series as the window writes it.
+void TstKirchenjahr::gezaehlteNamen_data()
+{
+    QTest::addColumn<int>("art");
+    QTest::addColumn<QString>("reihe");
+    QTest::newRow("nach Weihnachten") << int(Sonntagsart::NachWeihnachten) << QStringLiteral(". Sonntag nach Weihnachten");
+    QTest::newRow("nach Epiphanias") << int(Sonntagsart::NachEpiphanias) << QStringLiteral(". Sonntag n. Epiphanias");
+    QTest::newRow("nach Trinitatis") << int(Sonntagsart::NachTrinitatis) << QStringLiteral(". Sonntag n. Trinitatis");
+    QTest::newRow("Advent") << int(Sonntagsart::Advent) << QStringLiteral(". Advent");
+}
+
+void TstKirchenjahr::gezaehlteNamen()
+{
+    QFETCH(int, art);
+    QFETCH(QString, reihe);
+    for (int n = 0; n <= MaxSonntage; ++n)
+        QCOMPARE(sonntagsName({Sonntagsart(art), n}), QString::number(n) + reihe);
+    // Counts beyond the list are clamped to its ends.
+    QCOMPARE(sonntagsName({Sonntagsart(art), MaxSonntage + 1}), QString::number(MaxSonntage) + reihe);
+    QCOMPARE(sonntagsName({Sonntagsart(art), -1}), QStringLiteral("0") + reihe);
 }
 
 void TstKirchenjahr::tooltipAllerTage()

@@ -86,6 +86,7 @@ class TstWortschatz : public QObject
 private slots:
     void keinSchluesselMitZweiBedeutungen();
     void geladenWieGebaut();
+    void geladenFindetWieGebaut();
     void jedeZeileLiestSichZurueck();
     void quatemberWillSeinenTag();
 };
@@ -103,6 +104,56 @@ void TstWortschatz::geladenWieGebaut()
     const QByteArray geladen = Wortschatz::instanz().alsQuelltext(), gebaut = Wortschatz::ausTabellen().alsQuelltext();
     QVERIFY(geladen.size() > 100000);
     QCOMPARE(geladen, gebaut);
+}
+
+namespace {
+
+// What the lookups give for a key, written out.
+QString nachschlagen(const Wortschatz &w, const QString &k)
+{
+    const Zahlwort *z = w.zahlwort(k);
+    QStringList feste;
+    for (const int f : w.mehrdeutig(k))
+        feste.append(QString::number(f));
+    return QStringLiteral("„%1“: Rollen %2, Wochentag %3, Reihe %4, Zahl %5/%6, Quatember %7, ortsfest %8, "
+                          "mehrdeutig [%9], Name %10")
+        .arg(k)
+        .arg(w.rollen(k))
+        .arg(w.wochentag(k))
+        .arg(int(w.reihe(k)))
+        .arg(z ? z->wert : -1)
+        .arg(z ? int(z->art) : -1)
+        .arg(w.quatemberMittwoch(k))
+        .arg(w.ortsfest(k))
+        .arg(feste.join(QLatin1Char(' ')))
+        .arg(w.name(k));
+}
+
+} // namespace
+
+// The hash tables the build wrote find, key by key, what the lookups built
+// from the tables find: every row's word, the short names of several feasts,
+// every name, and keys no table has, on which a probe must end empty.
+void TstWortschatz::geladenFindetWieGebaut()
+{
+    const Wortschatz &gebaut = Wortschatz::ausTabellen(), &geladen = Wortschatz::instanz();
+    QStringList schluessel{QString(), QStringLiteral("x"), QStringLiteral("gibtesnicht"), QStringLiteral("judicax")};
+    for (const Eintrag &e : gebaut.eintraege())
+        schluessel.append(faltSchluessel(e.text));
+    for (const Fest &f : festkalender())
+        for (const QString &m : f.mehrdeutig)
+            schluessel.append(faltSchluessel(m));
+    for (int id = 0; id < gebaut.namen().size(); ++id)
+        schluessel.append(gebaut.namen().schluessel(id));
+    int namen = 0, mehrdeutig = 0;
+    for (const QString &k : schluessel) {
+        QCOMPARE(nachschlagen(geladen, k), nachschlagen(gebaut, k));
+        namen += gebaut.name(k) >= 0;
+        mehrdeutig += !gebaut.mehrdeutig(k).isEmpty();
+    }
+    QCOMPARE(geladen.name(QStringLiteral("gibtesnicht")), -1);
+    QVERIFY(namen > 1000);
+    QVERIFY(mehrdeutig > 10);
 }
 
 void TstWortschatz::jedeZeileLiestSichZurueck()

@@ -6,6 +6,7 @@
 #include "tsv.h"
 #include "wortschatz.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <QStringBuilder>
 
@@ -58,12 +59,49 @@ Kalender kalenderBuchstabe(const QString &k, int zeile)
     return Kalender::Julianisch;
 }
 
+// The table is read by hand, not with regular expressions: compiling them
+// cost reading it a third of its time. The forms are those of the
+// expressions, whose \\d and \\s are ASCII only.
+bool istZiffer(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+bool istLeer(QChar c)
+{
+    return c == QLatin1Char(' ') || (c >= QLatin1Char('\t') && c <= QLatin1Char('\r'));
+}
+
+// The number the n characters of text from von on write, or -1 unless all
+// are digits.
+int zahlAus(const QString &text, int von, int n)
+{
+    int zahl = 0;
+    for (int i = von; i < von + n; ++i) {
+        if (!istZiffer(text.at(i)))
+            return -1;
+        zahl = zahl * 10 + (text.at(i).unicode() - '0');
+    }
+    return zahl;
+}
+
+// ^[a-z0-9]+(-[a-z0-9]+)*$
+bool istSchluessel(const QString &s)
+{
+    if (s.isEmpty() || s.startsWith(QLatin1Char('-')) || s.endsWith(QLatin1Char('-')) || s.contains(QLatin1String("--")))
+        return false;
+    return std::all_of(s.begin(), s.end(), [](QChar c) {
+        return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || istZiffer(c) || c == QLatin1Char('-');
+    });
+}
+
+// YYYY-MM-DD
 QDate isoTag(const QString &iso, Kalender k, int zeile)
 {
-    static const QRegularExpression form(QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})$"));
-    const QRegularExpressionMatch m = form.match(iso);
-    const QDate tag = m.hasMatch() ? tagAus(k, m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt())
-                                   : QDate();
+    const bool form = iso.size() == 10 && iso.at(4) == QLatin1Char('-') && iso.at(7) == QLatin1Char('-');
+    const int jahr = form ? zahlAus(iso, 0, 4) : -1, monat = form ? zahlAus(iso, 5, 2) : -1,
+              tagImMonat = form ? zahlAus(iso, 8, 2) : -1;
+    const QDate tag = jahr >= 0 && monat >= 0 && tagImMonat >= 0 ? tagAus(k, jahr, monat, tagImMonat) : QDate();
     if (!tag.isValid())
         qFatal("gebiete.tsv:%d: %s is no date of its calendar", zeile, qPrintable(iso));
     return tag;
@@ -71,17 +109,22 @@ QDate isoTag(const QString &iso, Kalender k, int zeile)
 
 // "1583-03-01 j > 1583-03-12 g": the last day of the old calendar and the
 // first of the new; the one must follow the other.
+// ^(\\S+) ([jgs]) > (\\S+) ([jgs])$ of the trimmed text.
 Kalenderwechsel leseWechsel(const QString &text, int zeile)
 {
-    static const QRegularExpression form(QStringLiteral("^(\\S+) ([jgs]) > (\\S+) ([jgs])$"));
-    const QRegularExpressionMatch m = form.match(text.trimmed());
-    if (!m.hasMatch())
+    const QStringList teile = text.trimmed().split(QLatin1Char(' '));
+    const auto wort = [](const QString &w) { return !w.isEmpty() && std::none_of(w.begin(), w.end(), istLeer); };
+    const auto buchstabe = [](const QString &k) {
+        return k == QLatin1String("j") || k == QLatin1String("g") || k == QLatin1String("s");
+    };
+    if (teile.size() != 5 || !wort(teile[0]) || !buchstabe(teile[1]) || teile[2] != QLatin1String(">")
+        || !wort(teile[3]) || !buchstabe(teile[4]))
         qFatal("gebiete.tsv:%d: switch %s not understood", zeile, qPrintable(text));
     Kalenderwechsel w;
-    w.alt = kalenderBuchstabe(m.captured(2), zeile);
-    w.neu = kalenderBuchstabe(m.captured(4), zeile);
-    w.ab = isoTag(m.captured(3), w.neu, zeile);
-    if (isoTag(m.captured(1), w.alt, zeile).addDays(1) != w.ab)
+    w.alt = kalenderBuchstabe(teile[1], zeile);
+    w.neu = kalenderBuchstabe(teile[4], zeile);
+    w.ab = isoTag(teile[3], w.neu, zeile);
+    if (isoTag(teile[0], w.alt, zeile).addDays(1) != w.ab)
         qFatal("gebiete.tsv:%d: %s: the first day of the new calendar does not follow the last of the old",
                zeile, qPrintable(text));
     return w;
@@ -109,8 +152,7 @@ QVector<Gebiet> leseGebiete()
         g.konfession = t.text(z, sKonfession);
         g.bemerkung = t.text(z, sBemerkung);
         g.quelle = t.text(z, sQuelle);
-        static const QRegularExpression schluesselForm(QStringLiteral("^[a-z0-9]+(-[a-z0-9]+)*$"));
-        if (!schluesselForm.match(g.schluessel).hasMatch() || g.ort.isEmpty() || g.quelle.isEmpty())
+        if (!istSchluessel(g.schluessel) || g.ort.isEmpty() || g.quelle.isEmpty())
             qFatal("gebiete.tsv:%d: a key of a-z, 0-9 and hyphens, ort and quelle are required", g.zeile);
         for (const QString &w : t.werte(z, sFrueher))
             g.wechsel.append(leseWechsel(w, g.zeile));
@@ -123,15 +165,19 @@ QVector<Gebiet> leseGebiete()
                 qFatal("gebiete.tsv:%d: the switches do not follow one another", g.zeile);
             vorher = g.wechsel[i].neu;
         }
-        static const QRegularExpression zeitraum(QStringLiteral("^(\\d{1,4})-(\\d{1,4}) (evangelisch|schwedisch)$"));
         for (const QString &o : t.werte(z, sOstern)) {
-            const QRegularExpressionMatch m = zeitraum.match(o);
-            if (!m.hasMatch())
+            // ^(\\d{1,4})-(\\d{1,4}) (evangelisch|schwedisch)$
+            const int strich = o.indexOf(QLatin1Char('-')), leer = o.indexOf(QLatin1Char(' '));
+            const int von = strich >= 1 && strich <= 4 ? zahlAus(o, 0, strich) : -1;
+            const int bis = leer > strich + 1 && leer - strich - 1 <= 4 ? zahlAus(o, strich + 1, leer - strich - 1) : -1;
+            const QStringRef regel = o.midRef(leer + 1);
+            if (von < 0 || bis < 0 || (regel != QLatin1String("evangelisch") && regel != QLatin1String("schwedisch")))
                 qFatal("gebiete.tsv:%d: Easter rule %s not understood", g.zeile, qPrintable(o));
-            g.ostern.append({m.captured(1).toInt(), m.captured(2).toInt(),
-                             m.captured(3) == QLatin1String("evangelisch") ? Osterrechnung::Evangelisch
-                                                                          : Osterrechnung::Schwedisch});
+            g.ostern.append({von, bis,
+                             regel == QLatin1String("evangelisch") ? Osterrechnung::Evangelisch
+                                                                   : Osterrechnung::Schwedisch});
         }
+        // Kept as an expression: its greedy split is not worth writing out for 17 rows.
         static const QRegularExpression anders(QStringLiteral("^(.+ [jgs] > \\S+ [jgs]) \\((.+)\\)$"));
         for (const QString &a : t.werte(z, sAndere)) {
             const QRegularExpressionMatch m = anders.match(a);
@@ -141,27 +187,24 @@ QVector<Gebiet> leseGebiete()
         }
         alle.append(g);
     }
-    // A key must mean one territory, also as another row's alias. (Every
-    // name folded once: the pairs are many.)
-    QVector<QString> schluessel;
-    QVector<QStringList> aliase;
-    for (const Gebiet &g : alle) {
-        schluessel.append(falte(g.schluessel));
-        aliase.append(QStringList());
-        for (const QString &alias : g.aliase)
-            aliase.last().append(falte(alias));
+    // A key must mean one territory, also as another row's alias: the rows by
+    // their folded keys, each name folded once and looked up, not compared
+    // with every other row's.
+    QHash<QString, int> zeileMit;
+    for (int b = 0; b < alle.size(); ++b) {
+        const QString schluessel = falte(alle[b].schluessel);
+        const auto schon = zeileMit.constFind(schluessel);
+        if (schon != zeileMit.cend())
+            qFatal("gebiete.tsv:%d: key %s also in line %d", alle[b].zeile, qPrintable(alle[b].schluessel),
+                   alle[*schon].zeile);
+        zeileMit.insert(schluessel, b);
     }
-    for (int a = 0; a < alle.size(); ++a)
-        for (int b = 0; b < alle.size(); ++b) {
-            if (a == b)
-                continue;
-            if (schluessel[a] == schluessel[b])
-                qFatal("gebiete.tsv:%d: key %s also in line %d", alle[b].zeile, qPrintable(alle[b].schluessel),
+    for (int b = 0; b < alle.size(); ++b)
+        for (const QString &alias : alle[b].aliase) {
+            const int a = zeileMit.value(falte(alias), b);
+            if (a != b)
+                qFatal("gebiete.tsv:%d: alias %s is the key of line %d", alle[b].zeile, qPrintable(alias),
                        alle[a].zeile);
-            for (int i = 0; i < aliase[b].size(); ++i)
-                if (aliase[b][i] == schluessel[a])
-                    qFatal("gebiete.tsv:%d: alias %s is the key of line %d", alle[b].zeile,
-                           qPrintable(alle[b].aliase[i]), alle[a].zeile);
         }
     return alle;
 }

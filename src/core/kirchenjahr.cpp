@@ -8,6 +8,7 @@
 #include <QVector>
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -54,22 +55,35 @@ const QString &sonntagsName(Sonntagskennung kennung)
         QStringLiteral("Trinitatis"), QString(), QStringLiteral("Drittletzter So. i. Kirchenjahr"),
         QStringLiteral("Vorletzter So. i. KJ/Volkstrauertag"), QStringLiteral("Totensonntag/Ewigkeitssonntag"),
         QString(), QStringLiteral("Weihnachten")};
-    static const auto baue = [](QLatin1String suffix) {
-        QVector<QString> namen;
-        for (int n = 0; n <= MaxSonntage; ++n)
-            namen.append(QString::number(n) % suffix);
-        return namen;
-    };
-    static const QVector<QString> weihnachten = baue(QLatin1String(". Sonntag nach Weihnachten"));
-    static const QVector<QString> epiph = baue(QLatin1String(". Sonntag n. Epiphanias"));
-    static const QVector<QString> trin = baue(QLatin1String(". Sonntag n. Trinitatis"));
-    static const QVector<QString> advent = baue(QLatin1String(". Advent"));
+    // The counted ones, "0. Advent" to "53. Advent": static strings, which a
+    // program's first lookup does not spend its time writing.
+#define FT_GEZAEHLT(s)                                                                                           \
+    QStringLiteral("0" s), QStringLiteral("1" s), QStringLiteral("2" s), QStringLiteral("3" s),                  \
+        QStringLiteral("4" s), QStringLiteral("5" s), QStringLiteral("6" s), QStringLiteral("7" s),              \
+        QStringLiteral("8" s), QStringLiteral("9" s), QStringLiteral("10" s), QStringLiteral("11" s),            \
+        QStringLiteral("12" s), QStringLiteral("13" s), QStringLiteral("14" s), QStringLiteral("15" s),          \
+        QStringLiteral("16" s), QStringLiteral("17" s), QStringLiteral("18" s), QStringLiteral("19" s),          \
+        QStringLiteral("20" s), QStringLiteral("21" s), QStringLiteral("22" s), QStringLiteral("23" s),          \
+        QStringLiteral("24" s), QStringLiteral("25" s), QStringLiteral("26" s), QStringLiteral("27" s),          \
+        QStringLiteral("28" s), QStringLiteral("29" s), QStringLiteral("30" s), QStringLiteral("31" s),          \
+        QStringLiteral("32" s), QStringLiteral("33" s), QStringLiteral("34" s), QStringLiteral("35" s),          \
+        QStringLiteral("36" s), QStringLiteral("37" s), QStringLiteral("38" s), QStringLiteral("39" s),          \
+        QStringLiteral("40" s), QStringLiteral("41" s), QStringLiteral("42" s), QStringLiteral("43" s),          \
+        QStringLiteral("44" s), QStringLiteral("45" s), QStringLiteral("46" s), QStringLiteral("47" s),          \
+        QStringLiteral("48" s), QStringLiteral("49" s), QStringLiteral("50" s), QStringLiteral("51" s),          \
+        QStringLiteral("52" s), QStringLiteral("53" s)
+    static const QString weihnachten[] = {FT_GEZAEHLT(". Sonntag nach Weihnachten")};
+    static const QString epiph[] = {FT_GEZAEHLT(". Sonntag n. Epiphanias")};
+    static const QString trin[] = {FT_GEZAEHLT(". Sonntag n. Trinitatis")};
+    static const QString advent[] = {FT_GEZAEHLT(". Advent")};
+#undef FT_GEZAEHLT
+    static_assert(std::size(advent) == MaxSonntage + 1, "one name for every count 0..MaxSonntage");
     const int n = std::max(0, std::min(kennung.nummer, int(MaxSonntage)));
     switch (kennung.art) {
-    case Sonntagsart::NachWeihnachten: return weihnachten.at(n);
-    case Sonntagsart::NachEpiphanias: return epiph.at(n);
-    case Sonntagsart::NachTrinitatis: return trin.at(n);
-    case Sonntagsart::Advent: return advent.at(n);
+    case Sonntagsart::NachWeihnachten: return weihnachten[n];
+    case Sonntagsart::NachEpiphanias: return epiph[n];
+    case Sonntagsart::NachTrinitatis: return trin[n];
+    case Sonntagsart::Advent: return advent[n];
     default: break;
     }
     return benannt[static_cast<int>(kennung.art)];

@@ -280,6 +280,67 @@ QString schluessel(const QVector<Token> &t, int von, int bis)
     return s;
 }
 
+Namensliste::~Namensliste()
+{
+    for (int id = 0; m_gemacht && id < m_anzahl; ++id)
+        delete m_gemacht[id].load(std::memory_order_relaxed);
+}
+
+void Namensliste::lade(const void *texte, const RohName *zeilen, int anzahl)
+{
+    m_texte = texte;
+    m_zeilen = zeilen;
+    m_anzahl = anzahl;
+    m_gemacht = std::make_unique<std::atomic<const Name *>[]>(size_t(anzahl)); // value-initialised: null
+}
+
+QStringList Wortschatz::vokabeln() const
+{
+    if (!m_vokabelnRoh)
+        return m_vokabeln;
+    QStringList l;
+    for (const RohText *v = m_vokabelnRoh; *v >= 0; ++v)
+        l.append(rohText(m_texte, *v));
+    return l;
+}
+
+QString Namensliste::schluessel(int id) const
+{
+    return m_zeilen ? rohText(m_texte, m_zeilen[id].schluessel) : m_gebaut.at(id).schluessel;
+}
+
+QString Namensliste::woerter(int id) const
+{
+    return m_zeilen ? rohText(m_texte, m_zeilen[id].woerter) : m_gebaut.at(id).woerter;
+}
+
+const Name &Namensliste::at(int id) const
+{
+    if (!m_zeilen)
+        return m_gebaut.at(id);
+    Q_ASSERT(id >= 0 && id < m_anzahl);
+    const Name *n = m_gemacht[id].load(std::memory_order_acquire);
+    if (n)
+        return *n;
+    const RohName &r = m_zeilen[id];
+    Termin t;
+    t.art = TerminArt(r.art);
+    t.nummer = r.nummer;
+    t.name = rohText(m_texte, r.name);
+    t.fest = r.fest;
+    t.bezug = Bezug(r.bezug);
+    t.wochentag = r.wochentag;
+    t.sonntag = Sonntagskennung{Sonntagsart(r.sonntagsart), r.sonntagsnummer};
+    t.anzahl = r.anzahl;
+    t.zeitraum = r.zeitraum;
+    auto *neu = new Name{rohText(m_texte, r.schluessel), rohText(m_texte, r.woerter), rohText(m_texte, r.anzeige), t};
+    // Two threads may make the same name at once: the first one's is kept.
+    if (m_gemacht[id].compare_exchange_strong(n, neu, std::memory_order_acq_rel))
+        return *neu;
+    delete neu;
+    return *n;
+}
+
 const Wortschatz &Wortschatz::ausTabellen()
 {
     // Never destroyed: its thousands of strings would cost more to free at
@@ -295,17 +356,20 @@ const Wortschatz &Wortschatz::ausTabellen()
 QStringList Wortschatz::woerterMit(std::uint32_t rolle) const
 {
     QStringList l;
-    for (auto it = m_rollen.cbegin(); it != m_rollen.cend(); ++it)
-        if (it.value() & rolle)
-            l.append(it.key());
-    l.sort();
+    m_rollen.fuerJedes([&l, rolle](const QString &wort, std::uint32_t rollen) {
+        if (rollen & rolle)
+            l.append(wort);
+    });
     return l;
 }
 
-const Zahlwort *Wortschatz::zahlwort(const QString &wort) const
+QVector<int> Wortschatz::mehrdeutig(const QString &schluessel) const
 {
-    const auto it = m_zahlen.constFind(wort);
-    return it == m_zahlen.cend() ? nullptr : &*it;
+    QVector<int> feste;
+    if (const int *anfang = m_mehrdeutig.finde(schluessel))
+        for (const int *f = m_mehrdeutigFeste + *anfang; *f >= 0; ++f)
+            feste.append(*f);
+    return feste;
 }
 
 const QVector<int> &Wortschatz::namenMitAnfang(const QString &dreiBuchstaben) const
@@ -322,7 +386,7 @@ int Wortschatz::name(const QString &schluessel) const
         return m_index.value(schluessel, -1);
     for (std::uint32_t i = rohHash(schluessel) & m_namenMaske;; i = (i + 1) & m_namenMaske) {
         const int id = m_namenTabelle[i];
-        if (id < 0 || m_namen.at(id).schluessel == schluessel)
+        if (id < 0 || m_namen.schluessel(id) == schluessel)
             return id;
     }
 }
@@ -340,16 +404,17 @@ const Wortschatz::Suchhilfen &Wortschatz::suchhilfen() const
             index.nachLaenge[schluessel.size()].append(id);
         };
         for (int i = 0; i < m_namen.size(); ++i) {
-            const Name &n = m_namen.at(i);
-            const QStringRef erstes = n.woerter.leftRef(n.woerter.indexOf(QLatin1Char(' ')));
+            const QString woerter = m_namen.woerter(i), schluessel = m_namen.schluessel(i);
+            const QStringRef erstes = woerter.leftRef(woerter.indexOf(QLatin1Char(' ')));
             if (erstes.size() >= 3)
                 h->anfaenge[erstes.left(3).toString()].append(i);
-            indexiere(h->namenIndex, i, n.schluessel);
-            h->sortiert.append({n.schluessel, i});
+            indexiere(h->namenIndex, i, schluessel);
+            h->sortiert.append({schluessel, i});
         }
         std::sort(h->sortiert.begin(), h->sortiert.end());
-        for (int i = 0; i < m_vokabeln.size(); ++i)
-            indexiere(h->vokabelIndex, i, m_vokabeln.at(i));
+        h->vokabeln = vokabeln();
+        for (int i = 0; i < h->vokabeln.size(); ++i)
+            indexiere(h->vokabelIndex, i, h->vokabeln.at(i));
         m_suchhilfen = std::move(h);
     });
     return *m_suchhilfen;
@@ -385,7 +450,7 @@ void Wortschatz::nameHinzu(const QString &anzeige, const Termin &t, const QStrin
         n.woerter += (n.woerter.isEmpty() ? QString() : QStringLiteral(" "))
                      + (k.zahl >= 0 ? QString::number(k.zahl) : k.text);
     m_index.insert(s, m_namen.size());
-    m_namen.append(n);
+    m_namen.bau().append(n);
 }
 
 void Wortschatz::baueAusTabellen()
@@ -407,7 +472,7 @@ void Wortschatz::baueAusTabellen()
                 wortHinzu(w, QString::fromLatin1(name), t.zeilennummer(z), t.text(z, rolle), 0);
                 const QVector<Wort> f = falteWoerter(w);
                 if (f.size() == 1) {
-                    m_rollen[f.first().text] |= bit;
+                    m_rollen.bau()[f.first().text] |= bit;
                     m_vokabeln.append(f.first().text);
                 }
             }
@@ -421,9 +486,9 @@ void Wortschatz::baueAusTabellen()
                 const int wert = t.text(z, tag).toInt();
                 wortHinzu(w, QStringLiteral("wochentage.tsv"), t.zeilennummer(z), QStringLiteral("wochentag"), wert);
                 const QString f = faltSchluessel(w);
-                if (m_wochentage.value(f, wert) != wert)
+                if (m_wochentage.wert(f, wert) != wert)
                     m_konflikte.append(QStringLiteral("wochentage.tsv: „") % w % QStringLiteral("“ für zwei Wochentage"));
-                m_wochentage.insert(f, wert);
+                m_wochentage.bau().insert(f, wert);
                 m_vokabeln.append(f);
             }
     }
@@ -435,9 +500,9 @@ void Wortschatz::baueAusTabellen()
             for (const QString &w : t.werte(z, woerter)) {
                 wortHinzu(w, QStringLiteral("anker.tsv"), t.zeilennummer(z), QStringLiteral("reihe"), int(art));
                 const QString f = faltSchluessel(w);
-                if (m_reihen.value(f, art) != art)
+                if (m_reihen.wert(f, art) != art)
                     m_konflikte.append(QStringLiteral("anker.tsv: „") % w % QStringLiteral("“ für zwei Reihen"));
-                m_reihen.insert(f, art);
+                m_reihen.bau().insert(f, art);
                 m_vokabeln.append(f);
             }
         }
@@ -461,10 +526,10 @@ void Wortschatz::baueAusTabellen()
                     for (const char *e : {"r", "n", "s", "m"})
                         formen.append(f + QLatin1String(e));
                 for (const QString &form : formen) {
-                    const auto alt = m_zahlen.constFind(form);
-                    if (alt != m_zahlen.cend() && (alt->wert != zw.wert || alt->art != zw.art))
+                    const Zahlwort *alt = m_zahlen.finde(form);
+                    if (alt && (alt->wert != zw.wert || alt->art != zw.art))
                         m_konflikte.append(QStringLiteral("zahlwoerter.tsv: „") % form % QStringLiteral("“ zweimal"));
-                    m_zahlen.insert(form, zw);
+                    m_zahlen.bau().insert(form, zw);
                 }
                 m_vokabeln.append(formen.size() > 1 ? formen.at(1) : f);
             }
@@ -511,6 +576,7 @@ void Wortschatz::baueAusTabellen()
         }
     }
     const QVector<Fest> &katalog = festkalender();
+    QHash<QString, QVector<int>> mehrdeutig;
     for (int f = 0; f < katalog.size(); ++f) {
         Termin t{TerminArt::Fest, 0, QString(), f};
         // A feast named like a Sunday (Epiphanias) reads, in every spelling,
@@ -519,18 +585,24 @@ void Wortschatz::baueAusTabellen()
         if (sonntag >= 0 && m_namen.at(sonntag).termin.art == TerminArt::Sonntag) {
             t = m_namen.at(sonntag).termin;
             t.fest = f;
-            for (Name &n : m_namen)
+            for (Name &n : m_namen.bau())
                 if (n.termin.art == TerminArt::Sonntag && n.termin.sonntag == t.sonntag)
                     n.termin.fest = f;
         }
         for (const QString &m : katalog.at(f).mehrdeutig) {
             const QVector<Token> tok = zerlegeMit(falteWoerter(m), *this);
-            m_mehrdeutig[schluessel(tok, 0, tok.size())].append(f);
+            mehrdeutig[schluessel(tok, 0, tok.size())].append(f);
         }
         nameHinzu(katalog.at(f).name, t, QStringLiteral("Festkalender"), f);
         for (const QString &v : katalog.at(f).varianten)
             nameHinzu(v, t, QStringLiteral("Festkalender"), f);
     }
+    for (auto it = mehrdeutig.cbegin(); it != mehrdeutig.cend(); ++it) {
+        m_mehrdeutig.bau().insert(it.key(), m_mehrdeutigListe.size());
+        m_mehrdeutigListe += it.value();
+        m_mehrdeutigListe.append(-1);
+    }
+    m_mehrdeutigFeste = m_mehrdeutigListe.constData();
     for (int z = 0; z < zeitraeume().size(); ++z) {
         Termin t;
         t.art = TerminArt::Zeitraum;
@@ -545,14 +617,14 @@ void Wortschatz::baueAusTabellen()
             m_eintraege.append(Eintrag{QStringLiteral("ortsfeste.tsv"), fest.zeile, QStringLiteral("ortsfest"), w, o, Termin()});
             const QVector<Token> tok = zerlegeMit(falteWoerter(w), *this);
             const QString s = schluessel(tok, 0, tok.size());
-            if (m_index.contains(s) || m_ortsfeste.value(s, o) != o)
+            if (m_index.contains(s) || m_ortsfeste.wert(s, o) != o)
                 m_konflikte.append(QStringLiteral("ortsfeste.tsv: „") % w % QStringLiteral("“ hat schon eine Bedeutung"));
-            m_ortsfeste.insert(s, o);
+            m_ortsfeste.bau().insert(s, o);
         }
     }
     for (Eintrag &e : m_eintraege) // the Sundays that carry their feast
         if (e.rolle == QLatin1String("name") && e.termin.art == TerminArt::Sonntag)
-            for (const Name &n : m_namen)
+            for (const Name &n : m_namen.bau())
                 if (n.termin.art == TerminArt::Sonntag && n.termin.sonntag == e.termin.sonntag) {
                     e.termin.fest = n.termin.fest;
                     break;
@@ -572,7 +644,7 @@ void Wortschatz::baueAusTabellen()
                 if (katalog.at(k).name == mittwoch)
                     f = k;
             for (const QString &w : QStringList{t.text(z, nach)} + t.werte(z, schreibweisen))
-                m_quatember.insert(faltSchluessel(w), f);
+                m_quatember.bau().insert(faltSchluessel(w), f);
         }
     }
 
@@ -597,13 +669,13 @@ QVector<int> Wortschatz::aehnlicheNamen(const QString &s, int hoechstens) const
     std::vector<Kandidat> k;
     const int grenze = suchgrenze(s);
     for (const int id : kandidaten(s, grenze, m_namen.size(), suchhilfen().namenIndex)) {
-        const int d = editierabstand(s, m_namen.at(id).schluessel, grenze);
+        const int d = editierabstand(s, m_namen.schluessel(id), grenze);
         if (d <= grenze)
             k.push_back({d, id});
     }
     if (s.size() >= 2) // names the text begins: as good as one letter off
         for (const int id : namenMitPraefix(s, 64))
-            k.push_back({m_namen.at(id).schluessel == s ? 0 : 1, id});
+            k.push_back({m_namen.schluessel(id) == s ? 0 : 1, id});
     std::sort(k.begin(), k.end(), [](const Kandidat &a, const Kandidat &b) {
         return a.abstand != b.abstand ? a.abstand < b.abstand : a.id < b.id;
     });
@@ -625,8 +697,9 @@ QStringList Wortschatz::aehnlicheWoerter(const QString &wort, int hoechstens) co
 {
     const int grenze = suchgrenze(wort);
     std::vector<std::pair<int, int>> k;
-    for (const int id : kandidaten(wort, grenze, m_vokabeln.size(), suchhilfen().vokabelIndex)) {
-        const QString &v = m_vokabeln.at(id);
+    const QStringList &vokabeln = suchhilfen().vokabeln;
+    for (const int id : kandidaten(wort, grenze, vokabeln.size(), suchhilfen().vokabelIndex)) {
+        const QString &v = vokabeln.at(id);
         if (v.size() < 2 || v == wort)
             continue;
         const int d = editierabstand(wort, v, grenze);
@@ -636,7 +709,7 @@ QStringList Wortschatz::aehnlicheWoerter(const QString &wort, int hoechstens) co
     std::sort(k.begin(), k.end());
     QStringList l;
     for (std::size_t i = 0; i < k.size() && l.size() < hoechstens; ++i)
-        l.append(m_vokabeln.at(k[i].second));
+        l.append(vokabeln.at(k[i].second));
     return l;
 }
 
@@ -684,49 +757,59 @@ struct Zeichenketten {
     }
 };
 
-template <typename Wert>
-QList<QString> sortierteSchluessel(const QHash<QString, Wert> &h)
-{
-    QList<QString> k = h.keys();
-    std::sort(k.begin(), k.end());
-    return k;
-}
-
 } // namespace
 
 QByteArray Wortschatz::alsQuelltext() const
 {
-    // Hash tables in key order, so that the text is the same in every run.
+    // Rows in the order of the words, so that the text is the same in every
+    // run; each list with the hash table of its words (rohPlaetze).
     Zeichenketten z;
     QByteArray q;
-    q += "const RohRolle rollenRoh[] = {\n";
-    for (const QString &k : sortierteSchluessel(m_rollen))
-        q += "    {" + z.verweis(k) + ", " + QByteArray::number(m_rollen.value(k)) + "u},\n";
-    q += "    {-1, 0}};\n";
-    auto werte = [&q, &z](const char *name, const auto &hash, auto wert) {
-        q += "const RohWert " + QByteArray(name) + "[] = {\n";
-        for (const QString &k : sortierteSchluessel(hash))
-            q += "    {" + z.verweis(k) + ", " + QByteArray::number(wert(hash.value(k))) + "},\n";
-        q += "    {-1, 0}};\n";
+    auto plaetze = [&q](const char *name, const QList<QString> &schluessel) {
+        const std::vector<int> p = rohPlaetze(schluessel);
+        q += "const int " + QByteArray(name) + "Plaetze[" + QByteArray::number(int(p.size())) + "] = {";
+        for (std::size_t i = 0; i < p.size(); ++i)
+            q += (i % 16 ? " " : "\n    ") + QByteArray::number(p[i]) + ",";
+        q += "\n};\n";
     };
-    werte("wochentageRoh", m_wochentage, [](int w) { return w; });
-    werte("reihenRoh", m_reihen, [](TerminArt a) { return int(a); });
-    werte("quatemberRoh", m_quatember, [](int f) { return f; });
-    werte("ortsfesteRoh", m_ortsfeste, [](int o) { return o; });
-    q += "const RohWert mehrdeutigRoh[] = {\n";
-    for (const QString &k : sortierteSchluessel(m_mehrdeutig))
-        for (const int f : m_mehrdeutig.value(k))
-            q += "    {" + z.verweis(k) + ", " + QByteArray::number(f) + "},\n";
-    q += "    {-1, 0}};\n";
-    q += "const RohZahl zahlenRoh[] = {\n";
-    for (const QString &k : sortierteSchluessel(m_zahlen)) {
-        const Zahlwort w = m_zahlen.value(k);
-        q += "    {" + z.verweis(k) + ", " + QByteArray::number(w.wert) + ", " + QByteArray::number(int(w.art)) + "},\n";
-    }
-    q += "    {-1, 0, 0}};\n";
+    auto liste = [&q, &z, &plaetze](const char *name, const char *typ, const auto &woerter, auto wert) {
+        QList<QString> schluessel;
+        q += "const Wortliste<" + QByteArray(typ) + ">::Zeile " + QByteArray(name) + "Roh[] = {\n";
+        woerter.fuerJedes([&](const QString &w, const auto &v) {
+            schluessel.append(w);
+            q += "    {" + z.verweis(w) + ", " + wert(v) + "},\n";
+        });
+        q += "    {-1, {}}};\n";
+        plaetze(name, schluessel);
+    };
+    const auto zahl = [](int w) { return QByteArray::number(w); };
+    liste("rollen", "std::uint32_t", m_rollen, [](std::uint32_t r) { return QByteArray::number(r) + 'u'; });
+    liste("wochentage", "int", m_wochentage, zahl);
+    liste("reihen", "TerminArt", m_reihen, [](TerminArt a) { return "TerminArt(" + QByteArray::number(int(a)) + ')'; });
+    liste("quatember", "int", m_quatember, zahl);
+    liste("ortsfeste", "int", m_ortsfeste, zahl);
+    liste("zahlen", "Zahlwort", m_zahlen, [](const Zahlwort &w) {
+        return '{' + QByteArray::number(w.wert) + ", Zahlwort::Art(" + QByteArray::number(int(w.art)) + ")}";
+    });
+    // A key's feasts as a run in one list, the row holding where it begins.
+    QByteArray feste;
+    int anfang = 0;
+    liste("mehrdeutig", "int", m_mehrdeutig, [&](int erstes) {
+        QByteArray a = QByteArray::number(anfang);
+        for (const int *f = m_mehrdeutigFeste + erstes; *f >= 0; ++f, ++anfang)
+            feste += QByteArray::number(*f) + ", ";
+        feste += "-1,\n";
+        ++anfang;
+        return a;
+    });
+    // The extra -1 keeps the list from being empty.
+    q += "const int mehrdeutigFesteRoh[] = {\n" + feste + "-1};\n";
     q += "const RohName namenRoh[] = {\n";
-    for (const Name &n : m_namen) {
+    QList<QString> namen;
+    for (int id = 0; id < m_namen.size(); ++id) {
+        const Name &n = m_namen.at(id);
         const Termin &t = n.termin;
+        namen.append(n.schluessel);
         q += "    {" + z.verweis(n.schluessel) + ", " + z.verweis(n.woerter) + ", " + z.verweis(n.anzeige) + ", "
              + z.verweis(t.name);
         for (const int w : {int(t.art), t.nummer, t.fest, int(t.bezug), t.wochentag, int(t.sonntag.art),
@@ -735,23 +818,9 @@ QByteArray Wortschatz::alsQuelltext() const
         q += "},\n";
     }
     q += "    {-1, -1, -1, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0}};\n";
-    // The names' hash table: at most half full, so a probe ends soon.
-    std::uint32_t groesse = 64;
-    while (groesse < 2u * std::uint32_t(m_namen.size()))
-        groesse *= 2;
-    std::vector<int> tabelle(groesse, -1);
-    for (int id = 0; id < m_namen.size(); ++id) {
-        std::uint32_t i = rohHash(m_namen.at(id).schluessel) & (groesse - 1);
-        while (tabelle[i] >= 0)
-            i = (i + 1) & (groesse - 1);
-        tabelle[i] = id;
-    }
-    q += "const int namenTabelleRoh[" + QByteArray::number(groesse) + "] = {";
-    for (std::uint32_t i = 0; i < groesse; ++i)
-        q += (i % 16 ? " " : "\n    ") + QByteArray::number(tabelle[i]) + ",";
-    q += "\n};\n";
+    plaetze("namen", namen);
     q += "const RohText vokabelnRoh[] = {\n";
-    for (const QString &v : m_vokabeln)
+    for (const QString &v : vokabeln())
         q += "    " + z.verweis(v) + ",\n";
     q += "    -1};\n";
     q += "const int christtagRoh = " + QByteArray::number(m_christtag) + ";\n";

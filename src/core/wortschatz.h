@@ -4,18 +4,21 @@
 // wochentage, bezugswoerter, fuellwoerter, zahlwoerter, the feasts and
 // periods of feste.h). The lookups are built from the tables at build time
 // (wortschatz_erzeugen folds every word and name and writes them out as C++
-// arrays), so a program only fills its hash tables at start; this also turns
+// arrays with their hash tables), so a program reads them in place and
+// builds nothing at start but what it reads; this also turns
 // folded words into tokens with their numbers, and indexes the names by
 // trigrams on first need, so that a suggestion costs no edit distance against
 // every name.
 
 #include "falten.h"
 #include "termin.h"
+#include "wortschatz_roh.h"
 
 #include <QHash>
 #include <QStringList>
 #include <QVector>
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -57,6 +60,35 @@ struct Name {
     QVector<QStringRef> wortliste() const { return woerter.splitRef(QLatin1Char(' ')); }
 };
 
+// The names by id. Built from the tables they are a vector, filled through
+// bau(); loaded, each is made from the build's row when first asked for and
+// kept, so that a lookup makes the few names it reads and touches no page of
+// memory for the others (making all of them cost a lookup 64 page faults).
+class Namensliste
+{
+public:
+    Namensliste() = default;
+    ~Namensliste();
+    Namensliste(const Namensliste &) = delete;
+    Namensliste &operator=(const Namensliste &) = delete;
+
+    int size() const { return m_zeilen ? m_anzahl : m_gebaut.size(); }
+    const Name &at(int id) const;
+    // The key and the tokens' texts of name id, without making the name.
+    QString schluessel(int id) const;
+    QString woerter(int id) const;
+
+    QVector<Name> &bau() { return m_gebaut; }
+    void lade(const void *texte, const RohName *zeilen, int anzahl);
+
+private:
+    QVector<Name> m_gebaut;
+    const void *m_texte = nullptr;
+    const RohName *m_zeilen = nullptr;
+    int m_anzahl = 0;
+    std::unique_ptr<std::atomic<const Name *>[]> m_gemacht; // null until made
+};
+
 // One row's value as read from a table, for the test that reads every row back.
 struct Eintrag {
     QString tabelle;
@@ -90,17 +122,17 @@ public:
     // the instance built from the tables and for the one loaded from it.
     QByteArray alsQuelltext() const;
 
-    std::uint32_t rollen(const QString &wort) const { return m_rollen.value(wort, 0); }
+    std::uint32_t rollen(const QString &wort) const { return m_rollen.wert(wort, 0); }
     // Every folded word with the role, for the compounds the grammar splits
     // ("Pfingstabend", "Ostertage", "Quatembermittwoch").
     QStringList woerterMit(std::uint32_t rolle) const;
     bool hat(const Token &t, std::uint32_t rolle) const { return (rollen(t.text) & rolle) != 0; }
-    int wochentag(const QString &wort) const { return m_wochentage.value(wort, -1); }
+    int wochentag(const QString &wort) const { return m_wochentage.wert(wort, -1); }
     // The counted series the word names, or TerminArt::Sonntag for none.
-    TerminArt reihe(const QString &wort) const { return m_reihen.value(wort, TerminArt::Sonntag); }
-    const Zahlwort *zahlwort(const QString &wort) const;
+    TerminArt reihe(const QString &wort) const { return m_reihen.wert(wort, TerminArt::Sonntag); }
+    const Zahlwort *zahlwort(const QString &wort) const { return m_zahlen.finde(wort); }
 
-    const QVector<Name> &namen() const { return m_namen; }
+    const Namensliste &namen() const { return m_namen; }
     // The name stored under the key, or -1.
     int name(const QString &schluessel) const;
     // Names whose first word begins with the three letters, for cut-short names.
@@ -115,12 +147,12 @@ public:
 
     // The Ember weeks' anchor keys (quatember.tsv: nach and schreibweisen) with
     // the catalogue index of their Wednesday.
-    int quatemberMittwoch(const QString &schluessel) const { return m_quatember.value(schluessel, -1); }
+    int quatemberMittwoch(const QString &schluessel) const { return m_quatember.wert(schluessel, -1); }
     // The feasts a short name may mean that no row takes as its own
     // (heilige.tsv, column mehrdeutig); empty for any other key.
-    QVector<int> mehrdeutig(const QString &schluessel) const { return m_mehrdeutig.value(schluessel); }
+    QVector<int> mehrdeutig(const QString &schluessel) const;
     // The index in ortsfeste() of the local feast the key names, or -1.
-    int ortsfest(const QString &schluessel) const { return m_ortsfeste.value(schluessel, -1); }
+    int ortsfest(const QString &schluessel) const { return m_ortsfeste.wert(schluessel, -1); }
     // The feast "Weihnachten" is (Christtag), -1 when the catalogue lacks it.
     int christtag() const { return m_christtag; }
 
@@ -146,22 +178,33 @@ private:
         QVector<QPair<QString, int>> sortiert; // keys in order, for prefixes
         Grammindex namenIndex;
         Grammindex vokabelIndex;
+        QStringList vokabeln; // vokabeln(), which vokabelIndex counts
     };
     const Suchhilfen &suchhilfen() const;
+    // The words suggestions are chosen from: built, m_vokabeln; loaded, made
+    // from the build's rows when first needed.
+    QStringList vokabeln() const;
 
-    QHash<QString, std::uint32_t> m_rollen;
-    QHash<QString, int> m_wochentage;
-    QHash<QString, TerminArt> m_reihen;
-    QHash<QString, Zahlwort> m_zahlen;
-    QVector<Name> m_namen;
+    Wortliste<std::uint32_t> m_rollen;
+    Wortliste<int> m_wochentage;
+    Wortliste<TerminArt> m_reihen;
+    Wortliste<Zahlwort> m_zahlen;
+    Namensliste m_namen;
     QHash<QString, int> m_index; // built from the tables; the loaded lookups use:
-    const int *m_namenTabelle = nullptr; // ids by rohHash, linear probing, -1 empty
+    const int *m_namenTabelle = nullptr; // ids in the slots of rohPlaetze()
     std::uint32_t m_namenMaske = 0;      // the table's size - 1
-    QHash<QString, int> m_quatember;
-    QHash<QString, QVector<int>> m_mehrdeutig;
-    QHash<QString, int> m_ortsfeste;
+    Wortliste<int> m_quatember;
+    // Where a key's feasts begin in m_mehrdeutigFeste, a run that ends with -1;
+    // built from the tables, that points into m_mehrdeutigListe.
+    Wortliste<int> m_mehrdeutig;
+    const int *m_mehrdeutigFeste = nullptr;
+    QVector<int> m_mehrdeutigListe;
+    Wortliste<int> m_ortsfeste;
     int m_christtag = -1;
     QStringList m_vokabeln;
+    // Loaded: the struct of static strings, and the words' offsets there, ending with -1.
+    const void *m_texte = nullptr;
+    const RohText *m_vokabelnRoh = nullptr;
     mutable std::once_flag m_suchhilfenGebaut;
     mutable std::unique_ptr<Suchhilfen> m_suchhilfen;
     QVector<Eintrag> m_eintraege;
