@@ -88,9 +88,25 @@ struct Text {
     bool utf8 = true;
     QString operator()(const QByteArray &b) const
     {
-        // Looked up once: finding a codec by name compares it with all of ICU's.
-        static QTextCodec *const windows1252 = QTextCodec::codecForName("Windows-1252");
-        return utf8 ? ::utf8(b) : windows1252->toUnicode(b);
+        if (utf8)
+            return ::utf8(b);
+        // Windows-1252 gives each byte one character of its own, so Qt's
+        // codec is asked once per byte value: its converter, made anew on
+        // every call, cost more than the rest of the check.
+        static const std::array<QChar, 256> zeichen = [] {
+            QTextCodec *const windows1252 = QTextCodec::codecForName("Windows-1252");
+            std::array<QChar, 256> z{};
+            for (int i = 0; i < 256; ++i) {
+                const QString c = windows1252->toUnicode(QByteArray(1, char(i)));
+                z[size_t(i)] = c.size() == 1 ? c.at(0) : QChar(QChar::ReplacementCharacter);
+            }
+            return z;
+        }();
+        QString s(b.size(), Qt::Uninitialized);
+        QChar *z = s.data();
+        for (const char c : b)
+            *z++ = zeichen[static_cast<unsigned char>(c)];
+        return s;
     }
 };
 
@@ -190,9 +206,10 @@ const char *vergleiche(const Lesung &ein, const QByteArray &aus, Form form, char
         // A list with a territory column gains the column osterrechnung
         // before fehler: its header row names it.
         size_t ostern = 0;
+        // (Compared as bytes: in UTF-8 and in Windows-1252 alike, only
+        // these bytes read as these ASCII names.)
         for (const Satz &z : zurueck.saetze)
-            if (z.size() == breite + 4 && text(z[breite]) == QLatin1String("ergebnis")
-                && text(z[breite + 2]) == QLatin1String("osterrechnung"))
+            if (z.size() == breite + 4 && z[breite] == "ergebnis" && z[breite + 2] == "osterrechnung")
                 ostern = 1;
         bool kopf = false;
         for (size_t k = 0; k < ein.saetze.size(); ++k) {
@@ -249,11 +266,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     eingabe.open(QIODevice::ReadOnly);
     const int status = runCli(argumente, out, err, &eingabe);
     const QByteArray aus = ausgabe.data();
-    const QString beschreibung = argumente.join(QLatin1Char(' ')) % QStringLiteral("\nListe: ")
-                                 % latin1(daten) % QStringLiteral("\nstdout: ") % latin1(aus)
-                                 % QStringLiteral("\nstderr: ") % fehler;
+    // Put together only for a broken property.
+    auto beschreibung = [&] {
+        return QString(argumente.join(QLatin1Char(' ')) % QStringLiteral("\nListe: ") % latin1(daten)
+                       % QStringLiteral("\nstdout: ") % latin1(aus) % QStringLiteral("\nstderr: ") % fehler);
+    };
     if (status != 0 && status != 1)
-        verletzt("Rückgabewert weder 0 noch 1", beschreibung);
+        verletzt("Rückgabewert weder 0 noch 1", beschreibung());
 
     // The list without its byte-order mark and its line "sep=;", read with
     // each separator: the output must fit one reading. (The tool takes the
@@ -263,7 +282,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     QByteArray liste = bom ? daten.mid(3) : daten;
     QByteArray rest = form == Form::Json || !bom ? aus : aus.mid(3);
     if (form != Form::Json && bom && !aus.isEmpty() && !aus.startsWith("\xEF\xBB\xBF"))
-        verletzt("Byte-Order-Mark nicht erhalten", beschreibung);
+        verletzt("Byte-Order-Mark nicht erhalten", beschreibung());
     char sep = 0;
     // A line ends at LF, CRLF or a lone CR.
     auto zeilenende = [](const QByteArray &b) {
@@ -283,14 +302,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         liste = naechsteZeile(liste, ersteZeile.size());
         if (form != Form::Json && !aus.isEmpty()) {
             if (!rest.startsWith(ersteZeile))
-                verletzt("Zeile sep= nicht erhalten", beschreibung);
+                verletzt("Zeile sep= nicht erhalten", beschreibung());
             rest = naechsteZeile(rest, zeilenende(rest));
         }
     }
     const bool abgelehnt = fehler.contains(QStringLiteral("Das Anführungszeichen wird bis zum Ende der Liste nicht geschlossen."))
                            || fehler.contains(QStringLiteral("feiertermin-cli: Die Kopfzeile"));
     if (abgelehnt && (status != 1 || !aus.isEmpty()))
-        verletzt("abgelehnte Liste mit Ausgabe", beschreibung);
+        verletzt("abgelehnte Liste mit Ausgabe", beschreibung());
     if (abgelehnt && !fehler.contains(QStringLiteral("Anführungszeichen")))
         return 0; // the header's names: nothing more to compare
     const QByteArray kandidaten = sep ? QByteArray(1, sep) : QByteArray("\t;,");
@@ -318,5 +337,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         gruende += (trenner == '\t' ? QStringLiteral("\n  mit Tabulator: ") : QStringLiteral("\n  mit ")
                     + QLatin1Char(trenner) + QStringLiteral(": ")) + QString::fromUtf8(grundJe[size_t(i)]);
     }
-    verletzt(qPrintable(QStringLiteral("keine Lesung der Liste passt zur Ausgabe") + gruende), beschreibung);
+    verletzt(qPrintable(QStringLiteral("keine Lesung der Liste passt zur Ausgabe") + gruende), beschreibung());
 }
