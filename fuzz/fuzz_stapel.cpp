@@ -286,10 +286,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     char sep = 0;
     // A line ends at LF, CRLF or a lone CR.
     auto zeilenende = [](const QByteArray &b) {
-        int n = 0;
-        while (n < b.size() && b.at(n) != '\n' && b.at(n) != '\r')
-            ++n;
-        return n;
+        const char *const anfang = b.constData();
+        return int(std::find_if(anfang, anfang + b.size(), [](char c) { return c == '\n' || c == '\r'; }) - anfang);
     };
     auto naechsteZeile = [](const QByteArray &b, int ende) {
         if (ende < b.size() && b.at(ende) == '\r' && ende + 1 < b.size() && b.at(ende + 1) == '\n')
