@@ -36,25 +36,41 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
 #include <vector>
 
 namespace {
 
-using Satz = std::vector<QByteArray>;
+// A record's fields, each a view into the bytes of its reading.
+using Satz = std::vector<std::string_view>;
 
 struct Lesung {
+    // Every field's bytes, one after the other: never more than the list's
+    // own (a field is a piece of the list, at most without its quotes), so
+    // reserved once, the views into it stay valid. One buffer instead of one
+    // array per field: the check allocates per row, not per field.
+    std::vector<char> puffer;
     std::vector<Satz> saetze;
     bool offen = false; // the last quoted field never ends
 };
 
 void feld(void *s, size_t n, void *daten)
 {
-    static_cast<std::vector<Satz> *>(daten)->back().emplace_back(static_cast<const char *>(s), int(n));
+    Lesung &l = *static_cast<Lesung *>(daten);
+    if (l.puffer.size() + n > l.puffer.capacity()) {
+        std::fputs("fuzz_stapel: ein Feld ist länger als die Liste\n", stderr);
+        std::abort();
+    }
+    const size_t anfang = l.puffer.size();
+    l.puffer.insert(l.puffer.end(), static_cast<const char *>(s), static_cast<const char *>(s) + n);
+    l.saetze.back().emplace_back(l.puffer.data() + anfang, n);
 }
 
 void satz(int, void *daten)
 {
-    static_cast<std::vector<Satz> *>(daten)->emplace_back();
+    static_cast<Lesung *>(daten)->saetze.emplace_back();
 }
 
 int keinLeerraum(unsigned char)
@@ -69,15 +85,16 @@ int keinLeerraum(unsigned char)
 Lesung lies(const QByteArray &daten, char trenner)
 {
     Lesung l;
+    l.puffer.reserve(size_t(daten.size()) + 1);
     csv_parser p;
     csv_init(&p, 0);
     csv_set_delim(&p, static_cast<unsigned char>(trenner));
     csv_set_space_func(&p, keinLeerraum);
     l.saetze.emplace_back(); // the record being read
-    csv_parse(&p, daten.constData(), size_t(daten.size()), feld, satz, &l.saetze);
+    csv_parse(&p, daten.constData(), size_t(daten.size()), feld, satz, &l);
     const int innerhalbDesFelds = 2; // libcsv's FIELD_BEGUN
     l.offen = p.quoted && p.pstate == innerhalbDesFelds;
-    csv_fini(&p, feld, satz, &l.saetze);
+    csv_fini(&p, feld, satz, &l);
     csv_free(&p);
     l.saetze.pop_back();
     return l;
@@ -86,10 +103,10 @@ Lesung lies(const QByteArray &daten, char trenner)
 // The list's encoding as the tool documents it.
 struct Text {
     bool utf8 = true;
-    QString operator()(const QByteArray &b) const
+    QString operator()(std::string_view b) const
     {
         if (utf8)
-            return ::utf8(b);
+            return ::utf8(QByteArray::fromRawData(b.data(), int(b.size())));
         // Windows-1252 gives each byte one character of its own, so Qt's
         // codec is asked once per byte value: its converter, made anew on
         // every call, cost more than the rest of the check.
@@ -102,7 +119,7 @@ struct Text {
             }
             return z;
         }();
-        QString s(b.size(), Qt::Uninitialized);
+        QString s(int(b.size()), Qt::Uninitialized);
         QChar *z = s.data();
         for (const char c : b)
             *z++ = zeichen[static_cast<unsigned char>(c)];
@@ -138,7 +155,7 @@ bool pruefeErgebnis(const QString &ergebnis, const QString &gedcom, const QStrin
     if (g.endsWith(QLatin1String(" B.C.")))
         g.chop(5);
     const int jahr = g.section(QLatin1Char(' '), -1).toInt();
-    for (const QByteArray &f : s) {
+    for (const std::string_view f : s) {
         bool ok = false;
         if (text(f).trimmed().toInt(&ok) == jahr && ok)
             return true;
@@ -218,7 +235,7 @@ const char *vergleiche(const Lesung &ein, const QByteArray &aus, Form form, char
             if (z.size() != breite + 3 + ostern)
                 return "Ausgabezeile mit falscher Spaltenzahl";
             for (size_t i = 0; i < breite; ++i)
-                if (i < s.size() ? s[i] != z[i] : !z[i].isEmpty())
+                if (i < s.size() ? s[i] != z[i] : !z[i].empty())
                     return "Ausgabe gibt ein Feld der Eingabe nicht wieder";
             const QString ergebnis = text(z[breite]), gedcom = text(z[breite + 1]),
                           fehler = text(z[breite + 2 + ostern]);
