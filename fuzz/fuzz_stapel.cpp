@@ -36,25 +36,41 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
 #include <vector>
 
 namespace {
 
-using Satz = std::vector<QByteArray>;
+// A record's fields, each a view into the bytes of its reading.
+using Satz = std::vector<std::string_view>;
 
 struct Lesung {
+    // Every field's bytes, one after the other: never more than the list's
+    // own (a field is a piece of the list, at most without its quotes), so
+    // reserved once, the views into it stay valid. One buffer instead of one
+    // array per field: the check allocates per row, not per field.
+    std::vector<char> puffer;
     std::vector<Satz> saetze;
     bool offen = false; // the last quoted field never ends
 };
 
 void feld(void *s, size_t n, void *daten)
 {
-    static_cast<std::vector<Satz> *>(daten)->back().emplace_back(static_cast<const char *>(s), int(n));
+    Lesung &l = *static_cast<Lesung *>(daten);
+    if (l.puffer.size() + n > l.puffer.capacity()) {
+        std::fputs("fuzz_stapel: ein Feld ist länger als die Liste\n", stderr);
+        std::abort();
+    }
+    const size_t anfang = l.puffer.size();
+    l.puffer.insert(l.puffer.end(), static_cast<const char *>(s), static_cast<const char *>(s) + n);
+    l.saetze.back().emplace_back(l.puffer.data() + anfang, n);
 }
 
 void satz(int, void *daten)
 {
-    static_cast<std::vector<Satz> *>(daten)->emplace_back();
+    static_cast<Lesung *>(daten)->saetze.emplace_back();
 }
 
 int keinLeerraum(unsigned char)
@@ -69,15 +85,16 @@ int keinLeerraum(unsigned char)
 Lesung lies(const QByteArray &daten, char trenner)
 {
     Lesung l;
+    l.puffer.reserve(size_t(daten.size()) + 1);
     csv_parser p;
     csv_init(&p, 0);
     csv_set_delim(&p, static_cast<unsigned char>(trenner));
     csv_set_space_func(&p, keinLeerraum);
     l.saetze.emplace_back(); // the record being read
-    csv_parse(&p, daten.constData(), size_t(daten.size()), feld, satz, &l.saetze);
+    csv_parse(&p, daten.constData(), size_t(daten.size()), feld, satz, &l);
     const int innerhalbDesFelds = 2; // libcsv's FIELD_BEGUN
     l.offen = p.quoted && p.pstate == innerhalbDesFelds;
-    csv_fini(&p, feld, satz, &l.saetze);
+    csv_fini(&p, feld, satz, &l);
     csv_free(&p);
     l.saetze.pop_back();
     return l;
@@ -86,11 +103,27 @@ Lesung lies(const QByteArray &daten, char trenner)
 // The list's encoding as the tool documents it.
 struct Text {
     bool utf8 = true;
-    QString operator()(const QByteArray &b) const
+    QString operator()(std::string_view b) const
     {
-        // Looked up once: finding a codec by name compares it with all of ICU's.
-        static QTextCodec *const windows1252 = QTextCodec::codecForName("Windows-1252");
-        return utf8 ? ::utf8(b) : windows1252->toUnicode(b);
+        if (utf8)
+            return ::utf8(QByteArray::fromRawData(b.data(), int(b.size())));
+        // Windows-1252 gives each byte one character of its own, so Qt's
+        // codec is asked once per byte value: its converter, made anew on
+        // every call, cost more than the rest of the check.
+        static const std::array<QChar, 256> zeichen = [] {
+            QTextCodec *const windows1252 = QTextCodec::codecForName("Windows-1252");
+            std::array<QChar, 256> z{};
+            for (int i = 0; i < 256; ++i) {
+                const QString c = windows1252->toUnicode(QByteArray(1, char(i)));
+                z[size_t(i)] = c.size() == 1 ? c.at(0) : QChar(QChar::ReplacementCharacter);
+            }
+            return z;
+        }();
+        QString s(int(b.size()), Qt::Uninitialized);
+        QChar *z = s.data();
+        for (const char c : b)
+            *z++ = zeichen[static_cast<unsigned char>(c)];
+        return s;
     }
 };
 
@@ -122,7 +155,7 @@ bool pruefeErgebnis(const QString &ergebnis, const QString &gedcom, const QStrin
     if (g.endsWith(QLatin1String(" B.C.")))
         g.chop(5);
     const int jahr = g.section(QLatin1Char(' '), -1).toInt();
-    for (const QByteArray &f : s) {
+    for (const std::string_view f : s) {
         bool ok = false;
         if (text(f).trimmed().toInt(&ok) == jahr && ok)
             return true;
@@ -190,9 +223,10 @@ const char *vergleiche(const Lesung &ein, const QByteArray &aus, Form form, char
         // A list with a territory column gains the column osterrechnung
         // before fehler: its header row names it.
         size_t ostern = 0;
+        // (Compared as bytes: in UTF-8 and in Windows-1252 alike, only
+        // these bytes read as these ASCII names.)
         for (const Satz &z : zurueck.saetze)
-            if (z.size() == breite + 4 && text(z[breite]) == QLatin1String("ergebnis")
-                && text(z[breite + 2]) == QLatin1String("osterrechnung"))
+            if (z.size() == breite + 4 && z[breite] == "ergebnis" && z[breite + 2] == "osterrechnung")
                 ostern = 1;
         bool kopf = false;
         for (size_t k = 0; k < ein.saetze.size(); ++k) {
@@ -201,7 +235,7 @@ const char *vergleiche(const Lesung &ein, const QByteArray &aus, Form form, char
             if (z.size() != breite + 3 + ostern)
                 return "Ausgabezeile mit falscher Spaltenzahl";
             for (size_t i = 0; i < breite; ++i)
-                if (i < s.size() ? s[i] != z[i] : !z[i].isEmpty())
+                if (i < s.size() ? s[i] != z[i] : !z[i].empty())
                     return "Ausgabe gibt ein Feld der Eingabe nicht wieder";
             const QString ergebnis = text(z[breite]), gedcom = text(z[breite + 1]),
                           fehler = text(z[breite + 2 + ostern]);
@@ -249,11 +283,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     eingabe.open(QIODevice::ReadOnly);
     const int status = runCli(argumente, out, err, &eingabe);
     const QByteArray aus = ausgabe.data();
-    const QString beschreibung = argumente.join(QLatin1Char(' ')) % QStringLiteral("\nListe: ")
-                                 % latin1(daten) % QStringLiteral("\nstdout: ") % latin1(aus)
-                                 % QStringLiteral("\nstderr: ") % fehler;
+    // Put together only for a broken property.
+    auto beschreibung = [&] {
+        return QString(argumente.join(QLatin1Char(' ')) % QStringLiteral("\nListe: ") % latin1(daten)
+                       % QStringLiteral("\nstdout: ") % latin1(aus) % QStringLiteral("\nstderr: ") % fehler);
+    };
     if (status != 0 && status != 1)
-        verletzt("Rückgabewert weder 0 noch 1", beschreibung);
+        verletzt("Rückgabewert weder 0 noch 1", beschreibung());
 
     // The list without its byte-order mark and its line "sep=;", read with
     // each separator: the output must fit one reading. (The tool takes the
@@ -263,14 +299,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     QByteArray liste = bom ? daten.mid(3) : daten;
     QByteArray rest = form == Form::Json || !bom ? aus : aus.mid(3);
     if (form != Form::Json && bom && !aus.isEmpty() && !aus.startsWith("\xEF\xBB\xBF"))
-        verletzt("Byte-Order-Mark nicht erhalten", beschreibung);
+        verletzt("Byte-Order-Mark nicht erhalten", beschreibung());
     char sep = 0;
     // A line ends at LF, CRLF or a lone CR.
     auto zeilenende = [](const QByteArray &b) {
-        int n = 0;
-        while (n < b.size() && b.at(n) != '\n' && b.at(n) != '\r')
-            ++n;
-        return n;
+        const char *const anfang = b.constData();
+        return int(std::find_if(anfang, anfang + b.size(), [](char c) { return c == '\n' || c == '\r'; }) - anfang);
     };
     auto naechsteZeile = [](const QByteArray &b, int ende) {
         if (ende < b.size() && b.at(ende) == '\r' && ende + 1 < b.size() && b.at(ende + 1) == '\n')
@@ -283,14 +317,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         liste = naechsteZeile(liste, ersteZeile.size());
         if (form != Form::Json && !aus.isEmpty()) {
             if (!rest.startsWith(ersteZeile))
-                verletzt("Zeile sep= nicht erhalten", beschreibung);
+                verletzt("Zeile sep= nicht erhalten", beschreibung());
             rest = naechsteZeile(rest, zeilenende(rest));
         }
     }
     const bool abgelehnt = fehler.contains(QStringLiteral("Das Anführungszeichen wird bis zum Ende der Liste nicht geschlossen."))
                            || fehler.contains(QStringLiteral("feiertermin-cli: Die Kopfzeile"));
     if (abgelehnt && (status != 1 || !aus.isEmpty()))
-        verletzt("abgelehnte Liste mit Ausgabe", beschreibung);
+        verletzt("abgelehnte Liste mit Ausgabe", beschreibung());
     if (abgelehnt && !fehler.contains(QStringLiteral("Anführungszeichen")))
         return 0; // the header's names: nothing more to compare
     const QByteArray kandidaten = sep ? QByteArray(1, sep) : QByteArray("\t;,");
@@ -318,5 +352,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         gruende += (trenner == '\t' ? QStringLiteral("\n  mit Tabulator: ") : QStringLiteral("\n  mit ")
                     + QLatin1Char(trenner) + QStringLiteral(": ")) + QString::fromUtf8(grundJe[size_t(i)]);
     }
-    verletzt(qPrintable(QStringLiteral("keine Lesung der Liste passt zur Ausgabe") + gruende), beschreibung);
+    verletzt(qPrintable(QStringLiteral("keine Lesung der Liste passt zur Ausgabe") + gruende), beschreibung());
 }

@@ -116,17 +116,19 @@ std::uint32_t gramm(QChar a, QChar b, QChar c)
            | std::uint32_t(c.unicode() & 0xFF);
 }
 
-// The q-grams (q = 3, or 2) of "^key$", each once; a bigram is told apart
-// from a trigram by a zero first byte.
+// The q-grams (q = 3, or 2) of "^key$", each once, in ascending order (the
+// order decides nothing; sorting keeps a long unreadable text at n log n
+// steps, where looking each one up among the earlier ones took n²); a bigram
+// is told apart from a trigram by a zero first byte.
 QVector<std::uint32_t> qgramme(const QString &schluessel, int q)
 {
     const QString s = QLatin1Char('^') % schluessel % QLatin1Char('$');
     QVector<std::uint32_t> t;
-    for (int i = 0; i + q <= s.size(); ++i) {
-        const std::uint32_t g = q == 3 ? gramm(s.at(i), s.at(i + 1), s.at(i + 2)) : gramm(QChar(), s.at(i), s.at(i + 1));
-        if (!t.contains(g))
-            t.append(g);
-    }
+    t.reserve(std::max(0, int(s.size()) - q + 1));
+    for (int i = 0; i + q <= s.size(); ++i)
+        t.append(q == 3 ? gramm(s.at(i), s.at(i + 1), s.at(i + 2)) : gramm(QChar(), s.at(i), s.at(i + 1)));
+    std::sort(t.begin(), t.end());
+    t.erase(std::unique(t.begin(), t.end()), t.end());
     return t;
 }
 
@@ -138,6 +140,10 @@ QVector<std::uint32_t> qgramme(const QString &schluessel, int q)
 QVector<int> kandidaten(const QString &schluessel, int grenze, int anzahl, const Grammindex &index)
 {
     QVector<int> k;
+    // No entry is longer than nachLaenge.size() - 1 letters, and a key more
+    // than grenze letters longer is further off than grenze from each.
+    if (schluessel.size() - grenze >= index.nachLaenge.size())
+        return k;
     for (const int q : {3, 2}) {
         const QVector<std::uint32_t> eigene = qgramme(schluessel, q);
         const int mindestens = eigene.size() - q * grenze;
