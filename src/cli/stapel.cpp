@@ -34,6 +34,57 @@ QTextCodec *windows1252()
     return c;
 }
 
+// Windows-1252 as tables of its 256 bytes, taken once from Qt's codec, which
+// sets up a converter on every call (a cost in every field of a list a
+// spreadsheet saved in its code page). Each byte is one character; the
+// characters the tables lack are left to the codec, so that the bytes stay
+// exactly Qt's.
+struct Windows1252Tafel {
+    ushort zeichen[256];
+    QHash<ushort, char> bytes;
+    Windows1252Tafel()
+    {
+        for (int b = 0; b < 256; ++b) {
+            const char c = char(b);
+            const QString z = windows1252()->toUnicode(&c, 1);
+            zeichen[b] = z.size() == 1 ? z.at(0).unicode() : ushort(0xFFFD);
+            if (z.size() == 1 && windows1252()->fromUnicode(z) == QByteArray(1, c))
+                bytes.insert(z.at(0).unicode(), c);
+        }
+    }
+    static const Windows1252Tafel &instanz()
+    {
+        static const Windows1252Tafel t;
+        return t;
+    }
+};
+
+QString vonWindows1252(const char *p, int n)
+{
+    const Windows1252Tafel &t = Windows1252Tafel::instanz();
+    QString s(n, Qt::Uninitialized);
+    ushort *z = reinterpret_cast<ushort *>(s.data());
+    for (int i = 0; i < n; ++i)
+        z[i] = t.zeichen[uchar(p[i])];
+    return s;
+}
+
+void alsWindows1252(const QString &s, std::string &ziel)
+{
+    const Windows1252Tafel &t = Windows1252Tafel::instanz();
+    const size_t anfang = ziel.size();
+    for (const QChar c : s) {
+        const auto b = t.bytes.constFind(c.unicode());
+        if (b == t.bytes.constEnd()) {
+            ziel.resize(anfang);
+            const QByteArray q = windows1252()->fromUnicode(s);
+            ziel.append(q.constData(), size_t(q.size()));
+            return;
+        }
+        ziel.push_back(*b);
+    }
+}
+
 bool istAscii(const char *p, int n)
 {
     // Eight bytes at a time: every field of every row is asked.
@@ -557,7 +608,7 @@ struct Stapel {
         if (istAscii(p, n))
             return QString::fromLatin1(p, n);
         if (kodierung == Kodierung::Windows1252)
-            return windows1252()->toUnicode(p, n);
+            return vonWindows1252(p, n);
         return vonUtf8(p, n);
     }
     static QString vonUtf8(const char *p, int n)
@@ -587,8 +638,7 @@ struct Stapel {
                 umwandlung.resize(3 * size_t(s.size()));
             ziel.append(umwandlung.data(), size_t(utf8(s, &umwandlung[0]) - umwandlung.data()));
         } else {
-            const QByteArray b = windows1252()->fromUnicode(s);
-            ziel.append(b.constData(), size_t(b.size()));
+            alsWindows1252(s, ziel);
         }
     }
 
