@@ -63,7 +63,7 @@ QString vonWindows1252(const char *p, int n)
 {
     const Windows1252Tafel &t = Windows1252Tafel::instanz();
     QString s(n, Qt::Uninitialized);
-    ushort *z = reinterpret_cast<ushort *>(s.data());
+    auto *z = reinterpret_cast<ushort *>(s.data());
     for (int i = 0; i < n; ++i)
         z[i] = t.zeichen[uchar(p[i])];
     return s;
