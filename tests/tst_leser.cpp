@@ -125,6 +125,9 @@ void TstLeser::formen_data()
     QTest::newRow("beate inside the name") << "ipso die annunciationis beate Marie virginis" << 1738 << 'G' << "25.3.1738" << "25.3.1738";
     QTest::newRow("epithets before tag") << "an sant Jacobs des merern zwelfbotten tag" << 1738 << 'G' << "25.7.1738" << "25.7.1738";
     QTest::newRow("German genitive of a Latin -i name") << "sant Martins tag" << 1738 << 'G' << "11.11.1738" << "11.11.1738";
+    // a weekday after a feast's octave day (feast + 7; Grotefend, Glossar: octava): Epiphany 6.1., Martin 11.11.
+    QTest::newRow("Sunday after the octave of a feast") << "Dom. post octavam Epiphaniae" << 1738 << 'G' << "19.1.1738" << "15.1.1738";
+    QTest::newRow("Monday after the octave of a feast") << "feria secunda post octavam Martini" << 1738 << 'G' << "24.11.1738" << "20.11.1738";
 }
 
 // Each form in both calendars, its Genauigkeit, and its written name read back.

@@ -599,6 +599,7 @@ QString bezugText(Bezug bezug, int wochentag)
     case Bezug::TagVor: return QStringLiteral("Tag vor");
     case Bezug::Vorabend: return QStringLiteral("Vorabend von");
     case Bezug::Oktav: return QStringLiteral("Oktav von");
+    case Bezug::WochentagNachOktav: return wochentagName(wochentag) % QLatin1String(" nach der Oktav von");
     case Bezug::Um: return QStringLiteral("um");
     case Bezug::Vor: return QStringLiteral("vor");
     case Bezug::Nach: return QStringLiteral("nach");
@@ -755,6 +756,18 @@ Lesart bezug(const Tokens &t, int von, int bis, const QString &text)
     i = ueberspringe(t, i, bis, RBezug);
     if (i >= bis)
         return Lesart();
+    // "dominica post octavam Epiphaniae": a weekday after a feast's octave
+    // day (Grotefend, Glossar: octava); a Sunday's octave is a Sunday and
+    // reads in anker.
+    if (b == Bezug::WochentagNach && !nurSonntag && hat(t, i, ROktav)) {
+        const Lesart f = anker(t, ueberspringe(t, i + 1, bis, RBezug | RArtikel), bis, text);
+        if (f.ok() && f.termin.bezug == Bezug::Selbst && (f.termin.art == TerminArt::Fest || f.termin.fest >= 0)) {
+            Termin tag = alsAnker(f.termin);
+            tag.bezug = Bezug::WochentagNachOktav;
+            tag.wochentag = wochentag;
+            return Lesart::gelesen(tag);
+        }
+    }
     Lesart a = anker(t, i, bis, text);
     if (nurSonntag && (!a.ok() || a.termin.art == TerminArt::Fest || a.termin.fest >= 0))
         return Lesart(); // "feria II" before anything but a Sunday is no relation
