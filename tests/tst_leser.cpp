@@ -120,6 +120,7 @@ void TstLeser::formen_data()
     QTest::newRow("w for v: Silwester") << "Silwestri" << 1738 << 'G' << "31.12.1738" << "31.12.1738";
     // Ember words after the anchor (Grotefend, Glossar: quatuor tempora; Lucia 13.12., Pentecost + 5)
     QTest::newRow("Ember words after the anchor") << "feria quarta post Lucie in quatuor temporibus" << 1738 << 'G' << "17.12.1738" << "20.12.1738";
+    QTest::newRow("Ember word before its weekday") << "Quatember Samstag in der Fasten" << 1738 << 'G' << "1.3.1738" << "25.2.1738";
     QTest::newRow("Ember words last, quatuor temporum") << "feria sexta post Pentecosten quatuor temporum" << 1738 << 'G' << "30.5.1738" << "26.5.1738";
     // honorifics inside a Latin name, epithets before the word for day, German -s for Latin -i
     QTest::newRow("beate inside the name") << "ipso die annunciationis beate Marie virginis" << 1738 << 'G' << "25.3.1738" << "25.3.1738";

@@ -943,9 +943,14 @@ Lesart quatember(const Tokens &t, int von, int bis, const QString &text)
         if (tag < 0)
             return Lesart();
     }
+    // "Quatember Samstag in der Fasten": the weekday after the Ember word
+    if (tag < 0 && i + 1 < bis && t.at(i + 1).wochentag >= 0 && !hat(t, i + 1, RSonntag))
+        tag = t.at(++i).wochentag;
     const int k = ueberspringe(t, i + 1, bis, RNach | RBezug | RArtikel | RVorwort);
     const QString s = schluessel(t, k, bis);
-    const int mittwoch = s.isEmpty() ? -1 : ws().quatemberMittwoch(s);
+    int mittwoch = s.isEmpty() ? -1 : ws().quatemberMittwoch(s);
+    if (mittwoch < 0 && k > i + 1)
+        mittwoch = ws().quatemberMittwoch(schluessel(t, i + 1, bis)); // "in der Fasten" as written
     const QVector<Fest> &katalog = festkalender();
     if (mittwoch < 0 || mittwoch + 2 >= katalog.size()) {
         if (!s.isEmpty() && tag < 0 && ws().name(s) >= 0)
