@@ -114,6 +114,8 @@ void TstLeser::formen_data()
     QTest::newRow("inter ... et, in Latin") << "inter festum Pasche et Pentecostes" << 1530 << 'Z' << "30.3.1530-18.5.1530" << "17.4.1530-5.6.1530";
     QTest::newRow("zwischen with a name that has its und") << "zwischen Peter und Paul und Jacobi" << 1738 << 'Z' << "29.6.1738-25.7.1738" << "29.6.1738-25.7.1738";
     QTest::newRow("zwischen a feast and a Sunday") << "zwischen Lichtmess und Ostern" << 1738 << 'Z' << "2.2.1738-6.4.1738" << "2.2.1738-2.4.1738";
+    QTest::newRow("zwischen to a period's last day") << "zwischen Ostern und den Pfingstfeiertagen" << 1738 << 'Z' << "6.4.1738-27.5.1738" << "2.4.1738-23.5.1738";
+    QTest::newRow("zwischen from a period's first day") << "zwischen den Osterfeiertagen und Pfingsten" << 1738 << 'Z' << "6.4.1738-25.5.1738" << "2.4.1738-21.5.1738";
     QTest::newRow("Woche nach Pfingsten: the Whitsun week") << "in der Woche nach Pfingsten" << 1738 << 'Z' << "25.5.1738-31.5.1738" << "21.5.1738-27.5.1738";
     // w for v (Grotefend, Glossar): the epithet is read, so the Evangelist (27.12.) is not the Baptist
     QTest::newRow("w for v: ewangeliste") << "in festo sancti Johannis ewangeliste" << 1738 << 'G' << "27.12.1738" << "27.12.1738";

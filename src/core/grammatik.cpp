@@ -41,7 +41,7 @@
 //   feriaZahl       := feria ZAHL | ZAHL feria
 //   wochentagImZeitraum := WOCHENTAG zeitraum* ZEITRAUM  a week from a Sunday:
 //                                             "Dienstag in der Osterwoche"
-//   zwischen        := (bezug | zeitraum)* ZWISCHEN anker UND anker
+//   zwischen        := (bezug | zeitraum)* ZWISCHEN (anker | zeitraum) UND (anker | zeitraum)
 //                                             "zwischen Ostern und Pfingsten": BET; each
 //                                             "und" is tried, as names have theirs
 //                                             ("Peter und Paul"); two readings are refused
@@ -612,6 +612,8 @@ QString bezugText(Bezug bezug, int wochentag)
 
 // Names have their "und" too ("Peter und Paul", "Simon und Juda"): every
 // "und" is tried, and two readings that differ are refused.
+Lesart zeitraum(const Tokens &t, int von, int bis);
+
 Lesart zwischen(const Tokens &t, int von, int bis, const QString &text)
 {
     int i = von; // "in der Zeit zwischen"; "inter" is also a word before a period
@@ -624,7 +626,13 @@ Lesart zwischen(const Tokens &t, int von, int bis, const QString &text)
     for (int u = i + 2; u + 1 < bis; ++u) {
         if (!hat(t, u, RUnd))
             continue;
-        const Lesart a = anker(t, i + 1, u, text), b = anker(t, u + 1, bis, text);
+        // A period may be either end: from its first day or to its last
+        // ("zwischen Ostern und den Pfingstfeiertagen").
+        Lesart a = anker(t, i + 1, u, text), b = anker(t, u + 1, bis, text);
+        if (!a.ok() && a.art != Lesart::Fehler)
+            a = zeitraum(t, i + 1, u);
+        if (!b.ok() && b.art != Lesart::Fehler)
+            b = zeitraum(t, u + 1, bis);
         if (!a.ok() || !b.ok())
             continue;
         if (istGezaehlt(a.termin.art) && a.termin.nummer < 1)
