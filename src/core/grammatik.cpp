@@ -226,7 +226,7 @@ Lesart name(const Tokens &t, int von, int bis)
                 ohne += t.at(i);
         }
         if (ohne.size() < bis - v) {
-            const Lesart e = name(ohne, 0, ohne.size());
+            Lesart e = name(ohne, 0, ohne.size());
             if (e.ok() && e.termin.art == TerminArt::Fest)
                 return e;
         }
@@ -918,7 +918,7 @@ Lesart quatember(const Tokens &t, int von, int bis, const QString &text)
             Tokens umgestellt = t.mid(von, k - von);
             umgestellt += t.mid(ende, bis - ende);
             umgestellt += t.mid(k, anfang - k);
-            const Lesart e = quatember(umgestellt, 0, umgestellt.size(), text);
+            Lesart e = quatember(umgestellt, 0, umgestellt.size(), text);
             if (e.art != Lesart::Keine)
                 return e;
         }
