@@ -225,6 +225,7 @@ qint64 verschoben(qint64 anker, const Termin &t)
     case Bezug::TagVor:
     case Bezug::Vorabend: return anker - 1;
     case Bezug::Oktav: return anker + 7;
+    case Bezug::WochentagNachOktav: return anker + 7 + (t.wochentag - w + 13) % 7 + 1;
     case Bezug::TageNach: return anker + t.anzahl;
     case Bezug::TageVor: return anker - t.anzahl;
     case Bezug::NterTag: return anker + t.anzahl - 1; // the anchor is the first day

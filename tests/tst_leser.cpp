@@ -114,7 +114,23 @@ void TstLeser::formen_data()
     QTest::newRow("inter ... et, in Latin") << "inter festum Pasche et Pentecostes" << 1530 << 'Z' << "30.3.1530-18.5.1530" << "17.4.1530-5.6.1530";
     QTest::newRow("zwischen with a name that has its und") << "zwischen Peter und Paul und Jacobi" << 1738 << 'Z' << "29.6.1738-25.7.1738" << "29.6.1738-25.7.1738";
     QTest::newRow("zwischen a feast and a Sunday") << "zwischen Lichtmess und Ostern" << 1738 << 'Z' << "2.2.1738-6.4.1738" << "2.2.1738-2.4.1738";
+    QTest::newRow("zwischen to a period's last day") << "zwischen Ostern und den Pfingstfeiertagen" << 1738 << 'Z' << "6.4.1738-27.5.1738" << "2.4.1738-23.5.1738";
+    QTest::newRow("zwischen from a period's first day") << "zwischen den Osterfeiertagen und Pfingsten" << 1738 << 'Z' << "6.4.1738-25.5.1738" << "2.4.1738-21.5.1738";
     QTest::newRow("Woche nach Pfingsten: the Whitsun week") << "in der Woche nach Pfingsten" << 1738 << 'Z' << "25.5.1738-31.5.1738" << "21.5.1738-27.5.1738";
+    // w for v (Grotefend, Glossar): the epithet is read, so the Evangelist (27.12.) is not the Baptist
+    QTest::newRow("w for v: ewangeliste") << "in festo sancti Johannis ewangeliste" << 1738 << 'G' << "27.12.1738" << "27.12.1738";
+    QTest::newRow("w for v: Silwester") << "Silwestri" << 1738 << 'G' << "31.12.1738" << "31.12.1738";
+    // Ember words after the anchor (Grotefend, Glossar: quatuor tempora; Lucia 13.12., Pentecost + 5)
+    QTest::newRow("Ember words after the anchor") << "feria quarta post Lucie in quatuor temporibus" << 1738 << 'G' << "17.12.1738" << "20.12.1738";
+    QTest::newRow("Ember word before its weekday") << "Quatember Samstag in der Fasten" << 1738 << 'G' << "1.3.1738" << "25.2.1738";
+    QTest::newRow("Ember words last, quatuor temporum") << "feria sexta post Pentecosten quatuor temporum" << 1738 << 'G' << "30.5.1738" << "26.5.1738";
+    // honorifics inside a Latin name, epithets before the word for day, German -s for Latin -i
+    QTest::newRow("beate inside the name") << "ipso die annunciationis beate Marie virginis" << 1738 << 'G' << "25.3.1738" << "25.3.1738";
+    QTest::newRow("epithets before tag") << "an sant Jacobs des merern zwelfbotten tag" << 1738 << 'G' << "25.7.1738" << "25.7.1738";
+    QTest::newRow("German genitive of a Latin -i name") << "sant Martins tag" << 1738 << 'G' << "11.11.1738" << "11.11.1738";
+    // a weekday after a feast's octave day (feast + 7; Grotefend, Glossar: octava): Epiphany 6.1., Martin 11.11.
+    QTest::newRow("Sunday after the octave of a feast") << "Dom. post octavam Epiphaniae" << 1738 << 'G' << "19.1.1738" << "15.1.1738";
+    QTest::newRow("Monday after the octave of a feast") << "feria secunda post octavam Martini" << 1738 << 'G' << "24.11.1738" << "20.11.1738";
 }
 
 // Each form in both calendars, its Genauigkeit, and its written name read back.
@@ -229,6 +245,11 @@ void TstLeser::ablehnungen_data()
     QTest::newRow("Quatember on a Monday") << "Montag Quatember nach Pfingsten"
                                            << "Quatembertage sind Mittwoch, Freitag und Samstag" << pfingstquatember;
     QTest::newRow("Quatember alone") << "Quatember" << "Es fehlt, welcher Quatember" << QStringList();
+    QTest::newRow("Ember words after the anchor, a Monday") << "feria secunda post Pentecosten quatuor temporum"
+                                                        << "Quatembertage sind Mittwoch, Freitag und Samstag" << pfingstquatember;
+    // James the Less is 1.5. with Philip: "des mindern" must not read St James's 25.7.
+    QTest::newRow("an epithet that tells James the Less apart") << "sant Jacobs des mindern tag" << "Unbekannter Termin" << QStringList();
+    QTest::newRow("ewangelisten before tag is not the Baptist") << "Johanns des ewangelisten tag" << "Unbekannter Termin" << QStringList();
     // Dropping "des Evangelisten" would read the Baptist's day.
     QTest::newRow("an epithet that tells saints apart stays") << "Johannis des Evangelisten" << "Unbekannter Termin"
                                                               << QStringList{QStringLiteral("Johannis evangelistae")};

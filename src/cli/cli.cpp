@@ -69,7 +69,8 @@ Betriebsarten:
                       feiertermin-cli --stapel --spalten jahr=B,termin=C kb.csv
 
 TERMIN (Groß- und Kleinschreibung, Umlaute, Satzzeichen, c/k, i/j, y/i,
-ph/f, th/t, ae/e und c/t vor i und Vokal („tercia“, „tertia“) zählen nicht):
+w/v, ph/f, th/t, ae/e und c/t vor i und Vokal („tercia“, „tertia“) zählen
+nicht):
   Sonntage          die Namen des Fensters und jede Hälfte eines Doppelnamens,
                     die üblichen Schreibweisen und lateinischen Formen:
                     „Judica“, „Okuli“, „Quinquagesimae“, „Pfingsten“; gezählte
@@ -95,7 +96,8 @@ ph/f, th/t, ae/e und c/t vor i und Vokal („tercia“, „tertia“) zählen ni
                     und Christtag sind der 25. Dezember; Matthias ist in
                     Schaltjahren der 25. Februar. Quatember braucht den Tag:
                     „Quatembermittwoch nach Pfingsten“, „Freitag Quatember
-                    Lucie“; ohne ihn nennt die Meldung die drei Tage.
+                    Lucie“, „feria quarta post Lucie in quatuor
+                    temporibus“; ohne ihn nennt die Meldung die drei Tage.
   Tage davon aus    ein Wochentag nach oder vor einem Sonntag oder Fest, streng
                     gezählt (der Montag nach einem Fest an einem Montag ist
                     eine Woche später), auch mit alten Wörtern:
@@ -107,7 +109,9 @@ ph/f, th/t, ae/e und c/t vor i und Vokal („tercia“, „tertia“) zählen ni
                     Pentecostes“, „in profesto Martini“, „Pfingstabend“,
                     „Johannis Abend“; die Oktav: „in octava Epiphaniae“,
                     die eines Sonntags ist der Sonntag danach: „dominica post
-                    octavas Pasche“ (Misericordias Domini);
+                    octavas Pasche“ (Misericordias Domini); ein Wochentag
+                    nach der Oktav eines Festes: „dominica post octavam
+                    Epiphaniae“ (der Sonntag nach dem 13.1.);
                     gezählte Tage: „8 Tage vor Michaelis“, „vier Wochen nach
                     Martini“; mit einer Ordnungszahl zählt der Tag selbst als
                     erster: „der achtzehnte Tag nach Weihnachten“ (11.1.),
@@ -120,8 +124,9 @@ ph/f, th/t, ae/e und c/t vor i und Vokal („tercia“, „tertia“) zählen ni
                     „Weihnachtsfeiertage“, „in der Kreuzwoche“, „Karwoche“,
                     „in der Woche nach Pfingsten“, „zwischen den zwei
                     Frauentagen“ (15.8. bis 8.9.), „zwischen Ostern und
-                    Pfingsten“, „inter Pascha et Pentecosten“:
-                    GEDCOM BET … AND …
+                    Pfingsten“, „inter Pascha et Pentecosten“, ein Zeitraum
+                    als Ende vom ersten oder bis zum letzten Tag: „zwischen
+                    Ostern und den Pfingstfeiertagen“: GEDCOM BET … AND …
   Ungefähr          „um Michaelis“ (ABT), „vor Laurentii“ (BEF), „nach
                     Martini“, „bald nach Martini“ (AFT); die Ergebniszeile
                     sagt „etwa“, „vor“, „nach“.

@@ -80,6 +80,9 @@ QVector<Wort> falteWoerter(const QString &text)
         case 'c': wort += QLatin1Char('k'); break;
         case 'j':
         case 'y': wort += QLatin1Char('i'); break;
+        // Registers write w for v and v for w ("ewangelista", "Silwester",
+        // "Wenceslai" and "Venceslai"; Grotefend, Glossar): one letter.
+        case 'w': wort += QLatin1Char('v'); break;
         default: wort += k; break;
         }
     }

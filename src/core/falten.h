@@ -14,7 +14,7 @@ struct Wort {
 
 // Lower-case ASCII words: umlauts become two letters and then ae becomes e
 // (medieval Latin writes "Marie" for "Mariae"), accents go, c becomes k, j
-// and y become i, ph becomes f and th becomes t, t before i and a vowel
+// and y become i, w becomes v, ph becomes f and th becomes t, t before i and a vowel
 // becomes k as c does there ("tercia", "tertia"); everything that is not a
 // letter or a digit separates words, and a digit next to a letter does too
 // ("3te", "So.3"). Linear in the text's length.

@@ -41,7 +41,7 @@
 //   feriaZahl       := feria ZAHL | ZAHL feria
 //   wochentagImZeitraum := WOCHENTAG zeitraum* ZEITRAUM  a week from a Sunday:
 //                                             "Dienstag in der Osterwoche"
-//   zwischen        := (bezug | zeitraum)* ZWISCHEN anker UND anker
+//   zwischen        := (bezug | zeitraum)* ZWISCHEN (anker | zeitraum) UND (anker | zeitraum)
 //                                             "zwischen Ostern und Pfingsten": BET; each
 //                                             "und" is tried, as names have theirs
 //                                             ("Peter und Paul"); two readings are refused
@@ -163,7 +163,8 @@ bool beinameUnterscheidet(const Tokens &t, int von, int bis, const Termin &gefun
 }
 
 // A saint's name in the German genitive of the registers: "sant Barbaren
-// tag", "sant Agnesen tag", "sant Lamprechts tag"; only a fixed feast, and
+// tag", "sant Agnesen tag", "sant Lamprechts tag", "sant Jacobs des merern
+// zwelfbotten tag"; only a fixed feast, and
 // only where the word itself is no name.
 int genitivName(const QString &wort)
 {
@@ -171,7 +172,8 @@ int genitivName(const QString &wort)
     if (wort.endsWith(QLatin1String("en")))
         stamm << wort.left(wort.size() - 2) << wort.left(wort.size() - 2) + QLatin1Char('a');
     else if (wort.endsWith(QLatin1Char('s')))
-        stamm << wort.left(wort.size() - 1);
+        // "Jacobs", "Martins": the German genitive of the Latin "Jacobi", "Martini"
+        stamm << wort.left(wort.size() - 1) << wort.left(wort.size() - 1) + QLatin1Char('i');
     for (const QString &s : stamm) {
         const int n = s.size() >= 3 ? ws().name(s) : -1;
         if (n >= 0 && ws().namen().at(n).termin.art == TerminArt::Fest)
@@ -212,14 +214,35 @@ Lesart name(const Tokens &t, int von, int bis)
             if (m >= 0)
                 return Lesart::gelesen(ws().namen().at(m).termin);
         }
-        for (int e = bis - 1; e > v && hat(t, e, RBeiname); --e) {
+        // Latin charters put the honorifics inside the name: "annunciationis
+        // beate Marie virginis", "in festo purificacionis beate virginis Marie"
+        // (Grotefend, Glossar: beata virgo); read without them.
+        Tokens ohne;
+        for (int i = v; i < bis; ++i) {
+            const QString &w = t.at(i).text;
+            if (i == v || i + 1 == bis
+                || !(w == QLatin1String("beate") || w == QLatin1String("beati") || w == QLatin1String("gloriose")
+                     || w == QLatin1String("sankte") || w == QLatin1String("sankti")))
+                ohne += t.at(i);
+        }
+        if (ohne.size() < bis - v) {
+            Lesart e = name(ohne, 0, ohne.size());
+            if (e.ok() && e.termin.art == TerminArt::Fest)
+                return e;
+        }
+        // "an sant Jacobs des merern zwelfbotten tag": the epithets before the
+        // word for day
+        const int ende = bis - v > 2 && hat(t, bis - 1, RTag) && hat(t, bis - 2, RBeiname) ? bis - 1 : bis;
+        for (int e = ende - 1; e > v && hat(t, e, RBeiname); --e) {
             int m = ws().name(schluessel(t, v, e));
             // "sant Johanns tag des teuffers": the word for day before the epithet
             if (m < 0 && e - 1 > v && hat(t, e - 1, RSonntag | RTag))
                 m = ws().name(schluessel(t, v, e - 1));
+            if (m < 0 && e - v == 1)
+                m = genitivName(t.at(v).text); // "sant Jacobs des merern tag"
             if (m >= 0) {
                 const Termin &termin = ws().namen().at(m).termin;
-                if (beinameUnterscheidet(t, v, bis, termin))
+                if (beinameUnterscheidet(t, v, ende, termin))
                     return Lesart();
                 return Lesart::gelesen(termin);
             }
@@ -576,6 +599,7 @@ QString bezugText(Bezug bezug, int wochentag)
     case Bezug::TagVor: return QStringLiteral("Tag vor");
     case Bezug::Vorabend: return QStringLiteral("Vorabend von");
     case Bezug::Oktav: return QStringLiteral("Oktav von");
+    case Bezug::WochentagNachOktav: return wochentagName(wochentag) % QLatin1String(" nach der Oktav von");
     case Bezug::Um: return QStringLiteral("um");
     case Bezug::Vor: return QStringLiteral("vor");
     case Bezug::Nach: return QStringLiteral("nach");
@@ -588,6 +612,8 @@ QString bezugText(Bezug bezug, int wochentag)
 
 // Names have their "und" too ("Peter und Paul", "Simon und Juda"): every
 // "und" is tried, and two readings that differ are refused.
+Lesart zeitraum(const Tokens &t, int von, int bis);
+
 Lesart zwischen(const Tokens &t, int von, int bis, const QString &text)
 {
     int i = von; // "in der Zeit zwischen"; "inter" is also a word before a period
@@ -600,7 +626,13 @@ Lesart zwischen(const Tokens &t, int von, int bis, const QString &text)
     for (int u = i + 2; u + 1 < bis; ++u) {
         if (!hat(t, u, RUnd))
             continue;
-        const Lesart a = anker(t, i + 1, u, text), b = anker(t, u + 1, bis, text);
+        // A period may be either end: from its first day or to its last
+        // ("zwischen Ostern und den Pfingstfeiertagen").
+        Lesart a = anker(t, i + 1, u, text), b = anker(t, u + 1, bis, text);
+        if (!a.ok() && a.art != Lesart::Fehler)
+            a = zeitraum(t, i + 1, u);
+        if (!b.ok() && b.art != Lesart::Fehler)
+            b = zeitraum(t, u + 1, bis);
         if (!a.ok() || !b.ok())
             continue;
         if (istGezaehlt(a.termin.art) && a.termin.nummer < 1)
@@ -732,6 +764,18 @@ Lesart bezug(const Tokens &t, int von, int bis, const QString &text)
     i = ueberspringe(t, i, bis, RBezug);
     if (i >= bis)
         return Lesart();
+    // "dominica post octavam Epiphaniae": a weekday after a feast's octave
+    // day (Grotefend, Glossar: octava); a Sunday's octave is a Sunday and
+    // reads in anker.
+    if (b == Bezug::WochentagNach && !nurSonntag && hat(t, i, ROktav)) {
+        const Lesart f = anker(t, ueberspringe(t, i + 1, bis, RBezug | RArtikel), bis, text);
+        if (f.ok() && f.termin.bezug == Bezug::Selbst && (f.termin.art == TerminArt::Fest || f.termin.fest >= 0)) {
+            Termin tag = alsAnker(f.termin);
+            tag.bezug = Bezug::WochentagNachOktav;
+            tag.wochentag = wochentag;
+            return Lesart::gelesen(tag);
+        }
+    }
     Lesart a = anker(t, i, bis, text);
     if (nurSonntag && (!a.ok() || a.termin.art == TerminArt::Fest || a.termin.fest >= 0))
         return Lesart(); // "feria II" before anything but a Sunday is no relation
@@ -856,6 +900,29 @@ Lesart zeitraum(const Tokens &t, int von, int bis)
 
 Lesart quatember(const Tokens &t, int von, int bis, const QString &text)
 {
+    // "feria quarta post Lucie in quatuor temporibus": Latin datings also put
+    // the Ember words after the anchor (Grotefend, Glossar: quatuor tempora);
+    // read as "feria quarta quatuor temporibus post Lucie".
+    if (bis - von >= 4 && hat(t, bis - 1, RQuatember) && !hat(t, von, RQuatember)) {
+        int ende = bis - 1;
+        if (ende > von && t.at(ende - 1).zahl == 4)
+            --ende; // "quatuor temporum"
+        int anfang = ende;
+        while (anfang > von && hat(t, anfang - 1, RZeitraum) && !hat(t, anfang - 1, RNach))
+            --anfang; // "in quatuor temporibus"
+        int k = ueberspringe(t, von, anfang, RBezug);
+        const bool ferie = feriaZahl(t, k, anfang) >= 0;
+        if (!ferie && k < anfang && t.at(k).wochentag >= 0)
+            ++k;
+        if ((ferie || k > von) && k < anfang && hat(t, k, RNach)) {
+            Tokens umgestellt = t.mid(von, k - von);
+            umgestellt += t.mid(ende, bis - ende);
+            umgestellt += t.mid(k, anfang - k);
+            Lesart e = quatember(umgestellt, 0, umgestellt.size(), text);
+            if (e.art != Lesart::Keine)
+                return e;
+        }
+    }
     int i = ueberspringe(t, von, bis, RBezug);
     int tag = -1;
     if (i < bis) {
@@ -870,8 +937,8 @@ Lesart quatember(const Tokens &t, int von, int bis, const QString &text)
         }
     }
     i = ueberspringe(t, i, bis, RBezug);
-    if (i + 1 < bis && t.at(i).zahl == 4 && t.at(i + 1).text == QLatin1String("temporum"))
-        ++i; // "quatuor temporum"
+    if (i + 1 < bis && t.at(i).zahl == 4 && hat(t, i + 1, RQuatember))
+        ++i; // "quatuor temporum", "quatuor temporibus"
     if (!hat(t, i, RQuatember)) {
         // "Quatembermittwoch Pfingsten": the compound of a weekday.
         if (i >= bis || tag >= 0)
@@ -884,9 +951,14 @@ Lesart quatember(const Tokens &t, int von, int bis, const QString &text)
         if (tag < 0)
             return Lesart();
     }
+    // "Quatember Samstag in der Fasten": the weekday after the Ember word
+    if (tag < 0 && i + 1 < bis && t.at(i + 1).wochentag >= 0 && !hat(t, i + 1, RSonntag))
+        tag = t.at(++i).wochentag;
     const int k = ueberspringe(t, i + 1, bis, RNach | RBezug | RArtikel | RVorwort);
     const QString s = schluessel(t, k, bis);
-    const int mittwoch = s.isEmpty() ? -1 : ws().quatemberMittwoch(s);
+    int mittwoch = s.isEmpty() ? -1 : ws().quatemberMittwoch(s);
+    if (mittwoch < 0 && k > i + 1)
+        mittwoch = ws().quatemberMittwoch(schluessel(t, i + 1, bis)); // "in der Fasten" as written
     const QVector<Fest> &katalog = festkalender();
     if (mittwoch < 0 || mittwoch + 2 >= katalog.size()) {
         if (!s.isEmpty() && tag < 0 && ws().name(s) >= 0)

@@ -32,7 +32,8 @@ QString zitat(const QString &text)
 //
 // What each Bezug does to the anchor's day: a fixed number of days (tage, or
 // Termin::anzahl times faktor, plus versatz), or the first given weekday
-// strictly after or before it; and how exact the result is.
+// strictly after or before it (after it plus tage: after the octave day);
+// and how exact the result is.
 struct Relation {
     Bezug bezug;
     enum { Tage, WochentagNach, WochentagVor } art;
@@ -56,6 +57,7 @@ const Relation relationen[] = {
     {Bezug::Vor, Relation::Tage, 0, 0, Genauigkeit::Vor, "vor"},
     {Bezug::Nach, Relation::Tage, 0, 0, Genauigkeit::Nach, "nach"},
     {Bezug::Zwischen, Relation::Tage, 0, 0, Genauigkeit::Zeitraum, "zwischen"},
+    {Bezug::WochentagNachOktav, Relation::WochentagNach, 7, 0, Genauigkeit::Genau, "%1 nach der Oktav von"},
 };
 
 const Relation &relation(Bezug b)
@@ -117,7 +119,8 @@ QDate verschiebe(const QDate &anker, const Termin &t)
     const Relation &r = relation(t.bezug);
     const int w = anker.dayOfWeek() % 7; // 0 Sunday
     switch (r.art) {
-    case Relation::WochentagNach: return anker.addDays((t.wochentag - w + 6) % 7 + 1);
+    // after the octave: from the anchor's day plus tage (the octave day)
+    case Relation::WochentagNach: return anker.addDays(r.tage + (t.wochentag - w + 6) % 7 + 1);
     case Relation::WochentagVor: return anker.addDays(-((w - t.wochentag + 6) % 7 + 1));
     case Relation::Tage: break;
     }

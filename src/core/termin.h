@@ -58,6 +58,8 @@ enum class Bezug {
     Nach,          // after the day ("nach Martini"): GEDCOM AFT
     Zwischen,      // every day from the day to Termin::bis ("zwischen Ostern und
                    // Pfingsten"): GEDCOM BET ... AND ...
+    WochentagNachOktav, // the first Termin::wochentag strictly after the feast's
+                   // octave day (8..14 days): "dominica post octavam Epiphaniae"
 };
 
 struct Termin {
