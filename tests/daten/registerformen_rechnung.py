@@ -35,7 +35,7 @@ def leap(y,jul): return y%4==0 if jul else (y%4==0 and y%100!=0) or y%400==0
 def run(rows):
     out=[]
     for r in rows:
-        phrase,y,cal,spec,src=r
+        phrase,y,cal,formel,src=r
         jul = cal=='j'; c=C(y,jul)
         F=lambda m,d: c.jd(m,d)
         em,ed=easter(y,jul); E0=c.jd(em,ed)
@@ -53,10 +53,10 @@ def run(rows):
         def adv(n): return nach(0,F(11,26))+7*(n-1)
         def mat(): return F(2,25) if leap(y,jul) else F(2,24)
         fmt=lambda J: "%d.%d.%d"%tuple(reversed(fromjd(J,jul)))
-        if spec.startswith('REF'):
-            exp='abgelehnt: '+spec[4:]
+        if formel.startswith('REF'):
+            exp='abgelehnt: '+formel[4:]
         else:
-            v=eval(spec)
+            v=eval(formel)
             if isinstance(v,tuple):
                 k=v[0]
                 if k=='Z': exp='Z '+fmt(v[1])+'-'+fmt(v[2])
