@@ -454,25 +454,9 @@ template <size_t N> int findeSpalte(const QStringList &kopf, const char *const (
 const char *const julianischeNamen[] = {"j", "jul", "julianisch", "a.st", "alterstil"};
 const char *const gregorianischeNamen[] = {"g", "greg", "gregorianisch", "n.st", "neuerstil"};
 
-// What a calendar cell says: 1 Julian, 0 Gregorian, -1 unknown.
-int leseKalender(const QString &text)
-{
-    QString k = text.toLower();
-    k.remove(QLatin1Char(' '));
-    k.remove(QLatin1Char('\t'));
-    if (k.endsWith(QLatin1Char('.')))
-        k.chop(1);
-    for (const char *j : julianischeNamen)
-        if (k == QLatin1String(j))
-            return 1;
-    for (const char *g : gregorianischeNamen)
-        if (k == QLatin1String(g))
-            return 0;
-    return -1;
-}
-
-// The same for an ASCII text: case, blanks and tabs, a final full stop do
-// not matter. Longer than any of the names (13 letters and a stop) is none.
+// What a calendar cell of ASCII bytes says: 1 Julian, 0 Gregorian, -1
+// unknown. Case, blanks and tabs, a final full stop do not matter. Longer
+// than any of the names (13 letters and a stop) is none.
 int leseKalender(const char *p, int n)
 {
     if (n == 1) // the lists mostly write the one letter
@@ -498,6 +482,18 @@ int leseKalender(const char *p, int n)
     return -1;
 }
 
+// The same for any text, in Unicode's lower case; what is not ASCII then
+// names none.
+int leseKalender(const QString &text)
+{
+    const QString k = text.toLower();
+    for (const QChar c : k)
+        if (c.unicode() >= 0x80)
+            return -1;
+    const QByteArray b = k.toLatin1();
+    return leseKalender(b.constData(), b.size());
+}
+
 // A year from 1 to 9999 written in ASCII digits; else 0.
 int leseJahr(const char *p, int n)
 {
@@ -515,15 +511,9 @@ int leseJahr(const char *p, int n)
 // A year from 1 to 9999 written in digits, blanks around allowed; else 0.
 int leseJahr(const QString &t)
 {
-    if (t.isEmpty() || t.size() > 4)
-        return 0;
-    int jahr = 0;
-    for (const QChar c : t) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return 0;
-        jahr = jahr * 10 + (c.unicode() - '0');
-    }
-    return jahr;
+    // Latin-1 keeps every ASCII digit and turns nothing else into one.
+    const QByteArray b = t.size() <= 4 ? t.toLatin1() : QByteArray();
+    return leseJahr(b.constData(), b.size());
 }
 
 const int HoechstensMeldungen = 20; // lines on stderr about single rows
