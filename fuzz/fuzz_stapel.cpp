@@ -300,6 +300,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     QByteArray rest = form == Form::Json || !bom ? aus : aus.mid(3);
     if (form != Form::Json && bom && !aus.isEmpty() && !aus.startsWith("\xEF\xBB\xBF"))
         verletzt("Byte-Order-Mark nicht erhalten", beschreibung());
+    // Any byte after "sep=" is the separator, a NUL byte too.
+    bool sepZeile = false;
     char sep = 0;
     // A line ends at LF, CRLF or a lone CR.
     auto zeilenende = [](const QByteArray &b) {
@@ -313,6 +315,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     };
     const QByteArray ersteZeile = liste.left(zeilenende(liste));
     if (ersteZeile.size() == 5 && ersteZeile.left(4).toLower() == "sep=" && ersteZeile.at(4) != '"') {
+        sepZeile = true;
         sep = ersteZeile.at(4);
         liste = naechsteZeile(liste, ersteZeile.size());
         if (form != Form::Json && !aus.isEmpty()) {
@@ -327,7 +330,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         verletzt("abgelehnte Liste mit Ausgabe", beschreibung());
     if (abgelehnt && !fehler.contains(QStringLiteral("Anführungszeichen")))
         return 0; // the header's names: nothing more to compare
-    const QByteArray kandidaten = sep ? QByteArray(1, sep) : QByteArray("\t;,");
+    const QByteArray kandidaten = sepZeile ? QByteArray(1, sep) : QByteArray("\t;,");
     // The separator most frequent in the first line is tried first, as the
     // tool mostly reads a list with it: the order saves readings, it decides
     // nothing.
