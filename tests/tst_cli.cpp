@@ -55,6 +55,7 @@ private slots:
     void stapelSpalten();
     void stapelMeldungenBegrenzt();
     void stapelWiederholteZeilen();
+    void stapelNamenshinweisEinmal();
     void stapelWieEinzelabfrage_data();
     void stapelWieEinzelabfrage();
     void stapelMitKopfBomCrlfUndFehlern();
@@ -725,6 +726,17 @@ void TstCli::stapelWiederholteZeilen()
                  qPrintable(l.err));
     QCOMPARE(l.err.count(QStringLiteral("Den gregorianischen Kalender gab es noch nicht")), 1);
     QVERIFY2(l.err.contains(QStringLiteral("Zeile 8: Hinweis: Den gregorianischen")), qPrintable(l.err));
+}
+
+// The note on a short name ("Martini" is also Martin im Sommer) is said once a
+// list, at its first row, and does not take the room of the rows' errors.
+void TstCli::stapelNamenshinweisEinmal()
+{
+    const Lauf l = starte(args("--stapel"), "Jahr;Termin\n1738;Martini\n1739;in crastino Martini\n1740;Martini\n");
+    QCOMPARE(l.status, 0);
+    QCOMPARE(l.err.count(QStringLiteral("Martin im Sommer")), 1);
+    QVERIFY2(l.err.startsWith(QStringLiteral("feiertermin-cli: Zeile 2: Hinweis: Der Name „Martini“ steht hier für den 11.11.")),
+             qPrintable(l.err));
 }
 
 // What a spreadsheet on Windows exports: byte-order mark, CRLF, semicolons,

@@ -46,7 +46,7 @@ private slots:
                "JULIAN 18 FEB 1700\n"
             << "";
         QTest::newRow("Zürich: ein Fest vor dem Wechsel, julianisch")
-            << "--gebiet  Zürich  1700  in crastino Martini" << 0
+            << "--gebiet  Zürich  1700  in crastino Martini episcopi" << 0
             << "Tag nach Martini: 12.11.1700 (jul.) - 23.11.1700 (greg.) – julianisch, in Zürich bis 31.12.1700\n"
                "@#DJULIAN@ 12 NOV 1700\n"
             << "";
@@ -68,7 +68,7 @@ private slots:
         // Sweden's Easter of 1788 lies before 22 March in Julian reckoning:
         // the Julian side of a fixed feast must still lay out.
         QTest::newRow("ein festes Fest in Schweden 1788")
-            << "--gebiet  schweden  1788  Martini" << 0
+            << "--gebiet  schweden  1788  Martinstag" << 0
             << "Martini: 11.11.1788 – gregorianisch, in Schweden seit 1.3.1753\n11 NOV 1788\n" << "";
         QTest::newRow("evangelisches Ostern 1724 in Sachsen")
             << "--gebiet  sachsen  1724  Karfreitag" << 0
@@ -151,7 +151,7 @@ private slots:
         QTest::newRow("--datum gregorianisch 1724")
             << "--datum  9.4.1724" << 0 << "Palmarum: 9.4.1724\n9 APR 1724\n"
             << "Die evangelischen Stände hielten Ostern 1724 eine Woche früher";
-        QTest::newRow("ein festes Fest 1724 braucht keinen Hinweis") << "1724  Martini" << 0
+        QTest::newRow("ein festes Fest 1724 braucht keinen Hinweis") << "1724  Martinstag" << 0
                                                                   << "Martini: 11.11.1724\n11 NOV 1724\n" << "";
         QTest::newRow("mit --evangelisch kein Hinweis auf --evangelisch")
             << "--evangelisch  1724  Martini" << 0 << "Martini: 11.11.1724\n11 NOV 1724\n"

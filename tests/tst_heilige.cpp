@@ -49,6 +49,8 @@ private slots:
     void beideKalender_data();
     void beideKalender();
     void abweichendeTage();
+    void gewoehnlicherTag_data();
+    void gewoehnlicherTag();
 };
 
 // The catalogue holds the handbook's scale, every row with a source, no name twice.
@@ -240,7 +242,51 @@ void TstHeilige::abweichendeTage()
     QCOMPARE(walpurgis.hinweise.size(), 1);
     QVERIFY2(walpurgis.hinweise.first().contains(QStringLiteral("25.2.")), qPrintable(walpurgis.hinweise.first()));
 
-    QVERIFY(findeTermin(QStringLiteral("Martini"), jahr).hinweise.isEmpty());
+    QVERIFY(findeTermin(QStringLiteral("Michaelis"), jahr).hinweise.isEmpty());
+}
+
+// A short name that other feasts bear too is read as the feast the registers
+// mostly mean, with a note naming the others; where the text says which, no
+// note. Days: Grotefend, Zeitrechnung, Heiligenverzeichnis (Johannes bapt.
+// 24.6., decoll. 29.8., ev. 27.12.; Martinus 11.11., transl. 4.7.; Paulus
+// conv. 25.1., commem. 30.6., Paulus eremita 15.1.; Petrus et Paulus 29.6.).
+void TstHeilige::gewoehnlicherTag_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QDate>("tag");
+    QTest::addColumn<int>("hinweise");
+    QTest::addColumn<QString>("andere"); // the days the notes name
+    QTest::newRow("Johannis: der Täufer") << "Johannis" << QDate(1738, 6, 24) << 1 << "29.8. 27.12.";
+    QTest::newRow("auch als Bezugstag") << "Mittwoch nach Johannis" << QDate(1738, 6, 25) << 1
+                                        << "29.8. 27.12.";
+    QTest::newRow("Martini: 11.11.") << "in crastino Martini" << QDate(1738, 11, 12) << 1 << "4.7.";
+    QTest::newRow("Pauli: Bekehrung") << "Pauli" << QDate(1738, 1, 25) << 1 << "15.1. 30.6.";
+    QTest::newRow("beide Enden eines Zeitraums") << "zwischen Pauli und Johannis" << QDate(1738, 1, 25) << 2
+                                                 << "15.1. 30.6. 29.8. 27.12.";
+    QTest::newRow("ein Beiname sagt, welcher") << "Johannis baptiste" << QDate(1738, 6, 24) << 0 << "";
+    QTest::newRow("der Täufer ausgeschrieben") << "am Tag Johannis des Täufers" << QDate(1738, 6, 24) << 0
+                                               << "";
+    QTest::newRow("ein anderes Fest des Namens") << "Johannis Enthauptung" << QDate(1738, 8, 29) << 0 << "";
+    QTest::newRow("Martini im Sommer ausgeschrieben") << "Translatio Martini" << QDate(1738, 7, 4) << 0 << "";
+    QTest::newRow("Pauli in einem Doppelnamen") << "Petri und Pauli" << QDate(1738, 6, 29) << 0 << "";
+}
+
+void TstHeilige::gewoehnlicherTag()
+{
+    QFETCH(QString, text);
+    QFETCH(QDate, tag);
+    QFETCH(int, hinweise);
+    QFETCH(QString, andere);
+    const TerminLesung l = leseTermin(text);
+    QVERIFY2(l.ok(), qPrintable(l.fehler));
+    QCOMPARE(l.hinweise.size(), hinweise);
+    const QString alle = l.hinweise.join(QLatin1Char('\n'));
+    for (const QString &d : andere.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        QVERIFY2(alle.contains(QStringLiteral(" (") + d + QLatin1Char(')')), qPrintable(alle));
+    const TerminAufloesung a = findeTermin(text, werteJahrAus(1738, false));
+    QVERIFY2(a.ok(), qPrintable(a.fehler));
+    QCOMPARE(a.tage.first().datum, tag);
+    QCOMPARE(a.hinweise.mid(0, hinweise), l.hinweise); // the reading's notes first
 }
 
 QTEST_GUILESS_MAIN(TstHeilige)

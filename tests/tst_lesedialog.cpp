@@ -245,6 +245,9 @@ void TstLesedialog::tippen_data()
         << "1 JAN 2017\n31 DEC 2017" << "hat zwei Sonntage";
     QTest::newRow("feast instead of a missing Sunday: note")
         << "Epiphanias 1700" << "" << greg << "Epiphanias: 6.1.1700" << "6 JAN 1700" << "Ausgegeben wird das Fest";
+    QTest::newRow("a name other feasts bear too: note") << "Pauli 1738" << "" << greg
+                                                         << "Pauli Bekehrung: 25.1.1738" << "25 JAN 1738"
+                                                         << "so heißen auch „Paulus der Einsiedler“ (15.1.)";
     QTest::newRow("error with suggestion") << "Jdica 1738" << "" << greg << "" << "" << "Meinten Sie „Judica“?";
     QTest::newRow("Sunday the year lacks") << "Dom. 27 p. Trin. 1750" << "" << greg << "" << ""
                                            << "hat nur 26 Sonntage nach Trinitatis";

@@ -134,6 +134,10 @@ nicht):
                     Jahr ohne ihn das Fest (6. Januar) mit einem Hinweis; mit
                     „nach“, „vor“ und den anderen Wörtern oben immer das Fest.
                     „Ostern“ und „Pfingsten“ sind die Sonntage.
+  Gewöhnlicher Tag  ein Name, den die Register meist für ein Fest schreiben,
+                    den aber auch andere tragen, ist dieses Fest; ein Hinweis
+                    nennt die anderen: „Johannis“ (24.6.; auch 29.8., 27.12.),
+                    „Martini“ (11.11.; auch 4.7.), „Pauli“ (25.1.)
   Abgelehnt         was mehrere Tage meinen kann, mit den Kandidaten: „Luc.“
                     (Lukas oder Lucia), „Kreuztag“, „Quatember“ ohne Tag,
                     ein Introitus mehrerer Sonntage: „Exaudi Domine“ (Exaudi

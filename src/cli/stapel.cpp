@@ -968,15 +968,21 @@ struct Stapel {
         return neu;
     }
 
-    // The notes of the answer for the row on line zeile.
-    void melde(int zeile, const Antwort &a)
+    // Notes said once a list, at the first row that has them.
+    void sageEinmal(int zeile, const QStringList &hinweise)
     {
-        for (const QString &h : a.kalenderhinweise)
+        for (const QString &h : hinweise)
             if (!gesagt.contains(h)) {
                 gesagt << h;
                 if (zaehleMeldung())
                     schreibeMeldung(zeile, h, "Hinweis: ");
             }
+    }
+
+    // The notes of the answer for the row on line zeile.
+    void melde(int zeile, const Antwort &a)
+    {
+        sageEinmal(zeile, a.kalenderhinweise);
         for (const QString &h : a.hinweise)
             if (zaehleMeldung())
                 schreibeMeldung(zeile, h, "Hinweis: ");
@@ -1122,6 +1128,8 @@ struct Stapel {
                     a = &gemerkteAntwort(l, w.termin, jahreszahl, julianisch);
                 }
                 melde(d.zeile(), *a);
+                if (a->fehler.isEmpty())
+                    sageEinmal(d.zeile(), l.hinweise);
                 if (!a->fehler.isEmpty()) {
                     ++fehlerhaft;
                     meldung(d.zeile(), a->fehler);

@@ -215,10 +215,14 @@ Terminauskunft terminAuskunft(const QString &text, int jahr, const Einstellungen
         a.vorschlaege = l.vorschlaege;
         return a;
     }
-    if (einstellungen.gebiet)
-        return terminAuskunft(l.termin, text, jahr, *einstellungen.gebiet, einstellungen);
-    return terminAuskunft(l.termin, text, werteJahrAus(jahr, einstellungen.isJulianisch, einstellungen.regel),
-                          einstellungen);
+    Terminauskunft a = einstellungen.gebiet
+                           ? terminAuskunft(l.termin, text, jahr, *einstellungen.gebiet, einstellungen)
+                           : terminAuskunft(l.termin, text,
+                                            werteJahrAus(jahr, einstellungen.isJulianisch, einstellungen.regel),
+                                            einstellungen);
+    if (a.ok())
+        a.hinweise = l.hinweise + a.hinweise; // how the text was read, first
+    return a;
 }
 
 Terminauskunft terminAuskunft(const Termin &termin, const QString &wortlaut, int jahr, const Gebiet &gebiet,

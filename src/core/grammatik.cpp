@@ -333,11 +333,11 @@ QString festTagText(const Termin &t)
     return zitat(terminText(t));
 }
 
-QString kandidatenListe(const QStringList &namen)
+QString kandidatenListe(const QStringList &namen, const char *oder = " oder ")
 {
     QString liste;
     for (int i = 0; i < namen.size(); ++i)
-        liste += (i == 0 ? QString() : i + 1 == namen.size() ? QStringLiteral(" oder ") : QStringLiteral(", "))
+        liste += (i == 0 ? QString() : i + 1 == namen.size() ? QString::fromUtf8(oder) : QStringLiteral(", "))
                  + namen.at(i);
     return liste;
 }
@@ -1041,15 +1041,76 @@ QStringList vorschlaege(const Tokens &t)
     return ergebnis;
 }
 
+// --- notes on a reading -------------------------------------------------------------
+
+// A short name that the registers mostly use for one feast but that other
+// feasts share (heilige.tsv, column mehrdeutig: "Johannis", "Martini",
+// "Pauli") is read as that feast; the note names the others with their days.
+// Not where the text says more of the name ("Johannis baptiste") or an
+// epithet follows, which the reader has weighed already.
+QStringList namenshinweise(const Tokens &t, const Termin &termin)
+{
+    QVector<int> feste; // the feasts the reading counts from
+    for (const Termin *z = &termin; z; z = z->bis.get())
+        if (z->art == TerminArt::Fest && z->fest >= 0)
+            feste.append(z->fest);
+    QStringList hinweise;
+    if (feste.isEmpty())
+        return hinweise;
+    const int n = t.size();
+    for (int i = 0; i < n; ++i)
+        for (int e = i + 1; e <= n && e <= i + 3; ++e) {
+            const QString s = schluessel(t, i, e);
+            const QVector<int> andere = ws().mehrdeutig(s);
+            const int id = andere.isEmpty() ? -1 : ws().name(s);
+            if (id < 0)
+                continue;
+            const Termin &gelesen = ws().namen().at(id).termin;
+            if (gelesen.art != TerminArt::Fest || !feste.contains(gelesen.fest) || andere.contains(gelesen.fest)
+                || (e < n && hat(t, e, RBeiname) && !hat(t, e, RUnd)))
+                continue;
+            bool laenger = false;
+            for (int w = e + 1; w <= n && !laenger; ++w)
+                laenger = ws().name(schluessel(t, i, w)) >= 0;
+            if (laenger)
+                continue;
+            QString kurz = s; // as the table writes it
+            QStringList namen;
+            for (const int f : andere) {
+                for (const QString &m : festkalender().at(f).mehrdeutig) {
+                    const Tokens k = zerlege(falteWoerter(m));
+                    if (schluessel(k, 0, k.size()) == s)
+                        kurz = m;
+                }
+                namen.append(festTagText(Termin{TerminArt::Fest, 0, QString(), f}));
+            }
+            const Fest &fest = festkalender().at(gelesen.fest);
+            const QString tag = QString::number(fest.tag) % QLatin1Char('.') % QString::number(fest.monat)
+                                % QLatin1Char('.');
+            const Tokens f = zerlege(falteWoerter(fest.name));
+            const QString fuer = schluessel(f, 0, f.size()) == s
+                                     ? QString(QStringLiteral("den ") % tag)
+                                     : QString(zitat(fest.name) % QStringLiteral(" (") % tag % QLatin1Char(')'));
+            const QString h = QStringLiteral("Der Name ") % zitat(kurz) % QStringLiteral(" steht hier für ") % fuer
+                              % QStringLiteral(", wie meist in den Registern; so ")
+                              % (namen.size() == 1 ? QStringLiteral("heißt") : QStringLiteral("heißen"))
+                              % QStringLiteral(" auch ") % kandidatenListe(namen, " und ") % QLatin1Char('.');
+            if (!hinweise.contains(h))
+                hinweise.append(h);
+        }
+    return hinweise;
+}
+
 } // namespace
 
 TerminLesung leseNachGrammatik(const Tokens &t, const QString &text, bool vorschlaegeSuchen)
 {
     TerminLesung lesung;
-    auto ergebnis = [&lesung](const Lesart &e) {
-        if (e.ok())
+    auto ergebnis = [&lesung, &t](const Lesart &e) {
+        if (e.ok()) {
             lesung.termin = e.termin;
-        else {
+            lesung.hinweise = namenshinweise(t, e.termin);
+        } else {
             lesung.fehler = e.fehler;
             lesung.vorschlaege = e.vorschlaege;
         }

@@ -592,7 +592,10 @@ TerminAufloesung findeTermin(const QString &text, const Jahresauswertung &jahr)
         a.fehler = lesung.fehler;
         return a;
     }
-    return loeseTerminAuf(lesung.termin, jahr);
+    TerminAufloesung a = loeseTerminAuf(lesung.termin, jahr);
+    if (a.ok())
+        a.hinweise = lesung.hinweise + a.hinweise;
+    return a;
 }
 
 Ergebnis terminErgebnis(const TerminTag &tag, bool isJulianisch, GedcomVersion version)

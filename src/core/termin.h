@@ -95,6 +95,8 @@ struct TerminLesung {
                              // whole message, suggestions included
     QStringList vorschlaege; // the closest known names, best first
     QString text;            // terminText(termin) when understood: the name its days carry
+    QStringList hinweise;    // notes on the reading: a short name that other feasts
+                             // share, read as the one the registers mostly mean
     bool ok() const { return fehler.isEmpty(); }
 };
 
@@ -151,10 +153,11 @@ TerminAufloesung loeseTerminAuf(const Termin &termin, const Jahresauswertung &ja
 
 // The same for a Termin read once and resolved in many years (the batch
 // mode): its text, terminText(termin) as TerminLesung::text has it, is not
-// made again for every year.
+// made again for every year. The reading's notes are the caller's, said once.
 TerminAufloesung loeseTerminAuf(const TerminLesung &lesung, const Jahresauswertung &jahr);
 
-// Both steps; a text that cannot be read gives its reading error.
+// Both steps; a text that cannot be read gives its reading error. The notes
+// of the reading come first.
 TerminAufloesung findeTermin(const QString &text, const Jahresauswertung &jahr);
 
 // The result line and the GEDCOM line of a found day, with its Genauigkeit:
