@@ -120,6 +120,9 @@ void TstLeser::formen_data()
     // w for v (Grotefend, Glossar): the epithet is read, so the Evangelist (27.12.) is not the Baptist
     QTest::newRow("w for v: ewangeliste") << "in festo sancti Johannis ewangeliste" << 1738 << 'G' << "27.12.1738" << "27.12.1738";
     QTest::newRow("w for v: Silwester") << "Silwestri" << 1738 << 'G' << "31.12.1738" << "31.12.1738";
+    // u and v one letter, w their double: "vnser", "frawen" (Lichtmess 2.2.), "octaua" (Epiphany 6.1. + 7)
+    QTest::newRow("v for u, aw for au") << "an vnser lieben frawen tag lichtmess" << 1738 << 'G' << "2.2.1738" << "2.2.1738";
+    QTest::newRow("u for v in Latin") << "in octaua Epiphanie" << 1738 << 'G' << "13.1.1738" << "13.1.1738";
     // Ember words after the anchor (Grotefend, Glossar: quatuor tempora; Lucia 13.12., Pentecost + 5)
     QTest::newRow("Ember words after the anchor") << "feria quarta post Lucie in quatuor temporibus" << 1738 << 'G' << "17.12.1738" << "20.12.1738";
     QTest::newRow("Ember word before its weekday") << "Quatember Samstag in der Fasten" << 1738 << 'G' << "1.3.1738" << "25.2.1738";

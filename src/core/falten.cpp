@@ -29,6 +29,15 @@ void ersetzePaare(QString &wort)
     for (int i = 0; i + 2 < wort.size(); ++i)
         if (wort.at(i) == QLatin1Char('t') && wort.at(i + 1) == QLatin1Char('i') && vokal(wort.at(i + 2)))
             wort[i] = QLatin1Char('k');
+    // u and v are one letter in Latin and in the older German hands, w its
+    // double: after a and e it is the vowel u ("frawen", "Crewtz", "octaua"),
+    // and so is an initial v before a consonant ("vnser", "vnd", "vff").
+    // (A Roman numeral's v stands before i or alone.)
+    for (int i = 1; i < wort.size(); ++i)
+        if (wort.at(i) == QLatin1Char('v') && (wort.at(i - 1) == QLatin1Char('a') || wort.at(i - 1) == QLatin1Char('e')))
+            wort[i] = QLatin1Char('u');
+    if (wort.size() > 1 && wort.at(0) == QLatin1Char('v') && !vokal(wort.at(1)))
+        wort[0] = QLatin1Char('u');
 }
 
 } // namespace
