@@ -241,7 +241,7 @@ void TstAusdruck::fehler_data()
     // 1 January 2016 is a Friday and 24 December a Saturday.
     QTest::newRow("no 1st Sunday after Christmas in 2016") << "Dienstag nach 1. Sonntag nach Weihnachten" << 2016
                                                            << "hat keinen Sonntag „1. Sonntag nach Weihnachten“" << "";
-    QTest::newRow("misspelt anchor") << "Montag nach Judicka" << 2016
+    QTest::newRow("misspelt anchor") << "Montag nach Judicaa" << 2016
                                      << "Auf „Montag nach“ folgt kein bekannter Sonntag" << "Montag nach Judica";
     QTest::newRow("misspelt feast") << "in vigilia Michaelsi" << 2016 << "Auf „Vorabend von“ folgt"
                                     << "Vorabend von Michaelis";

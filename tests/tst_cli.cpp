@@ -410,7 +410,7 @@ void TstCli::stapelMitAusdrueckenUndWortlaut()
                                "1724;Karfreitag;j\n"
                                "1738;fer. II p. Judica;j\n"
                                "1738;\"in festo (S.) Michaelis\"\n"
-                               "1738;Montag nach Judicka\n";
+                               "1738;Montag nach Judicaa\n";
     const Lauf l = starte(args("--stapel --wortlaut=int"), eingabe);
     QCOMPARE(l.status, 1);
     QCOMPARE(l.out, QString::fromUtf8(
@@ -420,7 +420,7 @@ void TstCli::stapelMitAusdrueckenUndWortlaut()
         "1738;fer. II p. Judica;j;Montag nach Judica/Passionssonntag: 20.3.1738 (jul.) - 31.3.1738 (greg.);"
         "INT @#DJULIAN@ 20 MAR 1738 (fer. II p. Judica 1738);\n"
         "1738;\"in festo (S.) Michaelis\";;Michaelis: 29.9.1738;INT 29 SEP 1738 (in festo [S.] Michaelis 1738);\n"
-        "1738;Montag nach Judicka;;;;Unbekannter Termin „Montag nach Judicka“: Auf „Montag nach“ folgt kein "
+        "1738;Montag nach Judicaa;;;;Unbekannter Termin „Montag nach Judicaa“: Auf „Montag nach“ folgt kein "
         "bekannter Sonntag und kein bekanntes Fest. Meinten Sie „Montag nach Judica“?\n"));
 
     // The words as a NOTE: the plain date and the column notiz.
@@ -485,7 +485,7 @@ void TstCli::fehler_data()
     QTest::newRow("batch file is a folder") << args("--stapel /tmp") << 2 << "Der Pfad „/tmp“ ist ein Ordner, keine Datei.";
     QTest::newRow("two batch files") << args("--stapel a.csv b.csv") << 2 << "nicht mehrere Dateien";
     QTest::newRow("batch file missing") << args("--stapel /gibt/es/nicht.csv") << 2 << "gibt es nicht";
-    QTest::newRow("unknown name") << args("2015 Judicka") << 1 << "Unbekannter Termin „Judicka“. Meinten Sie „Judica“?";
+    QTest::newRow("unknown name") << args("2015 Judicaa") << 1 << "Unbekannter Termin „Judicaa“. Meinten Sie „Judica“?";
     QTest::newRow("Sunday the year lacks") << args("2015 4. So. n. Epiph.") << 1
                                            << "Das Jahr 2015 hat nur 3 Sonntage nach Epiphanias";
     QTest::newRow("before the first Sunday of the year 1") << args("--datum 1.1.1") << 1 << "vor dem Jahr 1";
@@ -493,7 +493,7 @@ void TstCli::fehler_data()
                                                                << "--evangelisch und -j schließen einander aus";
     QTest::newRow("wording without TERMIN") << args("--wortlaut 1724") << 2 << "gehört zu JAHR TERMIN oder --stapel";
     QTest::newRow("wording of a date") << args("--wortlaut --datum 1.1.1724") << 2 << "gehört zu JAHR TERMIN";
-    QTest::newRow("unknown anchor") << QStringList{QStringLiteral("1738"), QStringLiteral("fer. II p. Judicka")} << 1
+    QTest::newRow("unknown anchor") << QStringList{QStringLiteral("1738"), QStringLiteral("fer. II p. Judicaa")} << 1
                                     << "Meinten Sie „Montag nach Judica“?";
 }
 
@@ -645,7 +645,7 @@ void TstCli::stapelMeldungenBegrenzt()
 {
     QByteArray eingabe = "Jahr;Termin\n";
     for (int i = 0; i < 500; ++i)
-        eingabe += "1738;Judicka\n";
+        eingabe += "1738;Judicaa\n";
     const Lauf l = starte(args("--stapel"), eingabe);
     QCOMPARE(l.status, 1);
     QCOMPARE(l.out.count(QStringLiteral("Meinten Sie")), 500); // the column keeps every error
@@ -747,7 +747,7 @@ void TstCli::stapelMitKopfBomCrlfUndFehlern()
                                "Jahr;Termin;Kalender\r\n"
                                "1738;Judica;j\r\n"
                                "2015;\"Dom. \"\"III\"\" p. Trin.\"\r\n"
-                               "2015;Judicka\r\n"
+                               "2015;Judicaa\r\n"
                                "2015;\"Okuli;Laetare\"\r\n"
                                "2015;\"zwei\r\nZeilen\"\r\n"
                                "2017;1. So. n. Weihn.\r\n"
@@ -763,7 +763,7 @@ void TstCli::stapelMitKopfBomCrlfUndFehlern()
         "Jahr;Termin;Kalender;ergebnis;gedcom;fehler\r\n"
         "1738;Judica;j;Judica/Passionssonntag: 19.3.1738 (jul.) - 30.3.1738 (greg.);@#DJULIAN@ 19 MAR 1738;\r\n"
         "2015;\"Dom. \"\"III\"\" p. Trin.\";;3. Sonntag n. Trinitatis: 21.6.2015;21 JUN 2015;\r\n"
-        "2015;Judicka;;;;Unbekannter Termin „Judicka“. Meinten Sie „Judica“?\r\n"
+        "2015;Judicaa;;;;Unbekannter Termin „Judicaa“. Meinten Sie „Judica“?\r\n"
         "2015;\"Okuli;Laetare\";;;;\"Unbekannter Termin „Okuli;Laetare“. Erwartet wird ein Sonntag wie "
         "„Judica“ oder „3. Sonntag nach Trinitatis“, ein Fest wie „Michaelis“ oder ein Tag wie „Montag nach Judica“.\"\r\n"
         "2015;\"zwei\r\nZeilen\";;;;\"Unbekannter Termin „zwei\r\nZeilen“. Erwartet wird ein Sonntag wie "
@@ -859,7 +859,7 @@ void TstCli::stapelKalenderspalte()
 
 void TstCli::stapelAlsJson()
 {
-    const Lauf l = starte(args("--stapel --format json"), "Jahr,Termin\n2015,Okuli\n2015,Okkuli\n");
+    const Lauf l = starte(args("--stapel --format json"), "Jahr,Termin\n2015,Okuli\n2015,Okuuli\n");
     QCOMPARE(l.status, 1);
     QJsonParseError fehler;
     const QJsonArray a = QJsonDocument::fromJson(l.out.toUtf8(), &fehler).array();
@@ -973,13 +973,13 @@ void TstCli::programmStapelVonStandardeingabe()
     QProcess p;
     p.start(QStringLiteral(FEIERTERMIN_CLI), {QStringLiteral("--stapel")});
     QVERIFY(p.waitForStarted(30000));
-    p.write("1700\tOstern\tj\n1700\tOkkuli\tj\n");
+    p.write("1700\tOstern\tj\n1700\tOkuuli\tj\n");
     p.closeWriteChannel();
     QVERIFY(p.waitForFinished(30000));
     QCOMPARE(p.exitCode(), 1);
     QCOMPARE(p.readAllStandardOutput(),
              QStringLiteral("1700\tOstern\tj\tOstern/Paschatos: 31.3.1700 (jul.) - 11.4.1700 (greg.)\t@#DJULIAN@ 31 MAR 1700\t\n"
-                            "1700\tOkkuli\tj\t\t\tUnbekannter Termin „Okkuli“. Meinten Sie „Okuli“?\n")
+                            "1700\tOkuuli\tj\t\t\tUnbekannter Termin „Okuuli“. Meinten Sie „Okuli“?\n")
                  .toUtf8());
     QVERIFY(p.readAllStandardError().contains("Zeile 2: Unbekannter Termin"));
 }

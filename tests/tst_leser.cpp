@@ -123,6 +123,13 @@ void TstLeser::formen_data()
     // u and v one letter, w their double: "vnser", "frawen" (Lichtmess 2.2.), "octaua" (Epiphany 6.1. + 7)
     QTest::newRow("v for u, aw for au") << "an vnser lieben frawen tag lichtmess" << 1738 << 'G' << "2.2.1738" << "2.2.1738";
     QTest::newRow("u for v in Latin") << "in octaua Epiphanie" << 1738 << 'G' << "13.1.1738" << "13.1.1738";
+    // Grotefend, Glossar: Fastnacht (Easter - 47), Aftermontag (Tuesday), Marterwoche (Palm Sunday to
+    // Holy Saturday), dies sanctus Paschae; Heiligenverzeichnis: Remigius 1.10., Katharina 25.11.
+    QTest::newRow("a doubled consonant is one") << "an der Fassnacht" << 1738 << 'G' << "18.2.1738" << "14.2.1738";
+    QTest::newRow("Aftermontag is Tuesday") << "am Afftermontag nach Remigii" << 1738 << 'G' << "7.10.1738" << "3.10.1738";
+    QTest::newRow("dative of a period") << "in der Marterwochen" << 1738 << 'Z' << "30.3.1738-5.4.1738" << "26.3.1738-1.4.1738";
+    QTest::newRow("weak genitive of a name in -e") << "an sant Katherinen abent" << 1738 << 'G' << "24.11.1738" << "24.11.1738";
+    QTest::newRow("sancto before a name") << "in die sancto Pasche" << 1738 << 'G' << "6.4.1738" << "2.4.1738";
     // Ember words after the anchor (Grotefend, Glossar: quatuor tempora; Lucia 13.12., Pentecost + 5)
     QTest::newRow("Ember words after the anchor") << "feria quarta post Lucie in quatuor temporibus" << 1738 << 'G' << "17.12.1738" << "20.12.1738";
     QTest::newRow("Ember word before its weekday") << "Quatember Samstag in der Fasten" << 1738 << 'G' << "1.3.1738" << "25.2.1738";
@@ -293,11 +300,11 @@ void TstLeser::ablehnungen()
 // without searching for suggestions.
 void TstLeser::ohneVorschlaege()
 {
-    QVERIFY(!leseTermin(QStringLiteral("Judicca")).vorschlaege.isEmpty());
-    const TerminLesung ohne = leseTermin(QStringLiteral("Judicca"), Vorschlaege::Ohne);
+    QVERIFY(!leseTermin(QStringLiteral("Judicaa")).vorschlaege.isEmpty());
+    const TerminLesung ohne = leseTermin(QStringLiteral("Judicaa"), Vorschlaege::Ohne);
     QVERIFY(!ohne.ok());
     QVERIFY(ohne.vorschlaege.isEmpty());
-    QVERIFY(ohne.fehler.startsWith(QStringLiteral("Unbekannter Termin „Judicca“.")));
+    QVERIFY(ohne.fehler.startsWith(QStringLiteral("Unbekannter Termin „Judicaa“.")));
     QVERIFY(leseTermin(QStringLiteral("Montag nach Judica"), Vorschlaege::Ohne).ok());
 }
 

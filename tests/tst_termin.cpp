@@ -212,8 +212,8 @@ void TstTermin::vorschlaege_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("erster");
 
-    QTest::newRow("one letter too many") << "Judicka" << "Judica";
-    QTest::newRow("doubled letter") << "Okkuli" << "Okuli";
+    QTest::newRow("one letter too many") << "Judicaa" << "Judica";
+    QTest::newRow("doubled vowel") << "Okuuli" << "Okuli";
     QTest::newRow("letter left out") << "Quasimodogenti" << "Quasimodogeniti";
     QTest::newRow("cut short to two Sundays, church-year order") << "Ex." << "Exsurge";
     QTest::newRow("misspelt anchor of a count") << "3. So. n. Trinitatus" << "3. Sonntag n. Trinitatis";

@@ -38,6 +38,16 @@ void ersetzePaare(QString &wort)
             wort[i] = QLatin1Char('u');
     if (wort.size() > 1 && wort.at(0) == QLatin1Char('v') && !vokal(wort.at(1)))
         wort[0] = QLatin1Char('u');
+    // The scribes doubled consonants at will ("Affra", "Johanns", "Fassnacht",
+    // "Sunnwenden"): a doubled consonant is one. Not i, v, x and l, which
+    // write Roman numerals ("iii", "xx").
+    static const QString doppelt = QStringLiteral("bdfgkmnprstz");
+    QString einfach;
+    einfach.reserve(wort.size());
+    for (int i = 0; i < wort.size(); ++i)
+        if (i == 0 || wort.at(i) != wort.at(i - 1) || !doppelt.contains(wort.at(i)))
+            einfach += wort.at(i);
+    wort = einfach;
 }
 
 } // namespace

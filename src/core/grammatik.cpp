@@ -170,7 +170,8 @@ int genitivName(const QString &wort)
 {
     QStringList stamm;
     if (wort.endsWith(QLatin1String("en")))
-        stamm << wort.left(wort.size() - 2) << wort.left(wort.size() - 2) + QLatin1Char('a');
+        stamm << wort.left(wort.size() - 2) << wort.left(wort.size() - 2) + QLatin1Char('a')
+              << wort.left(wort.size() - 1); // "Katherinen" of "Katherine
     else if (wort.endsWith(QLatin1Char('s')))
         // "Jacobs", "Martins": the German genitive of the Latin "Jacobi", "Martini"
         stamm << wort.left(wort.size() - 1) << wort.left(wort.size() - 1) + QLatin1Char('i');
@@ -889,7 +890,11 @@ Lesart introitus(const Tokens &t, int von, int bis)
 Lesart zeitraum(const Tokens &t, int von, int bis)
 {
     for (int v = von; v < bis; ++v) {
-        const int n = ws().name(schluessel(t, v, bis));
+        const QString s = schluessel(t, v, bis);
+        int n = ws().name(s);
+        // the dative of a period's name in -e: "in der Marterwochen"
+        if (n < 0 && s.endsWith(QLatin1String("en")))
+            n = ws().name(s.left(s.size() - 1));
         if (n >= 0 && ws().namen().at(n).termin.art == TerminArt::Zeitraum)
             return Lesart::gelesen(ws().namen().at(n).termin);
         if (!hat(t, v, RZeitraum))
