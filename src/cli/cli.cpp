@@ -69,8 +69,9 @@ Betriebsarten:
                       feiertermin-cli --stapel --spalten jahr=B,termin=C kb.csv
 
 TERMIN (Groß- und Kleinschreibung, Umlaute, Satzzeichen, c/k, i/j, y/i,
-w/v, ph/f, th/t, ae/e und c/t vor i und Vokal („tercia“, „tertia“) zählen
-nicht):
+w/v, ph/f, th/t, ae/e, c/t vor i und Vokal („tercia“, „tertia“), u/v/w nach
+a und e und v/u am Wortanfang („frawen“, „vnser“) und doppelte Konsonanten
+(„Fassnacht“) zählen nicht):
   Sonntage          die Namen des Fensters und jede Hälfte eines Doppelnamens,
                     die üblichen Schreibweisen und lateinischen Formen:
                     „Judica“, „Okuli“, „Quinquagesimae“, „Pfingsten“; gezählte
