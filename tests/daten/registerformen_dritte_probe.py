@@ -203,7 +203,11 @@ def main():
         zeilen = f.read().split('\n')
     anfang = next(i for i, z in enumerate(zeilen) if z.startswith('# Third untuned sample'))
     r = [['text', 'jahr', 'kalender', 'erwartet', 'quelle']]
-    r += [z.split('\t') for z in zeilen[anfang + 1:] if z and not z.startswith('#')]
+    for z in zeilen[anfang + 1:]:
+        if z.startswith('#'):
+            break  # the next sample
+        if z:
+            r.append(z.split('\t'))
     kopf, daten = r[0], r[1:]
     fehler = 0
     if kopf != ['text', 'jahr', 'kalender', 'erwartet', 'quelle']:
