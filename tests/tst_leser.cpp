@@ -130,6 +130,11 @@ void TstLeser::formen_data()
     QTest::newRow("dative of a period") << "in der Marterwochen" << 1738 << 'Z' << "30.3.1738-5.4.1738" << "26.3.1738-1.4.1738";
     QTest::newRow("weak genitive of a name in -e") << "an sant Katherinen abent" << 1738 << 'G' << "24.11.1738" << "24.11.1738";
     QTest::newRow("sancto before a name") << "in die sancto Pasche" << 1738 << 'G' << "6.4.1738" << "2.4.1738";
+    // Low German (Schiller/Lübben: donnersdach, na, vrīdach, Pinxten; Michael 29.9.) and an introit as the anchor
+    QTest::newRow("Low German weekday and na") << "Donnersdach na Michelis" << 1738 << 'G' << "2.10.1738" << "5.10.1738";
+    QTest::newRow("Low German genitive weekday") << "des Vrydages vor Pinxten" << 1738 << 'G' << "23.5.1738" << "19.5.1738";
+    QTest::newRow("an introit as the anchor") << "feria secunda proxima post dominicam qua cantatur Oculi" << 1738 << 'G'
+                                              << "10.3.1738" << "6.3.1738";
     // Ember words after the anchor (Grotefend, Glossar: quatuor tempora; Lucia 13.12., Pentecost + 5)
     QTest::newRow("Ember words after the anchor") << "feria quarta post Lucie in quatuor temporibus" << 1738 << 'G' << "17.12.1738" << "20.12.1738";
     QTest::newRow("Ember word before its weekday") << "Quatember Samstag in der Fasten" << 1738 << 'G' << "1.3.1738" << "25.2.1738";

@@ -49,7 +49,7 @@
 //                                             "um Michaelis" ABT, "vor Laurentii" BEF,
 //                                             "nach Martini", "bald nach Martini" AFT
 //   anker           := oktav bezug* anker       of a Sunday: the Sunday after it
-//                    | artikel* (name | geteilterIntroitus | gezaehlterSonntag | ortsfest | kuerzung)
+//                    | artikel* (name | geteilterIntroitus | introitus | gezaehlterSonntag | ortsfest | kuerzung)
 //   ortsfest        := (vorwort | artikel)* ORTSFEST   refused with the reason:
 //                                             "Kirchweih", "Montag nach der Kirmes"
 //   kuerzung        := vorwort* WORTANFANG+   each word begins the word of a name;
@@ -171,7 +171,8 @@ int genitivName(const QString &wort)
     QStringList stamm;
     if (wort.endsWith(QLatin1String("en")))
         stamm << wort.left(wort.size() - 2) << wort.left(wort.size() - 2) + QLatin1Char('a')
-              << wort.left(wort.size() - 1); // "Katherinen" of "Katherine
+              << wort.left(wort.size() - 1)                         // "Katherinen" of "Katherine"
+              << wort.left(wort.size() - 2) + QLatin1String("us"); // "sand Gallen tag"
     else if (wort.endsWith(QLatin1Char('s')))
         // "Jacobs", "Martins": the German genitive of the Latin "Jacobi", "Martini"
         stamm << wort.left(wort.size() - 1) << wort.left(wort.size() - 1) + QLatin1Char('i');
@@ -484,6 +485,8 @@ Lesart ortsfest(const Tokens &t, int von, int bis)
     return Lesart();
 }
 
+Lesart introitus(const Tokens &t, int von, int bis);
+
 Lesart anker(const Tokens &t, int von, int bis, const QString &text)
 {
     if (von >= bis)
@@ -512,6 +515,9 @@ Lesart anker(const Tokens &t, int von, int bis, const QString &text)
     }
     Lesart e = geteilterIntroitus(t, von, bis, text);
     if (e.art != Lesart::Keine)
+        return e;
+    e = introitus(t, von, bis); // "post dominicam qua cantatur Oculi"
+    if (e.ok())
         return e;
     e = gezaehlt(t, von, bis);
     if (e.ok())
