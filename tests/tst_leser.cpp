@@ -133,6 +133,8 @@ void TstLeser::formen_data()
     // Low German (Schiller/Lübben: donnersdach, na, vrīdach, Pinxten; Michael 29.9.) and an introit as the anchor
     QTest::newRow("Low German weekday and na") << "Donnersdach na Michelis" << 1738 << 'G' << "2.10.1738" << "5.10.1738";
     QTest::newRow("Low German genitive weekday") << "des Vrydages vor Pinxten" << 1738 << 'G' << "23.5.1738" << "19.5.1738";
+    QTest::newRow("epithets after the eve") << "up sunte Jacobs avent des hilgen apostels" << 1738 << 'G' << "24.7.1738"
+                                           << "24.7.1738";
     QTest::newRow("an introit as the anchor") << "feria secunda proxima post dominicam qua cantatur Oculi" << 1738 << 'G'
                                               << "10.3.1738" << "6.3.1738";
     // Ember words after the anchor (Grotefend, Glossar: quatuor tempora; Lucia 13.12., Pentecost + 5)
@@ -265,6 +267,7 @@ void TstLeser::ablehnungen_data()
     // James the Less is 1.5. with Philip: "des mindern" must not read St James's 25.7.
     QTest::newRow("an epithet that tells James the Less apart") << "sant Jacobs des mindern tag" << "Unbekannter Termin" << QStringList();
     QTest::newRow("ewangelisten before tag is not the Baptist") << "Johanns des ewangelisten tag" << "Unbekannter Termin" << QStringList();
+    QTest::newRow("ewangelisten after the eve is not the Baptist") << "sant Johanns abent des ewangelisten" << "Unbekannter Termin" << QStringList();
     // Dropping "des Evangelisten" would read the Baptist's day.
     QTest::newRow("an epithet that tells saints apart stays") << "Johannis des Evangelisten" << "Unbekannter Termin"
                                                               << QStringList{QStringLiteral("Johannis evangelistae")};

@@ -34,7 +34,8 @@
 //                                             day); a Roman numeral only before tag or woche
 //                    | bezug* ORDNUNG NAMEtag "am zweiten Ostertage"
 //   bezug           := bezug* relation bezug* anker
-//                    | anker abend | NAMEabend  "Johannis Abend", "Pfingstabend"
+//                    | anker abend beiname* | NAMEabend  "Johannis Abend", "Pfingstabend",
+//                                             "sunte Jacobs avent des hilgen apostels"
 //   relation        := oktav | vigil [vor] | morgen | tag (nach | vor) | abend [vor]
 //                    | (WOCHENTAG | feriaZahl) bezug* (nach | vor)
 //                    | feriaZahl              right before a Sunday: a day of its week
@@ -742,6 +743,16 @@ Lesart bezug(const Tokens &t, int von, int bis, const QString &text)
             // "Johannis Abend", "Pfingstabend": the eve, after the name.
             if (hat(t, bis - 1, RAbend) && bis - 1 > i) {
                 const Lesart a = anker(t, i, bis - 1, text);
+                if (a.ok())
+                    return bezogen(a, Bezug::Vorabend, 0, 0, text);
+            }
+            // "up sunte Jacobs avent des hilgen apostels": the epithets after the eve
+            int e = bis - 1;
+            while (e > i && hat(t, e, RBeiname) && !hat(t, e, RAbend))
+                --e;
+            if (e > i && e + 1 < bis && hat(t, e, RAbend)) {
+                const Tokens ohne = t.mid(i, e - i) + t.mid(e + 1, bis - e - 1);
+                const Lesart a = anker(ohne, 0, ohne.size(), text);
                 if (a.ok())
                     return bezogen(a, Bezug::Vorabend, 0, 0, text);
             }
