@@ -135,6 +135,7 @@ void TstLeser::formen_data()
     QTest::newRow("Low German genitive weekday") << "des Vrydages vor Pinxten" << 1738 << 'G' << "23.5.1738" << "19.5.1738";
     QTest::newRow("epithets after the eve") << "up sunte Jacobs avent des hilgen apostels" << 1738 << 'G' << "24.7.1738"
                                            << "24.7.1738";
+    QTest::newRow("a weekday in den Pfingsten") << "Dingsdach in den Pinxten" << 1738 << 'G' << "27.5.1738" << "23.5.1738";
     QTest::newRow("an introit as the anchor") << "feria secunda proxima post dominicam qua cantatur Oculi" << 1738 << 'G'
                                               << "10.3.1738" << "6.3.1738";
     // Ember words after the anchor (Grotefend, Glossar: quatuor tempora; Lucia 13.12., Pentecost + 5)

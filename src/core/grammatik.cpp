@@ -42,6 +42,7 @@
 //   feriaZahl       := feria ZAHL | ZAHL feria
 //   wochentagImZeitraum := WOCHENTAG zeitraum* ZEITRAUM  a week from a Sunday:
 //                                             "Dienstag in der Osterwoche"
+//                    | WOCHENTAG in den (Ostern | Pfingsten)  "Dingsdach in den Pinxten"
 //   zwischen        := (bezug | zeitraum)* ZWISCHEN (anker | zeitraum) UND (anker | zeitraum)
 //                                             "zwischen Ostern und Pfingsten": BET; each
 //                                             "und" is tried, as names have theirs
@@ -1017,8 +1018,17 @@ Lesart wochentagImZeitraum(const Tokens &t, int von, int bis, const QString &tex
     if (w < 1)
         return Lesart();
     const Lesart z = zeitraum(t, von + 1, bis);
-    if (!z.ok())
+    if (!z.ok()) {
+        // "Dingsdach in den Pinxten", "Mittwoch in den Ostern": the plural
+        // Ostern and Pfingsten are the holidays, their week from the Sunday.
+        if (bis - von > 3 && t.at(von + 1).text == QLatin1String("in") && t.at(von + 2).text == QLatin1String("den")) {
+            const Lesart a = name(t, von + 3, bis);
+            if (a.ok() && a.termin.art == TerminArt::Sonntag && a.termin.bezug == Bezug::Selbst
+                && (a.termin.sonntag.art == Sonntagsart::Ostern || a.termin.sonntag.art == Sonntagsart::Pfingsten))
+                return bezogen(a, Bezug::WochentagNach, w, 0, text);
+        }
         return Lesart();
+    }
     const Zeitraum &r = zeitraeume().at(z.termin.zeitraum);
     const int ostern = int(Sonntagsart::Ostern), wochen = r.von / 7;
     if (!r.vonOstern || r.von % 7 != 0 || r.bis != r.von + 6 || ostern + wochen < int(Sonntagsart::LetzterNachEpiphanias)
