@@ -327,7 +327,11 @@ def main():
         lines = fh.read().split("\n")
     start = next(i for i, z in enumerate(lines) if z.startswith("# Fourth untuned sample"))
     rows = [["text", "jahr", "kalender", "erwartet", "quelle"]]
-    rows += [z.split("\t") for z in lines[start + 1:] if z and not z.startswith("#")]
+    for z in lines[start + 1:]:
+        if z.startswith("#"):
+            break  # the next sample
+        if z:
+            rows.append(z.split("\t"))
     header, data = rows[0], rows[1:]
     bad = 0
     if header != ["text", "jahr", "kalender", "erwartet", "quelle"]:
