@@ -136,6 +136,10 @@ void TstLeser::formen_data()
     QTest::newRow("epithets after the eve") << "up sunte Jacobs avent des hilgen apostels" << 1738 << 'G' << "24.7.1738"
                                            << "24.7.1738";
     QTest::newRow("a weekday in den Pfingsten") << "Dingsdach in den Pinxten" << 1738 << 'G' << "27.5.1738" << "23.5.1738";
+    // ordinal endings of Latin registers (secunda, tertia); Grotefend, Glossar: krummer Mittwoch (Easter - 4)
+    QTest::newRow("2da and Paschatis") << "feria 2da Paschatis" << 1738 << 'G' << "7.4.1738" << "3.4.1738";
+    QTest::newRow("3tia") << "Dominica 3tia Adventus" << 1738 << 'G' << "14.12.1738" << "17.12.1738";
+    QTest::newRow("the Wednesday of Holy Week") << "am guten mittwoch" << 1738 << 'G' << "2.4.1738" << "29.3.1738";
     QTest::newRow("an introit as the anchor") << "feria secunda proxima post dominicam qua cantatur Oculi" << 1738 << 'G'
                                               << "10.3.1738" << "6.3.1738";
     // Ember words after the anchor (Grotefend, Glossar: quatuor tempora; Lucia 13.12., Pentecost + 5)
