@@ -103,7 +103,8 @@ a und e und v/u am Wortanfang („frawen“, „vnser“) und doppelte Konsonant
                     gezählt (der Montag nach einem Fest an einem Montag ist
                     eine Woche später), auch mit alten Wörtern:
                     „Montag nach Judica“, „Mantag noch Judica“, „Pfinztag nach
-                    Oculi“, „Ertag vor Michaelis“, „fer. II p. Judica“, „fer.
+                    Oculi“, „Ertag vor Michaelis“, „Donnersdach na Michelis“,
+                    „fer. II p. Judica“, „fer.
                     6ta p. Judica“, „feria quarta post Invocavit“, „sabbato
                     ante Palmarum“; der Tag danach oder davor: „in crastino
                     Martini“, „Tag vor Neujahr“; der Vorabend: „in vigilia
