@@ -1128,9 +1128,9 @@ struct Stapel {
                     a = &gemerkteAntwort(l, w.termin, jahreszahl, julianisch);
                 }
                 melde(d.zeile(), *a);
-                if (a->fehler.isEmpty())
+                if (a->fehler.isEmpty()) {
                     sageEinmal(d.zeile(), l.hinweise);
-                if (!a->fehler.isEmpty()) {
+                } else {
                     ++fehlerhaft;
                     meldung(d.zeile(), a->fehler);
                 }

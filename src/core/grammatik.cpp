@@ -1116,13 +1116,13 @@ QStringList namenshinweise(const Tokens &t, const Termin &termin)
                 }
                 namen.append(festTagText(Termin{TerminArt::Fest, 0, QString(), f}));
             }
+            // "für den 11.11." where the short name is the feast's own ("Martini")
             const Fest &fest = festkalender().at(gelesen.fest);
-            const QString tag = QString::number(fest.tag) % QLatin1Char('.') % QString::number(fest.monat)
-                                % QLatin1Char('.');
             const Tokens f = zerlege(falteWoerter(fest.name));
             const QString fuer = schluessel(f, 0, f.size()) == s
-                                     ? QString(QStringLiteral("den ") % tag)
-                                     : QString(zitat(fest.name) % QStringLiteral(" (") % tag % QLatin1Char(')'));
+                                     ? QString(QStringLiteral("den ") % QString::number(fest.tag) % QLatin1Char('.')
+                                               % QString::number(fest.monat) % QLatin1Char('.'))
+                                     : festTagText(gelesen);
             const QString h = QStringLiteral("Der Name ") % zitat(kurz) % QStringLiteral(" steht hier für ") % fuer
                               % QStringLiteral(", wie meist in den Registern; so ")
                               % (namen.size() == 1 ? QStringLiteral("heißt") : QStringLiteral("heißen"))
