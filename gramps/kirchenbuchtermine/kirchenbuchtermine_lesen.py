@@ -1,0 +1,226 @@
+#
+# Kirchenbuchtermine: church-year dates of a Gramps family tree as real dates.
+#
+# The parts of the tool that need neither the database nor the window: how a
+# text-only date splits into TERMIN and year, which territory an event's place
+# names, one run of `feiertermin-cli --stapel` for all events, and the batch's
+# GEDCOM line as a Gramps Date.
+#
+# The readings come from feiertermin-cli alone, so that this tool, the window
+# and the command line give the same date for the same words. The GEDCOM line
+# of each reading becomes a Gramps Date through Gramps' own GEDCOM date reader:
+# a tree converted here holds the same Date as a GEDCOM file that
+# `feiertermin-cli --wortlaut` wrote, imported into Gramps.
+#
+# Year split (the batch takes JAHR and TERMIN as two fields):
+#   text      := ["INT"] datum "(" phrase ")" | "(" phrase ")" | phrase
+#   phrase    := termin [","] [anno] JAHR ["."]      the year at the end
+#              | JAHR ("," | ":" | " ") termin         a year of 3 or 4 digits first
+#   anno      := "anno" | "ao." | "a." | "im jahr" | "im jahre"
+#   JAHR      := 3 or 4 digits (100..9999), not after a digit or a point
+# A phrase without a year takes the last number of the date in front of the
+# parentheses ("1738 (Judica)": what Gramps' GEDCOM import leaves of
+# "INT 1738 (Judica)"). A year has three digits at least so that a count
+# ("Dominica 4", "8 Tage vor Michaelis") is never read as a year; no church
+# register is older than the year 100.
+#
+
+import json
+import re
+import subprocess
+import unicodedata
+
+from gramps.gen.lib import Date
+from gramps.plugins.lib.libgedcom import GedLine, TOKEN_DATE
+
+_ANNO = r"(?:anno|ao\.|a\.|im\s+jahre?)"
+_JAHR_AM_ENDE = re.compile(r"^(?P<termin>.*?)[\s,;]*(?:\b" + _ANNO + r"\s*)?(?<![\d.])(?P<jahr>\d{3,4})\.?$",
+                           re.IGNORECASE)
+_JAHR_VORN = re.compile(r"^(?P<jahr>\d{3,4})(?:\s*[,:]\s*|\s+)(?P<termin>\D.*)$")
+_KLAMMER = re.compile(r"^(?P<datum>.*?)\s*\((?P<phrase>[^()]*)\)$")
+_INT = re.compile(r"^int\s+", re.IGNORECASE)
+_LETZTE_ZAHL = re.compile(r"(?<!\d)(\d{3,4})(?!.*\d)")
+
+
+class Teilung:
+    """A text split into TERMIN and year, or the reason why it does not split."""
+
+    def __init__(self, termin="", jahr=0, fehler=""):
+        self.termin = termin
+        self.jahr = jahr
+        self.fehler = fehler
+
+    def ok(self):
+        return not self.fehler
+
+    def __repr__(self):
+        return "Teilung(%r, %r, %r)" % (self.termin, self.jahr, self.fehler)
+
+
+def _teile_phrase(phrase):
+    phrase = phrase.strip()
+    for muster in (_JAHR_AM_ENDE, _JAHR_VORN):
+        treffer = muster.match(phrase)
+        if treffer and treffer.group("termin").strip(" ,;:"):
+            jahr = int(treffer.group("jahr"))
+            if jahr >= 100:
+                return Teilung(treffer.group("termin").strip(" ,;:"), jahr)
+    return None
+
+
+def teile_text(text):
+    """Splits the text of a text-only date into TERMIN and year (see the head)."""
+    text = " ".join(text.split())
+    ohne_int = _INT.sub("", text)
+    klammer = _KLAMMER.match(ohne_int)
+    if klammer:
+        phrase, datum = klammer.group("phrase"), klammer.group("datum")
+    else:
+        phrase, datum = ohne_int, ""
+    teilung = _teile_phrase(phrase)
+    if teilung:
+        return teilung
+    zahl = _LETZTE_ZAHL.search(datum)
+    if zahl and phrase.strip() and int(zahl.group(1)) >= 100:
+        return Teilung(phrase.strip(), int(zahl.group(1)))
+    if not phrase.strip():
+        return Teilung(fehler="Der Text nennt keinen Termin.")
+    return Teilung(fehler="Der Text nennt kein Jahr (gesucht: eine Jahreszahl am Ende, "
+                          "etwa „Judica 1738“, oder vorn, etwa „1738 Judica“).")
+
+
+def gramps_datum(gedcom):
+    """The batch's GEDCOM date as a Gramps Date, read as Gramps' GEDCOM import
+    reads it; (None, reason) where Gramps can hold it only as text."""
+    datum = GedLine((1, TOKEN_DATE, gedcom, "DATE", 0)).data
+    if not datum.is_valid():
+        if gedcom.startswith("BET") and "@#D" in gedcom:
+            return None, ("Der Zeitraum „%s“ liegt in zwei Kalendern; Gramps kennt nur "
+                          "Zeiträume in einem Kalender." % gedcom)
+        return None, "Gramps liest das GEDCOM-Datum „%s“ nicht als Datum." % gedcom
+    return datum, ""
+
+
+KALENDERNAME = {Date.CAL_GREGORIAN: "gregorianisch", Date.CAL_JULIAN: "julianisch"}
+
+
+def _falte(text):
+    """Case and accents do not count, as in the batch's territory names."""
+    zerlegt = unicodedata.normalize("NFKD", text.casefold())
+    return " ".join("".join(z for z in zerlegt if not unicodedata.combining(z)).split())
+
+
+class Gebiete:
+    """The territories of `feiertermin-cli --gebiete`: key, name and aliases."""
+
+    def __init__(self, zeilen):
+        # zeilen: (key, name, aliases) per territory
+        self.namen = {}
+        self._formen = {}
+        for schluessel, name, aliase in zeilen:
+            self.namen[schluessel] = name
+            for form in [schluessel, name] + aliase:
+                if form.strip():
+                    self._formen.setdefault(_falte(form), set()).add(schluessel)
+
+    @classmethod
+    def aus_tsv(cls, text):
+        zeilen = []
+        kopf = None
+        for zeile in text.splitlines():
+            felder = zeile.split("\t")
+            if kopf is None:
+                kopf = felder
+                continue
+            eintrag = dict(zip(kopf, felder))
+            aliase = [a.strip() for a in eintrag.get("aliase", "").split("|")]
+            zeilen.append((eintrag["schluessel"], eintrag.get("name", ""), aliase))
+        return cls(zeilen)
+
+    def finde(self, name):
+        """The key of a territory named so, or None (unknown or two)."""
+        treffer = self._formen.get(_falte(name), set())
+        return next(iter(treffer)) if len(treffer) == 1 else None
+
+    def aus_ort(self, ort):
+        """The keys of every territory a part of the place names
+        ("Zwickau, Sachsen, Deutschland" names sachsen)."""
+        gefunden = set()
+        for teil in ort.split(","):
+            gefunden |= self._formen.get(_falte(teil), set())
+        return sorted(gefunden)
+
+
+class Lesung:
+    """The batch's answer for one event."""
+
+    def __init__(self, ergebnis="", gedcom="", fehler="", hinweise=()):
+        self.ergebnis = ergebnis
+        self.gedcom = gedcom
+        self.fehler = fehler
+        self.hinweise = list(hinweise)
+
+
+class StapelFehler(Exception):
+    """feiertermin-cli did not run, or gave no list."""
+
+
+def _feld(text):
+    # RFC 4180 quoting, as the batch reads it; a tab or line end inside a
+    # Gramps date text is a space to the reader anyway.
+    text = " ".join(text.split())
+    return '"' + text.replace('"', '""') + '"'
+
+
+_HINWEIS = re.compile(r"^[^:]*: Zeile (\d+): Hinweis: (.*)$")
+
+
+def lies_stapel(programm, auftraege):
+    """Runs `programm --stapel --format json` once for every auftrag
+    (TERMIN, JAHR, kalender "j"/"g"/"", gebiet key or "") and returns a Lesung
+    per auftrag, in order. Raises StapelFehler where the program gives no list."""
+    if not auftraege:
+        return []
+    eingabe = "Jahr\tTermin\tKalender\tGebiet\n" + "".join(
+        "%d\t%s\t%s\t%s\n" % (jahr, _feld(termin), kalender, gebiet)
+        for termin, jahr, kalender, gebiet in auftraege)
+    try:
+        lauf = subprocess.run([programm, "--stapel", "--format", "json"], input=eingabe.encode("utf-8"),
+                              stdout=subprocess.PIPE, stderr=subprocess.PIPE, check=False)
+    except OSError as fehler:
+        raise StapelFehler("feiertermin-cli lässt sich nicht starten (%s): %s" % (programm, fehler.strerror))
+    meldungen = lauf.stderr.decode("utf-8", "replace")
+    # 0: every row read; 1: some did not, which the list says row by row.
+    if lauf.returncode not in (0, 1):
+        raise StapelFehler("feiertermin-cli --stapel endete mit %d: %s" % (lauf.returncode, meldungen.strip()))
+    try:
+        zeilen = json.loads(lauf.stdout.decode("utf-8"))
+    except ValueError:
+        raise StapelFehler("feiertermin-cli --stapel gab keine JSON-Liste aus: %s" % meldungen.strip())
+    # The batch says its notes on stderr only, with the line of the list.
+    hinweise = {}
+    for zeile in meldungen.splitlines():
+        treffer = _HINWEIS.match(zeile)
+        if treffer:
+            hinweise.setdefault(int(treffer.group(1)), []).append(treffer.group(2))
+    nach_zeile = {z.get("zeile"): z for z in zeilen}
+    lesungen = []
+    for nummer, (termin, jahr, _kalender, _gebiet) in enumerate(auftraege, start=2):  # line 1: header
+        zeile = nach_zeile.get(nummer)
+        if zeile is None or zeile.get("eingabe", [None, None])[:2] != [str(jahr), " ".join(termin.split())]:
+            raise StapelFehler("feiertermin-cli --stapel gab für Zeile %d keine passende Antwort." % nummer)
+        lesungen.append(Lesung(zeile.get("ergebnis", ""), zeile.get("gedcom", ""), zeile.get("fehler", ""),
+                               hinweise.get(nummer, ())))
+    return lesungen
+
+
+def lies_gebiete(programm):
+    try:
+        lauf = subprocess.run([programm, "--gebiete", "--format", "tsv"], stdout=subprocess.PIPE,
+                              stderr=subprocess.PIPE, check=False)
+    except OSError as fehler:
+        raise StapelFehler("feiertermin-cli lässt sich nicht starten (%s): %s" % (programm, fehler.strerror))
+    if lauf.returncode != 0:
+        raise StapelFehler("feiertermin-cli --gebiete endete mit %d: %s"
+                           % (lauf.returncode, lauf.stderr.decode("utf-8", "replace").strip()))
+    return Gebiete.aus_tsv(lauf.stdout.decode("utf-8"))
