@@ -9,210 +9,20 @@
 # name=kirchenbuchtermine`) it converts every event that reads and prints what
 # it left and why.
 #
-# The register's words stay as Gramps keeps a date beside its words when it
-# imports `2 DATE … / 2 NOTE …` (what `feiertermin-cli --wortlaut` writes): the
-# Date holds the date, a note of the type "Ereignisnotiz" on the event holds
-# the words as they were typed. The date's own text field would not do: Gramps
-# shows it only for text-only dates, and its XML and GEDCOM exports drop it.
-#
-# The calendar of an event: the territory its place names (a part of the
-# place's title matched to the names and aliases of `feiertermin-cli
-# --gebiete`), else the option gebiet, else the option kalender.
-#
 # The texts are German as everywhere in feiertermin; the program has no other
 # language, so there are no message ids to translate.
 #
+# Gramps puts this folder on the module path only while it imports this file,
+# so every module of the tool is imported here, at the top.
+#
 
-import os
-import shutil
 import sys
 
-from gramps.gen.db import DbTxn
-from gramps.gen.display.name import displayer as name_displayer
-from gramps.gen.display.place import displayer as place_displayer
-from gramps.gen.lib import Note, NoteType
-from gramps.gen.utils.db import family_name
 from gramps.gui.plug import tool
 
-from kirchenbuchtermine_lesen import (KALENDERNAME, StapelFehler, gramps_datum, lies_gebiete, lies_stapel,
-                                      teile_text)
-
-KALENDER = ("gregorianisch", "julianisch")
-
-
-class Eintrag:
-    """One event with a text-only date and what it reads as."""
-
-    def __init__(self, event, wer, text):
-        self.event = event
-        self.wer = wer
-        self.text = text
-        self.termin = ""
-        self.jahr = 0
-        self.kalenderquelle = ""   # where the calendar comes from, for the list
-        self.ergebnis = ""         # the batch's result line
-        self.hinweise = []
-        self.datum = None          # the Gramps Date, or None
-        self.grund = ""            # why it does not read
-
-    def gelesen(self):
-        return self.datum is not None
-
-    def kalender(self):
-        return KALENDERNAME.get(self.datum.get_calendar(), "") if self.datum else ""
-
-
-def _wer(db):
-    """Event handle -> the people and families it belongs to, as a text."""
-    wer = {}
-    for person in db.iter_people():
-        for ref in person.get_event_ref_list():
-            wer.setdefault(ref.ref, []).append(name_displayer.display(person))
-    for familie in db.iter_families():
-        for ref in familie.get_event_ref_list():
-            wer.setdefault(ref.ref, []).append(family_name(familie, db))
-    return {handle: "; ".join(namen) for handle, namen in wer.items()}
-
-
-def finde_textdaten(db):
-    """Every event whose date is text only (or holds text that is no date)."""
-    wer = _wer(db)
-    eintraege = []
-    for event in db.iter_events():
-        datum = event.get_date_object()
-        text = datum.get_text().strip()
-        if text and not datum.is_valid():
-            eintraege.append(Eintrag(event, wer.get(event.get_handle(), ""), text))
-    eintraege.sort(key=lambda e: e.event.get_gramps_id())
-    return eintraege
-
-
-def _ortstitel(db, event):
-    handle = event.get_place_handle()
-    if not handle:
-        return ""
-    return place_displayer.display(db, db.get_place_from_handle(handle))
-
-
-class Einstellungen:
-    """The tool's options, checked."""
-
-    def __init__(self, programm, kalender, gebiet, nach_ort):
-        self.programm = programm
-        self.kalender = kalender
-        self.gebiet = gebiet
-        self.nach_ort = nach_ort
-
-    @classmethod
-    def aus_optionen(cls, optionen):
-        return cls(optionen.get("programm", ""), optionen.get("kalender", "gregorianisch"),
-                   optionen.get("gebiet", ""), bool(optionen.get("ort", 1)))
-
-    def pruefe(self):
-        """The path of feiertermin-cli, or raises StapelFehler with the reason."""
-        if self.kalender not in KALENDER:
-            raise StapelFehler("Unbekannter Kalender „%s“: gregorianisch oder julianisch." % self.kalender)
-        programm = self.programm or shutil.which("feiertermin-cli")
-        if not programm:
-            raise StapelFehler("feiertermin-cli ist nicht im Suchpfad; die Option programm nennt den Pfad.")
-        if not os.access(programm, os.X_OK):
-            raise StapelFehler("feiertermin-cli „%s“ lässt sich nicht ausführen." % programm)
-        return programm
-
-
-def lies(db, einstellungen):
-    """Finds the text-only dates and reads them all with one run of the batch."""
-    programm = einstellungen.pruefe()
-    gebiete = lies_gebiete(programm)
-    vorgabe = None
-    if einstellungen.gebiet:
-        vorgabe = gebiete.finde(einstellungen.gebiet)
-        if not vorgabe:
-            raise StapelFehler("Unbekanntes Gebiet „%s“; feiertermin-cli --gebiete nennt alle."
-                               % einstellungen.gebiet)
-    eintraege = finde_textdaten(db)
-    auftraege, zu_lesen = [], []
-    for eintrag in eintraege:
-        teilung = teile_text(eintrag.text)
-        if not teilung.ok():
-            eintrag.grund = teilung.fehler
-            continue
-        eintrag.termin, eintrag.jahr = teilung.termin, teilung.jahr
-        gebiet, eintrag.kalenderquelle = _gebiet_des_ereignisses(db, eintrag.event, einstellungen, gebiete, vorgabe)
-        kalender = "" if gebiet else einstellungen.kalender[0]
-        auftraege.append((teilung.termin, teilung.jahr, kalender, gebiet))
-        zu_lesen.append(eintrag)
-    for eintrag, lesung in zip(zu_lesen, lies_stapel(programm, auftraege)):
-        eintrag.ergebnis, eintrag.hinweise = lesung.ergebnis, lesung.hinweise
-        if lesung.fehler:
-            eintrag.grund = lesung.fehler
-        else:
-            eintrag.datum, eintrag.grund = gramps_datum(lesung.gedcom)
-    return eintraege
-
-
-def _gebiet_des_ereignisses(db, event, einstellungen, gebiete, vorgabe):
-    """(territory key or "", where the calendar comes from, for the report)."""
-    if vorgabe:
-        rest = "Gebiet %s aus der Option gebiet" % gebiete.namen[vorgabe]
-    else:
-        rest = "Kalender %s aus der Option kalender" % einstellungen.kalender
-    if not einstellungen.nach_ort:
-        return vorgabe or "", rest
-    ort = _ortstitel(db, event)
-    if not ort:
-        return vorgabe or "", rest + ", das Ereignis hat keinen Ort"
-    treffer = gebiete.aus_ort(ort)
-    if len(treffer) == 1:
-        return treffer[0], "Gebiet %s nach dem Ort „%s“" % (gebiete.namen[treffer[0]], ort)
-    if treffer:
-        return vorgabe or "", rest + ", der Ort „%s“ nennt mehrere Gebiete: %s" % (
-            ort, ", ".join(gebiete.namen[t] for t in treffer))
-    return vorgabe or "", rest + ", der Ort „%s“ nennt kein Gebiet" % ort
-
-
-def wandle_um(db, eintraege):
-    """Writes the read date of every entry, with the words as an event note,
-    in one transaction that Gramps can undo. Returns the number converted."""
-    anzahl = 0
-    with DbTxn("Kirchenbuchtermine umwandeln", db) as trans:
-        for eintrag in eintraege:
-            if not eintrag.gelesen():
-                continue
-            event = db.get_event_from_handle(eintrag.event.get_handle())
-            notiz = Note(eintrag.text)
-            notiz.set_type(NoteType.EVENT)
-            db.add_note(notiz, trans)
-            event.add_note(notiz.get_handle())
-            event.set_date_object(eintrag.datum)
-            db.commit_event(event, trans)
-            anzahl += 1
-    return anzahl
-
-
-def zeile(eintrag):
-    """One line of the report."""
-    kopf = "%s %s (%s): „%s“" % (eintrag.event.get_gramps_id(), eintrag.event.get_type(),
-                                eintrag.wer or "ohne Person", eintrag.text)
-    if eintrag.gelesen():
-        text = "%s → %s (%s)" % (kopf, eintrag.ergebnis, eintrag.kalenderquelle)
-    else:
-        text = "%s: %s" % (kopf, eintrag.grund)
-    return "\n".join([text] + ["    Hinweis: " + h for h in eintrag.hinweise])
-
-
-def bericht(eintraege, umgewandelt):
-    gelesen = [e for e in eintraege if e.gelesen()]
-    rest = [e for e in eintraege if not e.gelesen()]
-    zeilen = ["Kirchenbuchtermine: %d von %d Ereignissen mit einem Datum nur als Text umgewandelt."
-              % (umgewandelt, len(eintraege))]
-    if gelesen:
-        zeilen.append("Umgewandelt:" if umgewandelt else "Lesbar:")
-        zeilen += ["  " + zeile(e) for e in gelesen]
-    if rest:
-        zeilen.append("Unverändert gelassen:")
-        zeilen += ["  " + zeile(e) for e in rest]
-    return "\n".join(zeilen)
+from kirchenbuchtermine_baum import KALENDER, Einstellungen, bericht, lies, wandle_um
+from kirchenbuchtermine_fenster import Fenster
+from kirchenbuchtermine_lesen import StapelFehler
 
 
 class KirchenbuchTermine(tool.Tool):
@@ -224,8 +34,7 @@ class KirchenbuchTermine(tool.Tool):
         self.dbstate = dbstate
         optionen = self.options.handler.options_dict
         if user.uistate:
-            from kirchenbuchtermine_fenster import Fenster
-            Fenster(dbstate, user.uistate, self.db, optionen)
+            Fenster(user.uistate, self.db, self.options)
         else:
             self.ohne_fenster(optionen)
 
