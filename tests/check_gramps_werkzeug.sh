@@ -14,8 +14,8 @@
 # installs it).
 # shellcheck disable=SC1111 # the German quotation marks „…“ are text
 set -euo pipefail
-cli=$1
-src=$2
+cli=$(realpath -m "$1")
+src=$(realpath "$2")
 modus=${3:-baum}
 if ! command -v gramps >/dev/null; then
   echo "SKIP: gramps ist nicht installiert; die Prüfung des Gramps-Werkzeugs entfällt"

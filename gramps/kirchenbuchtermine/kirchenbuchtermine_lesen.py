@@ -83,7 +83,7 @@ def teile_text(text):
     zahl = _LETZTE_ZAHL.search(datum)
     if zahl and phrase.strip() and int(zahl.group(1)) >= 100:
         return Teilung(phrase.strip(), int(zahl.group(1)))
-    if not phrase.strip():
+    if not phrase.strip() or re.fullmatch(r"\d+\.?", phrase.strip()):
         return Teilung(fehler="Der Text nennt keinen Termin.")
     return Teilung(fehler="Der Text nennt kein Jahr (gesucht: eine Jahreszahl am Ende, "
                           "etwa „Judica 1738“, oder vorn, etwa „1738 Judica“).")
