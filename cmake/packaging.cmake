@@ -22,6 +22,19 @@ if(TARGET feiertermin-cli)
   install(TARGETS feiertermin-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   list(APPEND feiertermin_manpages feiertermin-cli.1)
   set(FEIERTERMIN_METAINFO_CLI "\n    <binary>feiertermin-cli</binary>")
+  # The Gramps tool Kirchenbuchtermine, which reads with feiertermin-cli.
+  # Gramps 5.1 scans its own plugin folder (every subfolder of it) and the
+  # user's ~/.gramps/gramps51/plugins, no other: under the prefix /usr, as
+  # in the Debian package, this is the folder of Debian's gramps.
+  set(FEIERTERMIN_GRAMPS_PLUGINDIR lib/python3/dist-packages/gramps/plugins/kirchenbuchtermine
+      CACHE STRING "Where the Gramps tool goes, relative to the prefix")
+  install(FILES
+          ${PROJECT_SOURCE_DIR}/gramps/kirchenbuchtermine/kirchenbuchtermine.gpr.py
+          ${PROJECT_SOURCE_DIR}/gramps/kirchenbuchtermine/kirchenbuchtermine.py
+          ${PROJECT_SOURCE_DIR}/gramps/kirchenbuchtermine/kirchenbuchtermine_baum.py
+          ${PROJECT_SOURCE_DIR}/gramps/kirchenbuchtermine/kirchenbuchtermine_fenster.py
+          ${PROJECT_SOURCE_DIR}/gramps/kirchenbuchtermine/kirchenbuchtermine_lesen.py
+          DESTINATION ${FEIERTERMIN_GRAMPS_PLUGINDIR})
 endif()
 
 install(FILES ${feiertermin_data}/feiertermin.desktop
@@ -70,7 +83,10 @@ if(TARGET feiertermin-cli)
   string(APPEND feiertermin_beschreibung "
 
 Das Befehlszeilenwerkzeug feiertermin-cli rechnet dasselbe für Skripte und
-ganze Listen.")
+ganze Listen. Das Gramps-Werkzeug Kirchenbuchtermine wandelt damit die Daten
+eines Stammbaums, die nur als Text dastehen, in echte Daten.")
+  # The Gramps tool needs Gramps; the programs do not.
+  set(CPACK_DEBIAN_PACKAGE_SUGGESTS gramps)
 endif()
 set(CPACK_PACKAGE_DESCRIPTION "${feiertermin_beschreibung}")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)      # feiertermin_1.0.0_amd64.deb

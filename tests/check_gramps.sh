@@ -8,7 +8,7 @@
 #
 # check_gramps.sh FEIERTERMIN_CLI
 # Exits 77 (skipped) where gramps is not installed; it is not a dependency of
-# the build (apt-get install gramps to run this check).
+# the build (scripts/deps-test.sh installs it).
 # shellcheck disable=SC1111 # the German quotation marks „…“ are text
 set -euo pipefail
 cli=$1

@@ -75,6 +75,12 @@ expected=(
 )
 if [ "$has_cli" = 1 ]; then
   expected+=(usr/bin/feiertermin-cli usr/share/man/man1/feiertermin-cli.1.gz)
+  # The Gramps tool, in the plugin folder of Debian's gramps.
+  plugins=usr/lib/python3/dist-packages/gramps/plugins/kirchenbuchtermine
+  for f in kirchenbuchtermine.gpr.py kirchenbuchtermine.py kirchenbuchtermine_baum.py \
+    kirchenbuchtermine_fenster.py kirchenbuchtermine_lesen.py; do
+    expected+=("$plugins/$f")
+  done
 fi
 for f in "${expected[@]}"; do
   [ -f "$dest/$f" ] || fail "nach der Installation fehlt /$f"
@@ -90,6 +96,9 @@ if [ "$has_cli" = 1 ]; then
   elif ! grep -qF "$version" <<<"$out"; then
     fail "feiertermin-cli --version nennt nicht $version: $out"
   fi
+  # Gramps shows the tool's version beside its name.
+  grep -qF "version=\"$version\"" "$dest/$plugins/kirchenbuchtermine.gpr.py" ||
+    fail "kirchenbuchtermine.gpr.py nennt nicht die Version $version"
   # Every long option that the tool's help names is described in its manual
   # page; --help-all is Qt's own (the help with Qt's options).
   help=$("$dest/usr/bin/feiertermin-cli" --help 2>&1) || true
@@ -144,6 +153,9 @@ else
   for lib in libc6 libqt5core5a libqt5gui5 libqt5widgets5 libstdc++6; do
     grep -q "\b$lib\b" <<<"$depends" || fail "Depends nennt $lib nicht: $depends"
   done
+  if [ "$has_cli" = 1 ]; then
+    grep -qx gramps <<<"$(dpkg-deb -f "$deb" Suggests)" || fail "das Paket schlägt gramps nicht vor"
+  fi
   for field in Maintainer Section Description Homepage; do
     [ -n "$(dpkg-deb -f "$deb" "$field")" ] || fail "das Paket hat kein Feld $field"
   done
