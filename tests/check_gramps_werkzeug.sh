@@ -106,12 +106,17 @@ grampslauf export-falsch -O falsch -e "$tmp/falsch.gramps"
 
 echo "== das Fenster"
 grampslauf import-fenster -C fenster -i "$ged"
-# A display of its own, so that parallel runs do not meet.
-anzeige=:$((200 + $$ % 700))
-broadwayd "$anzeige" >"$tmp/broadwayd.log" 2>&1 &
-broadway=$!
-sleep 1
-kill -0 "$broadway" 2>/dev/null || fail "broadwayd $anzeige startet nicht: $(cat "$tmp/broadwayd.log")"
+# A display of its own, so that parallel runs do not meet; broadwayd ends at
+# once where another one has the display.
+for versuch in 0 1 2 3 4; do
+  anzeige=:$((200 + ($$ + 97 * versuch) % 700))
+  broadwayd --address 127.0.0.1 "$anzeige" >"$tmp/broadwayd.log" 2>&1 &
+  broadway=$!
+  sleep 1
+  if kill -0 "$broadway" 2>/dev/null; then break; fi
+  broadway=
+done
+[ -n "$broadway" ] || fail "broadwayd startet nicht: $(cat "$tmp/broadwayd.log")"
 GDK_BACKEND=broadway BROADWAY_DISPLAY=$anzeige \
   "$python" "$src/tests/gramps/pruefe_fenster.py" ~/.gramps/gramps51/plugins/kirchenbuchtermine fenster "$cli" \
   2>"$tmp/fenster.log" || {
