@@ -37,8 +37,6 @@ class Eintrag:
         self.event = event
         self.wer = wer
         self.text = text
-        self.termin = ""
-        self.jahr = 0
         self.kalenderquelle = ""   # where the calendar comes from, for the list
         self.ergebnis = ""         # the batch's result line
         self.hinweise = []
@@ -127,7 +125,6 @@ def lies(db, einstellungen):
         if not teilung.ok():
             eintrag.grund = teilung.fehler
             continue
-        eintrag.termin, eintrag.jahr = teilung.termin, teilung.jahr
         gebiet, eintrag.kalenderquelle = _gebiet_des_ereignisses(db, eintrag.event, einstellungen, gebiete, vorgabe)
         kalender = "" if gebiet else einstellungen.kalender[0]
         auftraege.append((teilung.termin, teilung.jahr, kalender, gebiet))
@@ -165,6 +162,8 @@ def wandle_um(db, eintraege):
     """Writes the read date of every entry, with the words as an event note,
     in one transaction that Gramps can undo. Returns the number converted."""
     anzahl = 0
+    if not any(e.gelesen() for e in eintraege):
+        return anzahl  # no empty step in Gramps' undo list
     with DbTxn("Kirchenbuchtermine umwandeln", db) as trans:
         for eintrag in eintraege:
             if not eintrag.gelesen():

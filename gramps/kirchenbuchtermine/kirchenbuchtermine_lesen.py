@@ -13,16 +13,22 @@
 # `feiertermin-cli --wortlaut` wrote, imported into Gramps.
 #
 # Year split (the batch takes JAHR and TERMIN as two fields):
-#   text      := ["INT"] datum "(" phrase ")" | "(" phrase ")" | phrase
+#   text      := ["INT"] vorn "(" klammer ")" | phrase
 #   phrase    := termin [","] [anno] JAHR ["."]      the year at the end
-#              | JAHR ("," | ":" | " ") termin         a year of 3 or 4 digits first
+#              | JAHR ("," | ":" | " ") termin         or at the start
 #   anno      := "anno" | "ao." | "a." | "im jahr" | "im jahre"
 #   JAHR      := 3 or 4 digits (100..9999), not after a digit or a point
-# A phrase without a year takes the last number of the date in front of the
-# parentheses ("1738 (Judica)": what Gramps' GEDCOM import leaves of
-# "INT 1738 (Judica)"). A year has three digits at least so that a count
-# ("Dominica 4", "8 Tage vor Michaelis") is never read as a year; no church
-# register is older than the year 100.
+# With parentheses the first of these that holds wins:
+#   1. klammer is a phrase          "(Judica 1738)", "1738 (Judica 1738)"
+#   2. vorn is a phrase, not a GEDCOM date   "Judica 1738 (getauft)"
+#   3. klammer is the TERMIN, the last number of vorn the year
+#                                   "1738 (Judica)": what Gramps' GEDCOM
+#                                   import leaves of "INT 1738 (Judica)"
+#   4. vorn, not a GEDCOM date, is the TERMIN, klammer the year
+#                                   "Judica (1738)"
+# A year has three digits at least so that a count ("Dominica 4", "8 Tage vor
+# Michaelis") is never read as a year; no church register is older than the
+# year 100.
 #
 
 import json
@@ -40,6 +46,10 @@ _JAHR_VORN = re.compile(r"^(?P<jahr>\d{3,4})(?:\s*[,:]\s*|\s+)(?P<termin>\D.*)$"
 _KLAMMER = re.compile(r"^(?P<datum>.*?)\s*\((?P<phrase>[^()]*)\)$")
 _INT = re.compile(r"^int\s+", re.IGNORECASE)
 _LETZTE_ZAHL = re.compile(r"(?<!\d)(\d{3,4})(?!.*\d)")
+_NUR_ZAHL = re.compile(r"[\d.\s]*")
+# The date of GEDCOM's INT form: "1738", "19 MAR 1738", "ABT @#DJULIAN@ 1738".
+_GEDCOM_DATUM = re.compile(r"(?:(?:abt|bef|aft|est|cal)\s+)?(?:@#D[^@]*@\s*)?(?:\d{1,2}\s+)?(?:[a-z]{3,4}\s+)?"
+                           r"\d{1,4}(?:\s*b\.?c\.?e?\.?)?", re.IGNORECASE)
 
 
 class Teilung:
@@ -70,20 +80,24 @@ def _teile_phrase(phrase):
 
 def teile_text(text):
     """Splits the text of a text-only date into TERMIN and year (see the head)."""
-    text = " ".join(text.split())
-    ohne_int = _INT.sub("", text)
-    klammer = _KLAMMER.match(ohne_int)
-    if klammer:
-        phrase, datum = klammer.group("phrase"), klammer.group("datum")
-    else:
-        phrase, datum = ohne_int, ""
-    teilung = _teile_phrase(phrase)
+    text = _INT.sub("", " ".join(text.split()))
+    klammer = _KLAMMER.match(text)
+    if not klammer:
+        return _teile_phrase(text) or _kein_jahr(text)
+    vorn, innen = klammer.group("datum").strip(), klammer.group("phrase").strip()
+    datum_vorn = _GEDCOM_DATUM.fullmatch(vorn)
+    teilung = _teile_phrase(innen) or (None if datum_vorn else _teile_phrase(vorn))
     if teilung:
         return teilung
-    zahl = _LETZTE_ZAHL.search(datum)
-    if zahl and phrase.strip() and int(zahl.group(1)) >= 100:
-        return Teilung(phrase.strip(), int(zahl.group(1)))
-    if not phrase.strip() or re.fullmatch(r"\d+\.?", phrase.strip()):
+    for termin, jahrestext in ((innen, vorn),) if datum_vorn else ((innen, vorn), (vorn, innen)):
+        zahl = _LETZTE_ZAHL.search(jahrestext)
+        if termin and not _NUR_ZAHL.fullmatch(termin) and zahl and int(zahl.group(1)) >= 100:
+            return Teilung(termin, int(zahl.group(1)))
+    return _kein_jahr(innen or vorn)
+
+
+def _kein_jahr(phrase):
+    if not phrase.strip() or _NUR_ZAHL.fullmatch(phrase.strip()):
         return Teilung(fehler="Der Text nennt keinen Termin.")
     return Teilung(fehler="Der Text nennt kein Jahr (gesucht: eine Jahreszahl am Ende, "
                           "etwa „Judica 1738“, oder vorn, etwa „1738 Judica“).")

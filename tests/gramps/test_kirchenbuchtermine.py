@@ -26,6 +26,9 @@ class Jahresteilung(unittest.TestCase):
             # the phrase without a year takes the interpreted date's
             ("INT 19 MAR 1738 (Judica)", "Judica", 1738),
             ("1738 (Judica)", "Judica", 1738),
+            # a remark in parentheses after the phrase, the year alone in them
+            ("Judica 1738 (getauft)", "Judica", 1738),
+            ("Judica (1738)", "Judica", 1738),
             ("1738 Judica", "Judica", 1738),
             ("1738, Dom. Oculi", "Dom. Oculi", 1738),
             ("Judica anno 1738.", "Judica", 1738),
