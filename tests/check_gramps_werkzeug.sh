@@ -117,7 +117,8 @@ for versuch in 0 1 2 3 4; do
   broadway=
 done
 [ -n "$broadway" ] || fail "broadwayd startet nicht: $(cat "$tmp/broadwayd.log")"
-GDK_BACKEND=broadway BROADWAY_DISPLAY=$anzeige \
+# Gramps' window stays open if the tree does not load: the timeout ends it.
+GDK_BACKEND=broadway BROADWAY_DISPLAY=$anzeige timeout 120 \
   "$python" "$src/tests/gramps/pruefe_fenster.py" ~/.gramps/gramps51/plugins/kirchenbuchtermine fenster "$cli" \
   2>"$tmp/fenster.log" || {
   cat "$tmp/fenster.log" >&2
