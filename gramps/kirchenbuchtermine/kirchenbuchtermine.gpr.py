@@ -1,6 +1,6 @@
 #
 # Registers the tool Kirchenbuchtermine with Gramps 5.1: in the menu
-# Werkzeuge > Bearbeitung des Stammbaums, and for `gramps -a tool -p
+# Werkzeuge > Stammbaumverarbeitung, and for `gramps -a tool -p
 # name=kirchenbuchtermine`.
 #
 
