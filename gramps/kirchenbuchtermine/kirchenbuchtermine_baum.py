@@ -7,8 +7,9 @@
 # The register's words stay as Gramps keeps a date beside its words when it
 # imports `2 DATE … / 2 NOTE …` (what `feiertermin-cli --wortlaut` writes): the
 # Date holds the date, a note of the type Event Note ("Ereignis Notiz") on the
-# event holds the words as they were typed. The date's own text field would not do: Gramps
-# shows it only for text-only dates, and its XML and GEDCOM exports drop it.
+# event holds the words as they were typed. The date's own text field would
+# not do: Gramps shows it only for text-only dates, and its XML and GEDCOM
+# exports drop it.
 #
 # The calendar of an event: the territory its place names (a part of the
 # place's title matched to the names and aliases of `feiertermin-cli
