@@ -41,8 +41,9 @@ def ostern(jahr, julianisch):
 
 
 def vom_ostern(jahr, julianisch, tage):
-    # The offset is counted in days; proleptic datetime arithmetic is the same
-    # in either calendar's own numbering for the days around Easter.
+    # Counted on datetime's Gregorian months, which are the Julian ones too
+    # from March to December: the days after a Julian Easter come out in the
+    # Julian calendar's own numbering.
     monat, tag = ostern(jahr, julianisch)
     return (datetime.date(jahr, monat, tag) + datetime.timedelta(days=tage)).isoformat()
 
