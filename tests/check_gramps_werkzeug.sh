@@ -31,7 +31,8 @@ addon=$src/gramps/kirchenbuchtermine
 tmp=$(mktemp -d)
 broadway=
 aufraeumen() {
-  if [ -n "$broadway" ]; then kill "$broadway" 2>/dev/null || true; fi
+  # broadwayd aborts on SIGTERM; that is its way to end, not a finding.
+  if [ -n "$broadway" ]; then { kill "$broadway" && wait "$broadway"; } 2>/dev/null || true; fi
   rm -rf "$tmp"
 }
 trap aufraeumen EXIT
@@ -84,9 +85,11 @@ enthaelt "zweiter Lauf" zweiter-lauf "Kirchenbuchtermine: 0 von 3 Ereignissen"
 grampslauf export -O baum -e "$tmp/baum.gramps"
 "$python" "$src/tests/gramps/pruefe_baum.py" "$tmp/baum.gramps" || fail "der umgewandelte Baum (oben)"
 
-echo "== die Optionen ort=0 und gebiet"
+echo "== die Optionen ort=0 und gebiet, feiertermin-cli aus dem Suchpfad"
 grampslauf import-england -C england -i "$ged"
-werkzeug england "ort=0,gebiet=England"
+# feiertermin-cli from PATH, as installed.
+PATH="$(dirname "$cli"):$PATH" grampslauf werkzeug-england -O england -a tool \
+  -p "name=kirchenbuchtermine,ort=0,gebiet=England"
 grampslauf export-england -O england -e "$tmp/england.gramps"
 "$python" "$src/tests/gramps/pruefe_baum.py" "$tmp/england.gramps" england ||
   fail "der Baum mit gebiet=England (oben)"
