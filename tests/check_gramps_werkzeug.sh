@@ -71,13 +71,15 @@ ged=$src/tests/gramps/kirchenbuch.ged
 echo "== das Werkzeug ohne Fenster"
 grampslauf import -C baum -i "$ged"
 werkzeug baum
-enthaelt "Bericht: wie viele" werkzeug-baum "Kirchenbuchtermine: 8 von 11 Ereignissen mit einem Datum nur als Text umgewandelt."
+enthaelt "Bericht: wie viele" werkzeug-baum "Kirchenbuchtermine: 9 von 12 Ereignissen mit einem Datum nur als Text umgewandelt."
 enthaelt "Bericht: ein Tag ohne festen Tag" werkzeug-baum "„Kirchweih 1750“: Der Termin „Kirchweih“ hat keinen festen Tag"
 enthaelt "Bericht: ein Name, den das Jahr zweimal hat" werkzeug-baum \
   "„Sonntag nach Weihnachten 1730“: Das Jahr 1730 hat zwei Tage „1. Sonntag nach Weihnachten“"
 enthaelt "Bericht: kein Jahr" werkzeug-baum "„Dom. Oculi“: Der Text nennt kein Jahr"
 enthaelt "Bericht: woher der Kalender kommt" werkzeug-baum \
   "(Gebiet Schweden mit Finnland nach dem Ort „Stockholm, Schweden“)"
+enthaelt "Bericht: ein Ort, der zwei Gebiete nennt" werkzeug-baum \
+  "(Kalender gregorianisch aus der Option kalender, der Ort „Regensburg“ nennt mehrere Gebiete: „Regensburg, Hochstift und katholische Stifte“ und „Reichsstadt Regensburg (evangelisch)“)"
 # A second run finds only what did not read and adds no second note.
 werkzeug baum
 mv "$tmp/werkzeug-baum.log" "$tmp/zweiter-lauf.log"
@@ -105,7 +107,7 @@ programm=$cli,gebiet=Atlantis|Unbekanntes Gebiet „Atlantis“
 programm=$cli,kalender=schwedisch|Unbekannter Kalender „schwedisch“
 EOF
 grampslauf export-falsch -O falsch -e "$tmp/falsch.gramps"
-[ "$(zcat "$tmp/falsch.gramps" | grep -c '<datestr ')" = 11 ] || fail "falsche Optionen haben Daten geändert"
+[ "$(zcat "$tmp/falsch.gramps" | grep -c '<datestr ')" = 12 ] || fail "falsche Optionen haben Daten geändert"
 
 echo "== das Fenster"
 grampslauf import-fenster -C fenster -i "$ged"

@@ -154,8 +154,9 @@ def _gebiet_des_ereignisses(db, event, einstellungen, gebiete, vorgabe):
     if len(treffer) == 1:
         return treffer[0], "Gebiet %s nach dem Ort „%s“" % (gebiete.namen[treffer[0]], ort)
     if treffer:
-        return vorgabe or "", rest + ", der Ort „%s“ nennt mehrere Gebiete: %s" % (
-            ort, ", ".join(gebiete.namen[t] for t in treffer))
+        namen = ["„%s“" % gebiete.namen[t] for t in treffer]
+        return vorgabe or "", rest + ", der Ort „%s“ nennt mehrere Gebiete: %s und %s" % (
+            ort, ", ".join(namen[:-1]), namen[-1])
     return vorgabe or "", rest + ", der Ort „%s“ nennt kein Gebiet" % ort
 
 

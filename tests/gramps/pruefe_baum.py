@@ -63,12 +63,16 @@ ERWARTET = [
      ("range", vom_ostern(1750, GREG, 0), vom_ostern(1750, GREG, 49))),
     ("um Michaelis 1750", "Dresden, Sachsen", GREG, ("about", "1750-09-29")),
     ("Martini 1745", "", GREG, ("val", "1745-11-11")),
+    # Regensburg names the Catholic and the Protestant city, Gregorian and
+    # Julian in 1690: neither is guessed, the option kalender counts.
+    ("Michaelis 1690", "Regensburg", GREG, ("val", "1690-09-29")),
 ]
 # ort=0,gebiet=England: the places no longer count.
 ERWARTET_ENGLAND = [
     ("Judica 1738", "Zwickau, Sachsen, Deutschland", JUL, ("val", vom_ostern(1738, JUL, -14))),
     ("(fer. II p. Trin. 1750)", "", JUL, ("val", vom_ostern(1750, JUL, 57))),
     ("Michaelis 1740", "München, Bayern", JUL, ("val", "1740-09-29")),
+    ("Michaelis 1690", "Regensburg", JUL, ("val", "1690-09-29")),
     ("zwischen Ostern und Pfingsten 1750", "", JUL,
      ("range", vom_ostern(1750, JUL, 0), vom_ostern(1750, JUL, 49))),
 ]

@@ -63,7 +63,7 @@ def schritte(vm):
     pruefe([z[fenster.ID] for z in zeilen] == vorher, "die Liste zeigt %s, erwartet %s"
            % ([z[fenster.ID] for z in zeilen], vorher))
     lesbar = [z for z in zeilen if z[fenster.LESBAR]]
-    pruefe(len(lesbar) == 8, "%d lesbare Zeilen, erwartet 8" % len(lesbar))
+    pruefe(len(lesbar) == 9, "%d lesbare Zeilen, erwartet 9" % len(lesbar))
     pruefe(all(z[fenster.BEHALTEN] == z[fenster.LESBAR] for z in zeilen),
            "genau die lesbaren Zeilen sind vorgewählt")
     for z in zeilen:
