@@ -30,17 +30,14 @@ class KirchenbuchTermine(tool.Tool):
 
     def __init__(self, dbstate, user, options_class, name, callback=None):
         tool.Tool.__init__(self, dbstate, options_class, name)
-        self.user = user
-        self.dbstate = dbstate
-        optionen = self.options.handler.options_dict
         if user.uistate:
             Fenster(user.uistate, self.db, self.options)
         else:
-            self.ohne_fenster(optionen)
+            self.ohne_fenster()
 
-    def ohne_fenster(self, optionen):
+    def ohne_fenster(self):
         try:
-            eintraege = lies(self.db, Einstellungen.aus_optionen(optionen))
+            eintraege = lies(self.db, Einstellungen.aus_optionen(self.options.handler.options_dict))
         except StapelFehler as fehler:
             print("Kirchenbuchtermine: %s" % fehler, file=sys.stderr)
             return
