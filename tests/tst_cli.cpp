@@ -37,6 +37,8 @@ private slots:
     void gedcom7();
     void termin();
     void terminTsvUndJson();
+    void jahrUnter1000_data();
+    void jahrUnter1000();
     void datum();
     void ausdruecke();
     void datumMitFesten();
@@ -232,6 +234,71 @@ void TstCli::terminTsvUndJson()
     QCOMPARE(o.value(QStringLiteral("treffer")).toArray().at(0).toObject().value(QStringLiteral("name")).toString(),
              QStringLiteral("Letzter So. n. Epiph."));
     QCOMPARE(o.value(QStringLiteral("hinweise")).toArray().size(), 1);
+}
+
+// Easter of a year below 1000 in every output that carries a result line:
+// the Gregorian date with four digits of year, the Julian date and the GEDCOM
+// line without zeros. Easter by Meeus's algorithms (Julian; Gregorian of
+// Meeus, Jones and Butcher), the Gregorian day of a Julian date from the
+// century difference.
+void TstCli::jahrUnter1000_data()
+{
+    QTest::addColumn<QString>("jahr");
+    QTest::addColumn<bool>("julianisch");
+    QTest::addColumn<QString>("ergebnis");
+    QTest::addColumn<QString>("gedcom");
+    QTest::newRow("1 G") << "1" << false << "Ostern/Paschatos: 1.4.0001" << "1 APR 1";
+    QTest::newRow("1 J") << "1" << true << "Ostern/Paschatos: 27.3.1 (jul.) - 25.3.0001 (greg.)"
+                         << "@#DJULIAN@ 27 MAR 1";
+    QTest::newRow("5 G") << "5" << false << "Ostern/Paschatos: 17.4.0005" << "17 APR 5";
+    QTest::newRow("5 J") << "5" << true << "Ostern/Paschatos: 12.4.5 (jul.) - 10.4.0005 (greg.)"
+                         << "@#DJULIAN@ 12 APR 5";
+    QTest::newRow("325 G") << "325" << false << "Ostern/Paschatos: 19.4.0325" << "19 APR 325";
+    QTest::newRow("325 J") << "325" << true << "Ostern/Paschatos: 18.4.325 (jul.) - 19.4.0325 (greg.)"
+                           << "@#DJULIAN@ 18 APR 325";
+    QTest::newRow("999 G") << "999" << false << "Ostern/Paschatos: 14.4.0999" << "14 APR 999";
+    QTest::newRow("999 J") << "999" << true << "Ostern/Paschatos: 9.4.999 (jul.) - 14.4.0999 (greg.)"
+                           << "@#DJULIAN@ 9 APR 999";
+}
+
+void TstCli::jahrUnter1000()
+{
+    QFETCH(QString, jahr);
+    QFETCH(bool, julianisch);
+    QFETCH(QString, ergebnis);
+    QFETCH(QString, gedcom);
+    const QStringList kalender = julianisch ? QStringList{QStringLiteral("-j")} : QStringList();
+    const QString ostern = QStringLiteral("Ostern");
+    const auto json = [](const Lauf &l) { return QJsonDocument::fromJson(l.out.toUtf8()).object(); };
+    const auto osterzeile = [](const QStringList &zeilen) {
+        for (const QString &z : zeilen)
+            if (z.contains(QLatin1String("\tOstern/Paschatos\t")))
+                return z.section(QLatin1Char('\t'), -2);
+        return QString();
+    };
+    const QString tsvZeile = ergebnis + QLatin1Char('\t') + gedcom;
+
+    QCOMPARE(starte(kalender + QStringList{jahr, ostern}).zeilen().mid(0, 2), (QStringList{ergebnis, gedcom}));
+    QCOMPARE(osterzeile(starte(kalender + QStringList{QStringLiteral("-ftsv"), jahr, ostern}).zeilen()), tsvZeile);
+    const QJsonObject treffer =
+        json(starte(kalender + QStringList{QStringLiteral("-fjson"), jahr, ostern})).value(QStringLiteral("treffer")).toArray().at(0).toObject();
+    QCOMPARE(treffer.value(QStringLiteral("ergebnis")).toString(), ergebnis);
+    QCOMPARE(treffer.value(QStringLiteral("gedcom")).toString(), gedcom);
+
+    // The year lists.
+    QCOMPARE(osterzeile(starte(kalender + QStringList{QStringLiteral("-ftsv"), jahr}).zeilen()), tsvZeile);
+    QString ausListe;
+    for (const QJsonValue so : json(starte(kalender + QStringList{QStringLiteral("-fjson"), jahr})).value(QStringLiteral("sonntage")).toArray())
+        if (so.toObject().value(QStringLiteral("name")).toString() == QLatin1String("Ostern/Paschatos"))
+            ausListe = so.toObject().value(QStringLiteral("ergebnis")).toString();
+    QCOMPARE(ausListe, ergebnis);
+
+    // The batch: its common row, and a row with the words beside the date,
+    // which takes the single lookup's way.
+    const QByteArray zeile = jahr.toLatin1() + ";Ostern;" + (julianisch ? "j" : "g") + '\n';
+    QCOMPARE(starte(args("--stapel"), zeile).zeilen().at(0),
+             QString::fromLatin1(zeile.chopped(1)) + QLatin1Char(';') + ergebnis + QLatin1Char(';') + gedcom + QLatin1Char(';'));
+    QVERIFY(starte(args("--stapel --wortlaut --gedcom 7"), zeile).zeilen().at(0).contains(QLatin1Char(';') + ergebnis + QLatin1Char(';')));
 }
 
 void TstCli::datum()

@@ -14,9 +14,8 @@ QString datumText(const Datum &d, bool zweistellig)
 {
     const int breite = zweistellig ? 2 : 1;
     const QLatin1Char null('0');
-    if (!zweistellig) // the result line: no leading zeros, the year before 1 as "1 v. Chr."
-        return QStringLiteral("%1.%2.%3%4").arg(d.tag).arg(d.monat).arg(qAbs(d.jahr))
-            .arg(d.jahr < 0 ? QStringLiteral(" v. Chr.") : QString());
+    if (!zweistellig && d.jahr < 0) // the result line's year before 1: "1 v. Chr."
+        return QStringLiteral("%1.%2.%3 v. Chr.").arg(d.tag).arg(d.monat).arg(-d.jahr);
     return QStringLiteral("%1.%2.%3%4")
         .arg(d.tag, breite, 10, null)
         .arg(d.monat, breite, 10, null)
@@ -194,11 +193,32 @@ void TstKirchenjahr::ergebnis_data()
                             << "@#DJULIAN@ 31 MAR 1700" << "JULIAN 31 MAR 1700";
     QTest::newRow("leading zeros dropped") << QDate(2016, 1, 3) << false << "Ostern/Paschatos: 3.1.2016"
                                            << "3 JAN 2016" << "3 JAN 2016";
-    QTest::newRow("year below 1000, G") << QDate(800, 4, 23) << false << "Ostern/Paschatos: 23.4.800"
+    // The Gregorian date has four digits of year, the Julian date and GEDCOM none of the zeros.
+    QTest::newRow("year below 1000, G") << QDate(800, 4, 23) << false << "Ostern/Paschatos: 23.4.0800"
                                         << "23 APR 800" << "23 APR 800";
     QTest::newRow("year below 1000, J") << QDate(800, 4, 23) << true
-                                        << "Ostern/Paschatos: 19.4.800 (jul.) - 23.4.800 (greg.)"
+                                        << "Ostern/Paschatos: 19.4.800 (jul.) - 23.4.0800 (greg.)"
                                         << "@#DJULIAN@ 19 APR 800" << "JULIAN 19 APR 800";
+    // Julian Easter by Meeus's Julian algorithm (325: 18 April, as the Nicene
+    // year is recorded); the Gregorian day from the century difference
+    // (Y/100 - Y/400 - 2 days: -2 in the years 1 and 5, +1 in 325, +5 in 999).
+    struct Ostertag {
+        const char *name;
+        QDate tag;
+        const char *julianisch, *gregorianisch, *gedcomJ, *gedcomG;
+    };
+    for (const Ostertag &o : {Ostertag{"year 1", QDate(1, 3, 25), "27.3.1", "25.3.0001", "27 MAR 1", "25 MAR 1"},
+                              Ostertag{"year 5", QDate(5, 4, 10), "12.4.5", "10.4.0005", "12 APR 5", "10 APR 5"},
+                              Ostertag{"year 325", QDate(325, 4, 19), "18.4.325", "19.4.0325", "18 APR 325", "19 APR 325"},
+                              Ostertag{"year 999", QDate(999, 4, 14), "9.4.999", "14.4.0999", "9 APR 999", "14 APR 999"}}) {
+        QTest::newRow(qPrintable(QStringLiteral("%1, G").arg(QLatin1String(o.name))))
+            << o.tag << false << QStringLiteral("Ostern/Paschatos: ") + QLatin1String(o.gregorianisch)
+            << QString::fromLatin1(o.gedcomG) << QString::fromLatin1(o.gedcomG);
+        QTest::newRow(qPrintable(QStringLiteral("%1, J").arg(QLatin1String(o.name))))
+            << o.tag << true
+            << QStringLiteral("Ostern/Paschatos: %1 (jul.) - %2 (greg.)").arg(QLatin1String(o.julianisch), QLatin1String(o.gregorianisch))
+            << QStringLiteral("@#DJULIAN@ ") + QLatin1String(o.gedcomJ) << QStringLiteral("JULIAN ") + QLatin1String(o.gedcomJ);
+    }
     QTest::newRow("the year before 1, G") << QDate(-1, 12, 31) << false << "Ostern/Paschatos: 31.12.1 v. Chr."
                                           << "31 DEC 1 B.C." << "31 DEC 1 BCE";
     QTest::newRow("the year before 1, J") << QDate(-1, 12, 31) << true

@@ -267,6 +267,12 @@ void TstLesedialog::tippen_data()
     QTest::newRow("vague date: about") << "um Michaelis 1530" << "" << jul
                                        << "um Michaelis: etwa 29.9.1530 (jul.) - etwa 9.10.1530 (greg.)"
                                        << "ABT @#DJULIAN@ 29 SEP 1530" << "";
+    // The Gregorian date with four digits of year (Easter 325 and 999 as in tst_cli).
+    QTest::newRow("year below 1000, Julian") << "Ostern 325" << "" << jul
+                                             << "Ostern/Paschatos: 18.4.325 (jul.) - 19.4.0325 (greg.)"
+                                             << "@#DJULIAN@ 18 APR 325" << "";
+    QTest::newRow("year below 1000, Gregorian") << "Ostern 999" << "" << greg << "Ostern/Paschatos: 14.4.0999"
+                                                << "14 APR 999" << "Den gregorianischen Kalender gab es noch nicht";
     QTest::newRow("nothing typed") << "" << "" << greg << "" << "" << "";
 }
 

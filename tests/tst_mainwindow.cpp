@@ -70,6 +70,8 @@ private slots:
     void keinSlotBleibtGewaehlt();
     void auswaehlen_data();
     void auswaehlen();
+    void jahrUnter1000_data();
+    void jahrUnter1000();
     void veralteteListe_data();
     void veralteteListe();
     void nichtsZuTun_data();
@@ -202,9 +204,9 @@ void TstMainWindow::auswaehlen_data()
     QTest::newRow("leading zeros dropped") << "2016" << false << 1 << "2. Sonntag nach Weihnachten: 3.1.2016"
                                            << "3 JAN 2016";
     // 800, Julian: Easter on 19 April (Julian), 23 April in Gregorian reckoning;
-    // neither date with leading zeros.
+    // the Gregorian date with four digits of year, the Julian one without zeros.
     QTest::newRow("year below 1000") << "800" << true << 16
-                                     << "Ostern/Paschatos: 19.4.800 (jul.) - 23.4.800 (greg.)"
+                                     << "Ostern/Paschatos: 19.4.800 (jul.) - 23.4.0800 (greg.)"
                                      << "@#DJULIAN@ 19 APR 800";
     // Julian 9999: the last Sunday, 30 December (Julian), lies in the Gregorian year 10000.
     QTest::newRow("Julian 9999, last Sunday") << "9999" << true << 52
@@ -231,6 +233,46 @@ void TstMainWindow::auswaehlen()
         QCOMPARE(f.kalender()->selectedDate(), tag);
     f.klick("pushButton_2"); // again, with nothing changed: the same texts
     QTEST(f.feld("Ausgabe")->text(), "ausgabe");
+}
+
+// Easter of a year below 1000: the Gregorian date of the result line with
+// four digits of year, the Julian date and the GEDCOM line without zeros.
+// Easter by Meeus's algorithms (Julian; Gregorian of Meeus, Jones and
+// Butcher), the Gregorian day of a Julian date from the century difference.
+void TstMainWindow::jahrUnter1000_data()
+{
+    QTest::addColumn<QString>("jahr");
+    QTest::addColumn<bool>("julianisch");
+    QTest::addColumn<QString>("ausgabe");
+    QTest::addColumn<QString>("gedcom");
+    QTest::newRow("1 G") << "1" << false << "Ostern/Paschatos: 1.4.0001" << "1 APR 1";
+    QTest::newRow("1 J") << "1" << true << "Ostern/Paschatos: 27.3.1 (jul.) - 25.3.0001 (greg.)"
+                         << "@#DJULIAN@ 27 MAR 1";
+    QTest::newRow("5 G") << "5" << false << "Ostern/Paschatos: 17.4.0005" << "17 APR 5";
+    QTest::newRow("5 J") << "5" << true << "Ostern/Paschatos: 12.4.5 (jul.) - 10.4.0005 (greg.)"
+                         << "@#DJULIAN@ 12 APR 5";
+    QTest::newRow("325 G") << "325" << false << "Ostern/Paschatos: 19.4.0325" << "19 APR 325";
+    QTest::newRow("325 J") << "325" << true << "Ostern/Paschatos: 18.4.325 (jul.) - 19.4.0325 (greg.)"
+                           << "@#DJULIAN@ 18 APR 325";
+    QTest::newRow("999 G") << "999" << false << "Ostern/Paschatos: 14.4.0999" << "14 APR 999";
+    QTest::newRow("999 J") << "999" << true << "Ostern/Paschatos: 9.4.999 (jul.) - 14.4.0999 (greg.)"
+                           << "@#DJULIAN@ 9 APR 999";
+}
+
+void TstMainWindow::jahrUnter1000()
+{
+    QFETCH(QString, jahr);
+    QFETCH(bool, julianisch);
+    Fenster f;
+    f.uebernehmen(jahr, julianisch);
+    int ostern = 0;
+    for (int n = 1; n <= 53 && !ostern; ++n)
+        if (f.slot(n)->text() == QLatin1String("Ostern/Paschatos"))
+            ostern = n;
+    QVERIFY(ostern);
+    f.auswaehlen(ostern);
+    QTEST(f.feld("Ausgabe")->text(), "ausgabe");
+    QTEST(f.feld("gedcom")->text(), "gedcom");
 }
 
 // "auswählen" after the year or the calendar changed: the slots still hold

@@ -16,20 +16,21 @@ namespace {
 // Day, separator, month, separator, year. The tool tips' "dd.MM.yyyy"
 // (zweistellig) as QDate::toString writes it: the year has at least four
 // digits, a year before 1 its minus sign ("-0001"). The result lines'
-// "d.M.yyyy" without leading zeros, like the Julian dates beside them
-// ("19.4.325"), and the year before 1 as "1 v. Chr.".
+// Gregorian "d.M.yyyy": day and month without leading zeros, the year of
+// four digits ("19.4.0325"; the Julian date beside it is "15.4.325"), and
+// the year before 1 as "1 v. Chr." (QDate's "-0001" reads as 2 BC in ISO
+// 8601).
 void schreibeDatum(Textpuffer &z, int jahr, int monat, int tag, bool zweistellig)
 {
     z.zahl(tag, zweistellig ? 2 : 1);
     z.zeichen('.');
     z.zahl(monat, zweistellig ? 2 : 1);
     z.zeichen('.');
-    if (zweistellig) {
+    if (zweistellig || jahr > 0) {
         z.zahl(jahr, 4);
     } else {
-        z.zahl(jahr < 0 ? -jahr : jahr);
-        if (jahr < 0)
-            z.wort(" v. Chr.");
+        z.zahl(-jahr);
+        z.wort(" v. Chr.");
     }
 }
 

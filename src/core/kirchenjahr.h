@@ -147,6 +147,9 @@ struct Ergebnis {
 
 // The result line and the GEDCOM line of a Sunday (or any day) with the given
 // name. GEDCOM 7 writes the calendar keyword "JULIAN " instead of the escape.
+// The Gregorian date of the line has a year of four digits ("19.4.0325"), the
+// Julian date and the GEDCOM line have none of the zeros ("18.4.325 (jul.)",
+// "@#DJULIAN@ 18 APR 325").
 Ergebnis sonntagsErgebnis(const QString &name, const QDate &datum, bool isJulianisch,
                           GedcomVersion version = GedcomVersion::V551);
 
