@@ -504,6 +504,10 @@ void TstLesedialog::zugaenglich()
         if (w->focusPolicy() & Qt::TabFocus && !w->objectName().isEmpty()
             && !w->objectName().startsWith(QLatin1String("qt_")))
             QVERIFY2(!w->accessibleName().isEmpty(), qPrintable(w->objectName()));
+    // Also the text field of the editable box, which has no name of the form.
+    for (QLineEdit *e : dialog->findChildren<QLineEdit *>())
+        QVERIFY2(!e->accessibleName().isEmpty(), qPrintable(e->parent()->objectName()));
+    QCOMPARE(f.kalender()->lineEdit()->accessibleName(), QStringLiteral("Kalender oder Gebiet"));
 
     dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));

@@ -43,6 +43,9 @@ Lesedialog::Lesedialog(QWidget *parent) : QDialog(parent), ui(new Ui::Lesedialog
     ui->kalenderFeld->completer()->setCompletionMode(QCompleter::PopupCompletion);
     ui->kalenderFeld->completer()->setCaseSensitivity(Qt::CaseInsensitive);
     ui->kalenderFeld->completer()->setFilterMode(Qt::MatchContains);
+    // The text field of the editable box is what a screen reader reaches:
+    // it is named as the box, not announced by its value alone.
+    ui->kalenderFeld->lineEdit()->setAccessibleName(ui->kalenderFeld->accessibleName());
     // The result and the GEDCOM line are what the list is kept for.
     ui->liste->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
     ui->liste->horizontalHeader()->setSectionResizeMode(4, QHeaderView::ResizeToContents);
