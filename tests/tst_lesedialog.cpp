@@ -120,6 +120,10 @@ private slots:
     void listeAlsStapel_data();
     void listeAlsStapel();
     void wahlenBleiben();
+    void ersterStartNachJahr();
+    void nachJahr_data();
+    void nachJahr();
+    void nachJahrWieDasJahr();
     void zugaenglich();
 };
 
@@ -479,6 +483,102 @@ void TstLesedialog::wahlenBleiben()
     QCOMPARE(Lesedialog().findChild<QComboBox *>(QStringLiteral("kalenderFeld"))->currentText(),
              QStringLiteral("Kurfürstentum Sachsen"));
     f.waehle(Wahl());
+}
+
+// Without a remembered choice the dialog reckons "nach Jahr": a day of 1455
+// is Julian, with the GEDCOM escape, and no note that it could be otherwise.
+void TstLesedialog::ersterStartNachJahr()
+{
+    dialog.reset();
+    QSettings(QCoreApplication::organizationName(), QStringLiteral("feiertermin")).clear();
+    Lesedialog neu;
+    const Felder g{&neu};
+    QCOMPARE(g.kalender()->currentText(), QStringLiteral("nach Jahr"));
+    g.tippe(g.termin(), QStringLiteral("Galli 1455"));
+    QCOMPARE(g.ergebnis(), QStringLiteral("Gallus: 16.10.1455 (jul.) - 25.10.1455 (greg.)"));
+    QCOMPARE(g.gedcom(), QStringLiteral("@#DJULIAN@ 16 OCT 1455"));
+    QCOMPARE(g.meldungen(), QString());
+    // The list names the calendar the row was reckoned in, as the batch mode reads it.
+    QTest::keyClick(g.termin(), Qt::Key_Return);
+    g.kind<QPushButton>("knopfListe")->click();
+    QVERIFY2(QGuiApplication::clipboard()->text().contains(QLatin1String("\n1455\tGalli\tj\t")),
+             qPrintable(QGuiApplication::clipboard()->text()));
+    QCOMPARE(g.kind<QTableWidget>("liste")->item(0, 2)->text(), QStringLiteral("julianisch"));
+}
+
+// "nach Jahr" in 1582, where the day decides: Julian before 15 October
+// (Gregorian reckoning), Gregorian from then on. Julian Easter 1582 on 15
+// April (Meeus's Julian algorithm); a Julian date is 10 days behind.
+void TstLesedialog::nachJahr_data()
+{
+    QTest::addColumn<QString>("termin");
+    QTest::addColumn<QString>("datum");
+    QTest::addColumn<QString>("ergebnis"); // the first line
+    QTest::addColumn<QString>("meldung");  // a part of the notes, or none
+    const QString gregorianisch = QStringLiteral("„nach Jahr“ datiert vom 15. Oktober 1582 an gregorianisch");
+    const QString amWechsel = QStringLiteral("1582 am Kalenderwechsel");
+    QTest::newRow("before 1582: Julian") << "Judica 1500" << "" << "" << "";
+    QTest::newRow("after 1582: Gregorian, with the note") << "Judica 1738" << "" << "" << gregorianisch;
+    QTest::newRow("after the last switch of the table: no note") << "Judica 1950" << "" << "" << "";
+    QTest::newRow("1582, Easter: Julian") << "Ostern 1582" << ""
+                                          << "Ostern/Paschatos: 15.4.1582 (jul.) - 25.4.1582 (greg.)" << "";
+    QTest::newRow("1582, Michaelis on 9 October (greg.): Julian")
+        << "Michaelis 1582" << "" << "Michaelis: 29.9.1582 (jul.) - 9.10.1582 (greg.)" << "";
+    QTest::newRow("1582, Gallus on 16 October: Gregorian") << "Galli 1582" << "" << "Gallus: 16.10.1582"
+                                                           << gregorianisch;
+    QTest::newRow("1582, 1st Advent: Gregorian") << "1. Advent 1582" << "" << "1. Advent: 28.11.1582" << gregorianisch;
+    QTest::newRow("1582, Dionysius, a day the switch left out: Julian")
+        << "Dionysii 1582" << "" << "Dionysius: 9.10.1582 (jul.) - 19.10.1582 (greg.)" << amWechsel;
+    QTest::newRow("1582, a period across the switch: Julian at both ends")
+        << "zwischen Michaelis und Martini 1582" << ""
+        << "zwischen Michaelis und Martini: 29.9.1582 bis 11.11.1582 (jul.) - 9.10.1582 bis 21.11.1582 (greg.)"
+        << amWechsel;
+    // Thursday 4 October 1582, the last Julian day in Rome; Trinity on 10 June (jul.).
+    QTest::newRow("date 4.10.1582: Julian")
+        << "" << "4.10.1582" << "Donnerstag nach 16. Sonntag n. Trinitatis: 4.10.1582 (jul.) - 14.10.1582 (greg.)" << "";
+    QTest::newRow("date 10.10.1582, only Julian")
+        << "" << "10.10.1582" << "Mittwoch nach 17. Sonntag n. Trinitatis: 10.10.1582 (jul.) - 20.10.1582 (greg.)"
+        << "Den 10.10.1582 gab es nur im julianischen Kalender";
+    QTest::newRow("date 15.10.1582: Gregorian") << "" << "15.10.1582" << "" << gregorianisch;
+    QTest::newRow("date 29.2.1500, a Julian leap day") << "" << "29.2.1500" << "" << "";
+    QTest::newRow("date 29.2.1700: no Gregorian day")
+        << "" << "29.2.1700" << "Den 29.2.1700 gibt es im gregorianischen Kalender nicht." << "";
+}
+
+void TstLesedialog::nachJahr()
+{
+    QFETCH(QString, termin);
+    QFETCH(QString, datum);
+    QFETCH(QString, ergebnis);
+    QFETCH(QString, meldung);
+    f.waehle(Wahl{QStringLiteral("nach Jahr")});
+    f.tippe(termin.isEmpty() ? f.datum() : f.termin(), termin.isEmpty() ? datum : termin);
+    const QString zeilen = termin.isEmpty() ? f.text("datumZeilen") : f.ergebnis() + QLatin1Char('\n') + f.meldungen();
+    if (!ergebnis.isEmpty())
+        QCOMPARE(zeilen.section(QLatin1Char('\n'), 0, 0), ergebnis);
+    if (meldung.isEmpty())
+        QVERIFY2(!zeilen.contains(QLatin1String("Hinweis")), qPrintable(zeilen));
+    else
+        QVERIFY2(zeilen.contains(meldung), qPrintable(zeilen));
+}
+
+// Outside 1582, "nach Jahr" is the calendar of the year, in every year:
+// the same lines as that calendar's for a Sunday, a movable and a fixed feast.
+void TstLesedialog::nachJahrWieDasJahr()
+{
+    Einstellungen nachJahr, kalender;
+    nachJahr.nachJahr = true;
+    for (const QString &termin : {QStringLiteral("Trinitatis"), QStringLiteral("Fronleichnam"), QStringLiteral("Martini")})
+        for (int jahr = 1; jahr <= 9999; ++jahr) {
+            if (jahr == 1582)
+                continue;
+            kalender.isJulianisch = jahr < 1582;
+            const Terminauskunft a = terminAuskunft(termin, jahr, nachJahr), b = terminAuskunft(termin, jahr, kalender);
+            if (a.treffer.size() != 1 || a.treffer.first().ergebnis.zeile != b.treffer.first().ergebnis.zeile
+                || a.treffer.first().ergebnis.gedcom != b.treffer.first().ergebnis.gedcom
+                || a.isJulianisch != kalender.isJulianisch)
+                QFAIL(qPrintable(QStringLiteral("%1 %2").arg(termin).arg(jahr)));
+        }
 }
 
 // Every field can be reached by its label's shortcut and is named for screen

@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRandomGenerator>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QtTest>
 
 #include <array>
@@ -392,9 +394,19 @@ class TstZufall : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void sitzung_data();
     void sitzung();
 };
+
+void TstZufall::initTestCase()
+{
+    // The reader dialog keeps its choices: never in the user's own settings,
+    // nor in those of tst_lesedialog, which may run at the same time.
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication::setOrganizationName(QStringLiteral("feiertermin-test-zufall"));
+    QSettings(QCoreApplication::organizationName(), QStringLiteral("feiertermin")).clear();
+}
 
 void TstZufall::sitzung_data()
 {

@@ -43,6 +43,45 @@ QString julianischNach1752()
                           "orthodoxe Kirche; --gebiet wählt den Kalender des Ortes.");
 }
 
+// The last final switch of the territories' table: until then a day's
+// calendar depends on the place.
+QDate letzterWechsel()
+{
+    static const QDate tag = [] {
+        QDate t;
+        for (const Gebiet &g : gebiete())
+            if (!g.wechsel.isEmpty() && (!t.isValid() || g.wechsel.last().ab > t))
+                t = g.wechsel.last().ab;
+        return t;
+    }();
+    return tag;
+}
+
+QString nachJahrGregorianisch()
+{
+    return QStringLiteral("„nach Jahr“ datiert vom 15. Oktober 1582 an gregorianisch, wie Rom. Die meisten Gebiete "
+                          "folgten später, viele katholische 1583 bis 1585, die evangelischen meist 1700, "
+                          "Großbritannien 1752, Schweden 1753; das Gebiet des Kirchenbuchs unter „Kalender oder "
+                          "Gebiet“ gibt den Kalender des Ortes.");
+}
+
+QString nachJahrAmWechsel()
+{
+    return QStringLiteral("1582 am Kalenderwechsel: Julianisch gezählt liegt der Tag nicht ganz vor dem 15. Oktober "
+                          "1582, gregorianisch nicht ganz danach (die Tage vom 5. bis 14. Oktober ließ der Wechsel "
+                          "aus, ein Zeitraum reicht über ihn). „nach Jahr“ gibt ihn julianisch, wie fast alle "
+                          "Kirchenbücher 1582 datierten; das Gebiet des Kirchenbuchs unter „Kalender oder Gebiet“ "
+                          "gibt den Kalender des Ortes.");
+}
+
+QString nachJahrNurJulianisch(int tag)
+{
+    return QStringLiteral("Den ") % QString::number(tag)
+           % QStringLiteral(".10.1582 gab es nur im julianischen Kalender: In Rom folgte auf den 4. gleich der "
+                            "15. Oktober. „nach Jahr“ liest ihn julianisch, wie fast alle Kirchenbücher 1582 "
+                            "datierten.");
+}
+
 QString evangelischesOstern(int jahr)
 {
     return QStringLiteral("Die evangelischen Stände hielten Ostern ") % QString::number(jahr)
@@ -53,6 +92,40 @@ QString evangelischesOstern(int jahr)
 }
 
 } // namespace
+
+bool nachJahrJulianisch(int jahr, int monat, int tag)
+{
+    return jahr < 1582 || (jahr == 1582 && (monat < 10 || (monat == 10 && tag < 15)));
+}
+
+KalenderNachJahr kalenderNachJahr(const Termin &termin, int jahr)
+{
+    KalenderNachJahr k;
+    k.isJulianisch = jahr <= ErsterGregorianischerTag.year();
+    if (jahr != ErsterGregorianischerTag.year())
+        return k;
+    // -1: the reading fails; 1: its days, a period's both ends, all on the calendar's side.
+    const auto seite = [&](bool julianisch) {
+        const TerminAufloesung t = loeseTerminAuf(termin, werteJahrAus(jahr, julianisch));
+        if (!t.ok())
+            return -1;
+        const auto passt = [julianisch](const QDate &d) { return (d < ErsterGregorianischerTag) == julianisch; };
+        for (const TerminTag &d : t.tage)
+            if (!passt(d.datum) || (d.genauigkeit == Genauigkeit::Zeitraum && !passt(d.bis)))
+                return 0;
+        return 1;
+    };
+    const int julianisch = seite(true);
+    if (julianisch == 1)
+        return k;
+    if (seite(false) == 1) {
+        k.isJulianisch = false;
+        return k;
+    }
+    if (julianisch == 0)
+        k.hinweis = nachJahrAmWechsel();
+    return k;
+}
 
 QStringList kalenderhinweise(const Termin &termin, const Jahresauswertung &jahr, const QVector<TerminTag> &tage)
 {
@@ -165,6 +238,7 @@ Terminauskunft auskunftImJahr(const Termin &termin, const TerminLesung *lesung, 
     Terminauskunft a;
     a.gelesen = true;
     a.osterrechnung = jahr.osterrechnung;
+    a.isJulianisch = jahr.isJulianisch;
     TerminAufloesung t = lesung ? loeseTerminAuf(*lesung, jahr) : loeseTerminAuf(termin, jahr);
     if (!t.ok()) {
         a.fehler = t.fehler;
@@ -208,20 +282,32 @@ Terminauskunft terminAuskunft(const TerminLesung &lesung, const QString &wortlau
 
 Terminauskunft terminAuskunft(const QString &text, int jahr, const Einstellungen &einstellungen)
 {
+    const bool nachJahr = einstellungen.nachJahr && !einstellungen.gebiet;
     const TerminLesung l = leseTermin(text);
     if (!l.ok()) {
         Terminauskunft a;
         a.fehler = l.fehler;
         a.vorschlaege = l.vorschlaege;
+        a.isJulianisch = nachJahr ? jahr <= ErsterGregorianischerTag.year() : einstellungen.isJulianisch;
         return a;
     }
-    Terminauskunft a = einstellungen.gebiet
-                           ? terminAuskunft(l.termin, text, jahr, *einstellungen.gebiet, einstellungen)
-                           : terminAuskunft(l.termin, text,
-                                            werteJahrAus(jahr, einstellungen.isJulianisch, einstellungen.regel),
-                                            einstellungen);
-    if (a.ok())
+    Einstellungen e = einstellungen;
+    KalenderNachJahr k;
+    if (nachJahr) {
+        k = kalenderNachJahr(l.termin, jahr);
+        e.isJulianisch = k.isJulianisch;
+        e.regel = Osterrechnung::Kalender;
+        e.nachJahr = false;
+    }
+    Terminauskunft a = e.gebiet ? terminAuskunft(l.termin, text, jahr, *e.gebiet, e)
+                                : terminAuskunft(l.termin, text, werteJahrAus(jahr, e.isJulianisch, e.regel), e);
+    if (a.ok()) {
         a.hinweise = l.hinweise + a.hinweise; // how the text was read, first
+        if (!k.hinweis.isEmpty())
+            a.kalenderhinweise << k.hinweis;
+        if (nachJahr && !e.isJulianisch && a.treffer.first().tag.datum < letzterWechsel())
+            a.kalenderhinweise << nachJahrGregorianisch();
+    }
     return a;
 }
 
@@ -425,6 +511,19 @@ Datumsauskunft datumsAuskunft(const QString &text, const Einstellungen &einstell
 {
     if (einstellungen.gebiet)
         return datumsAuskuenfte(text, einstellungen).first();
+    if (einstellungen.nachJahr) {
+        const DatumLesung geschrieben = leseDatum(text, true);
+        Einstellungen e = einstellungen;
+        e.nachJahr = false;
+        e.regel = Osterrechnung::Kalender;
+        e.isJulianisch = nachJahrJulianisch(geschrieben.jahr, geschrieben.monat, geschrieben.tag);
+        Datumsauskunft a = datumsAuskunft(text, e);
+        if (a.ok() && e.isJulianisch && a.datum >= ErsterGregorianischerTag) // 5 to 14 October 1582
+            a.kalenderhinweise << nachJahrNurJulianisch(geschrieben.tag);
+        if (a.ok() && !e.isJulianisch && a.datum < letzterWechsel())
+            a.kalenderhinweise << nachJahrGregorianisch();
+        return a;
+    }
     Datumsauskunft a;
     const DatumLesung d = leseDatum(text, einstellungen.isJulianisch);
     if (!d.ok()) {
@@ -590,10 +689,22 @@ QString mitVorschlag(const QString &text, const QString &vorschlag)
     return s.anfang >= s.wortEnde ? vorschlag % QLatin1Char(' ') % jahr : jahr % QLatin1Char(' ') % vorschlag;
 }
 
+namespace {
+
+// The choices before the territories, in the order of kalenderWahlen.
+enum { NachJahr, Gregorianisch, Julianisch, Evangelisch };
+const QStringList &kalender()
+{
+    static const QStringList k{QStringLiteral("nach Jahr"), QStringLiteral("gregorianisch"),
+                               QStringLiteral("julianisch"), QStringLiteral("gregorianisch, evangelisches Ostern")};
+    return k;
+}
+
+} // namespace
+
 QStringList kalenderWahlen()
 {
-    QStringList w{QStringLiteral("gregorianisch"), QStringLiteral("julianisch"),
-                  QStringLiteral("gregorianisch, evangelisches Ostern")};
+    QStringList w = kalender();
     for (const Gebiet &g : gebiete())
         w.append(g.name);
     return w;
@@ -601,24 +712,23 @@ QStringList kalenderWahlen()
 
 Kalenderwahl leseKalenderwahl(const QString &text)
 {
-    static const QStringList kalender{QStringLiteral("gregorianisch"), QStringLiteral("julianisch"),
-                                      QStringLiteral("gregorianisch, evangelisches Ostern")};
     const QString t = text.trimmed();
     int wahl = -1;
     if (t.compare(QLatin1String("g"), Qt::CaseInsensitive) == 0)
-        wahl = 0;
+        wahl = Gregorianisch;
     else if (t.compare(QLatin1String("j"), Qt::CaseInsensitive) == 0)
-        wahl = 1;
+        wahl = Julianisch;
     else if (t.compare(QLatin1String("evangelisch"), Qt::CaseInsensitive) == 0)
-        wahl = 2;
-    for (int i = 0; wahl < 0 && i < kalender.size(); ++i)
-        if (!t.isEmpty() && kalender.at(i).startsWith(t, Qt::CaseInsensitive))
+        wahl = Evangelisch;
+    for (int i = 0; wahl < 0 && i < kalender().size(); ++i)
+        if (!t.isEmpty() && kalender().at(i).startsWith(t, Qt::CaseInsensitive))
             wahl = i;
     Kalenderwahl k;
     if (wahl >= 0) {
-        k.name = kalender.at(wahl);
-        k.isJulianisch = wahl == 1;
-        k.regel = wahl == 2 ? Osterrechnung::Evangelisch : Osterrechnung::Kalender;
+        k.name = kalender().at(wahl);
+        k.nachJahr = wahl == NachJahr;
+        k.isJulianisch = wahl == Julianisch;
+        k.regel = wahl == Evangelisch ? Osterrechnung::Evangelisch : Osterrechnung::Kalender;
         return k;
     }
     // A territory by its name, key or alias (gebiete.h).
@@ -642,6 +752,7 @@ Einstellungen Kalenderwahl::einstellungen(GedcomVersion gedcom, bool wortlaut, b
     Einstellungen e{isJulianisch, regel, gedcom, wortlaut};
     e.interpretiert = interpretiert;
     e.gebiet = gebiet;
+    e.nachJahr = nachJahr;
     return e;
 }
 
@@ -652,6 +763,11 @@ Umrechnung rechneUm(const QString &text, const QString &jahrFeld, const Einstell
         u.auskunft = terminAuskunft(u.text.termin, u.text.jahr, einstellungen);
     else
         u.auskunft.fehler = u.text.fehler;
+    if (einstellungen.nachJahr && !einstellungen.gebiet && u.text.ok()) {
+        // The row as the batch mode reads it back: in the calendar chosen.
+        u.einstellungen.isJulianisch = u.auskunft.isJulianisch;
+        u.einstellungen.regel = Osterrechnung::Kalender;
+    }
     return u;
 }
 

@@ -24,7 +24,32 @@ struct Einstellungen {
     // The territory (gebiete.h): it chooses calendar and Easter rule day by
     // day, in place of isJulianisch and regel.
     const Gebiet *gebiet = nullptr;
+    // Without a territory: the calendar by the day, as nachJahrJulianisch
+    // chooses it, in place of isJulianisch and regel.
+    bool nachJahr = false;
 };
+
+// "nach Jahr", the calendar of a day when the place is not known: Julian
+// before the first switch, 4 October 1582 (Julian) to 15 October 1582
+// (Gregorian) as in Rome, Gregorian from then on. Every register before
+// it is Julian; for the years after, the note asks for the territory.
+//
+// A date as written: Julian up to 14.10.1582, since the days 5 to 14
+// October 1582 exist in the Julian calendar only; Gregorian from 15.10.1582.
+bool nachJahrJulianisch(int jahr, int monat, int tag);
+
+// A TERMIN in the year: the year decides, Julian before 1582 and Gregorian
+// after. In 1582 the day does: Julian where the Julian reading's days all
+// lie before 15 October 1582 (Gregorian reckoning), else Gregorian where the
+// Gregorian reading's days all lie from then on, else Julian with a note, as
+// almost every register of 1582 was (a fixed feast of 5 to 14 October, which
+// the switch left out, or a period across the switch: one register, one
+// calendar for both its ends).
+struct KalenderNachJahr {
+    bool isJulianisch = true;
+    QString hinweis; // in 1582, where neither calendar's days lie on their side of the switch
+};
+KalenderNachJahr kalenderNachJahr(const Termin &termin, int jahr);
 
 struct Treffer {
     TerminTag tag;
@@ -46,13 +71,15 @@ struct Terminauskunft {
     // every such case, so that a front end says each once.
     QStringList kalenderhinweise;
     Osterrechnung osterrechnung = Osterrechnung::Kalender; // the rule the year's Easter came from
+    bool isJulianisch = false; // without a territory: the calendar the year was reckoned in
     QString fehler;           // empty on success; then treffer is not empty
     QStringList vorschlaege;  // on a reading error: the closest known names, best first
     bool gelesen = false;     // the text was read; a failure then lies in the year
     bool ok() const { return fehler.isEmpty(); }
 };
 
-// TERMIN in the year, both steps: reading the text and finding its day(s).
+// TERMIN in the year, both steps: reading the text and finding its day(s);
+// with Einstellungen::nachJahr in the calendar that chooses (see above).
 Terminauskunft terminAuskunft(const QString &text, int jahr, const Einstellungen &einstellungen);
 
 // The same for a Termin already read from wortlaut, in a year already
@@ -91,6 +118,7 @@ struct Datumsauskunft {
 // Which day of the church year the date "T.M.JJJJ" is, and its feasts.
 // In a territory the date is read in the calendar in force there on it; a
 // date that a switch left out there is an error (fehler), not a misreading.
+// With Einstellungen::nachJahr in the calendar of nachJahrJulianisch.
 Datumsauskunft datumsAuskunft(const QString &text, const Einstellungen &einstellungen);
 
 // The same for every day the text names: two where a return to the old
@@ -152,13 +180,15 @@ QString mitVorschlag(const QString &text, const QString &vorschlag);
 
 // --- The calendar field -----------------------------------------------------
 
-// The choices, in the order a completion offers them: the two calendars,
-// the Protestant Easter, then every territory by its name (gebiete.h).
+// The choices, in the order a completion offers them: "nach Jahr", the two
+// calendars, the Protestant Easter, then every territory by its name
+// (gebiete.h).
 QStringList kalenderWahlen();
 
 struct Kalenderwahl {
     QString name; // the choice as kalenderWahlen() writes it
     bool isJulianisch = false;
+    bool nachJahr = false; // Einstellungen::nachJahr
     Osterrechnung regel = Osterrechnung::Kalender;
     const Gebiet *gebiet = nullptr; // a territory picks calendar and Easter day by day
     QString fehler;

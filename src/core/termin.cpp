@@ -664,6 +664,7 @@ DatumLesung leseDatum(const QString &text, bool isJulianisch)
                    % QStringLiteral("; erwartet wird T.M.JJJJ, etwa 26.3.1738.");
         return d;
     }
+    d.jahr = jahr, d.monat = monat, d.tag = tag;
     if (jahr < 1 || jahr > 9999) {
         d.fehler = QStringLiteral("Ungültiges Datum ") % zitat(t)
                    % QStringLiteral(": Das Jahr muss zwischen 1 und 9999 liegen.");

@@ -173,6 +173,7 @@ Ergebnis terminErgebnis(const TerminTag &tag, bool isJulianisch,
 
 struct DatumLesung {
     QDate datum;    // the day in Gregorian reckoning
+    int jahr = 0, monat = 0, tag = 0; // as written, where the text has the form of a date
     QString fehler; // empty when the text is a day of the chosen calendar
     bool ok() const { return fehler.isEmpty(); }
 };
