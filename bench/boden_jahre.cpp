@@ -72,8 +72,8 @@ void ergebnis(Boden &b, const Sonntag &so, const Tag &t, bool jul)
     if (t.jahr < 0) { // the Julian year 1 begins in the Gregorian 1 B.C.
         b.zahl(-t.jahr);
         b.wort(" v. Chr.");
-    } else {
-        jahr1(b, t.jahr);
+    } else { // "d.M.yyyy"
+        jahr4(b, t.jahr);
     }
     if (jul)
         b.wort(" (greg.)");

@@ -77,7 +77,7 @@ void datum(Boden &b, long long jd, bool jul)
     b.zeichen('.');
     b.klein(t.monat);
     b.zeichen('.');
-    b.zahl(t.jahr < 0 ? -t.jahr : t.jahr);
+    b.zahl(t.jahr < 0 ? -t.jahr : t.jahr, t.jahr < 0 ? 1 : 4); // "d.M.yyyy"
     if (t.jahr < 0) // the Julian year 1 begins in the Gregorian 1 B.C.
         b.wort(" v. Chr.");
     if (jul)
