@@ -7,6 +7,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps-test.sh
 export QT_QPA_PLATFORM=offscreen
+# scripts/deps-test.sh installed gramps: its checks must run, not skip.
+export FEIERTERMIN_GRAMPS_PFLICHT=1
 jobs="$(nproc)"
 
 echo "== build: tests"

@@ -7,13 +7,16 @@
 # as the manual page says.
 #
 # check_gramps.sh FEIERTERMIN_CLI
-# Exits 77 (skipped) where gramps is not installed; it is not a dependency of
+# Exits 77 (skipped) where gramps is not installed, 1 under the test command
+# (FEIERTERMIN_GRAMPS_PFLICHT); it is not a dependency of
 # the build (scripts/deps-test.sh installs it).
 # shellcheck disable=SC1111 # the German quotation marks „…“ are text
 set -euo pipefail
 cli=$1
 if ! command -v gramps >/dev/null; then
   echo "SKIP: gramps ist nicht installiert; die Prüfung, was Gramps von den GEDCOM-Zeilen behält, entfällt"
+  # The test command installs gramps: there a missing one is a failure, not a skip.
+  [ -z "${FEIERTERMIN_GRAMPS_PFLICHT:-}" ] || exit 1
   exit 77
 fi
 

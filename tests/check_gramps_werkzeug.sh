@@ -10,7 +10,8 @@
 # check_gramps_werkzeug.sh FEIERTERMIN_CLI SOURCE_DIR [teile]
 #   teile: the unit tests of the tool's parts (tests/gramps/test_*.py) instead.
 # HOME is a scratch folder, so the user's Gramps and its trees stay untouched.
-# Exits 77 (skipped) where gramps is not installed (scripts/deps-test.sh
+# Exits 77 (skipped) where gramps is not installed, 1 under the test command
+# (FEIERTERMIN_GRAMPS_PFLICHT, set by scripts/test.sh, whose scripts/deps-test.sh
 # installs it).
 # shellcheck disable=SC1111 # the German quotation marks „…“ are text
 set -euo pipefail
@@ -19,6 +20,8 @@ src=$(realpath "$2")
 modus=${3:-baum}
 if ! command -v gramps >/dev/null; then
   echo "SKIP: gramps ist nicht installiert; die Prüfung des Gramps-Werkzeugs entfällt"
+  # The test command installs gramps: there a missing one is a failure, not a skip.
+  [ -z "${FEIERTERMIN_GRAMPS_PFLICHT:-}" ] || exit 1
   exit 77
 fi
 # Gramps' own interpreter, from the first line of its start script: the
