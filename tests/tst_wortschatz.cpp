@@ -2,6 +2,7 @@
 // the whole reader, to the meaning its table gives it, and no key folds to
 // two meanings. A row that a rule shadows, or a spelling that folds like
 // another day's name, fails here with its table and line.
+#include "falten.h"
 #include "feste.h"
 #include "termin.h"
 #include "wortschatz.h"
@@ -85,6 +86,8 @@ class TstWortschatz : public QObject
 
 private slots:
     void keinSchluesselMitZweiBedeutungen();
+    void faltet_data();
+    void faltet();
     void geladenWieGebaut();
     void geladenFindetWieGebaut();
     void jedeZeileLiestSichZurueck();
@@ -95,6 +98,33 @@ void TstWortschatz::keinSchluesselMitZweiBedeutungen()
 {
     const QStringList &k = Wortschatz::ausTabellen().konflikte();
     QVERIFY2(k.isEmpty(), qPrintable(k.join(QLatin1Char('\n'))));
+}
+
+// Spellings that the editions print for one word fold together; words that
+// only look alike do not.
+void TstWortschatz::faltet_data()
+{
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<bool>("gleich");
+    // Grotefend, Glossar: u and v one letter in the Latin hands
+    QTest::newRow("u for v at the start before a vowel") << "uigilia Ualentini" << "vigilia Valentini" << true;
+    QTest::newRow("u for v after i before a vowel") << "natiuitatis diuisio" << "nativitatis divisio" << true;
+    QTest::newRow("tiu is not kiu") << "natiuitate" << "nativitate" << true;
+    QTest::newRow("v for u at the start before a consonant") << "vnser vff" << "unser uff" << true;
+    QTest::newRow("u after a and e stays u") << "octaua euangeliste" << "octava evangeliste" << true;
+    QTest::newRow("a Roman numeral in u") << "uiij" << "viij" << true;
+    QTest::newRow("an umlaut's u is not v") << "über" << "veber" << false;
+    QTest::newRow("uu is not vu") << "uuochen" << "vuochen" << false;
+    QTest::newRow("u before a consonant stays u") << "Ulrich" << "Vlrich" << true;
+}
+
+void TstWortschatz::faltet()
+{
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(bool, gleich);
+    QCOMPARE(faltSchluessel(a) == faltSchluessel(b), gleich);
 }
 
 // The lookups the build folded and the program loads are those the tables

@@ -4,7 +4,7 @@ namespace {
 
 // ph, th and ae within one folded word, then t before i and a vowel; after
 // umlauts are spelt out.
-void ersetzePaare(QString &wort)
+void ersetzePaare(QString &wort, bool umlautVorn)
 {
     QString aus;
     aus.reserve(wort.size());
@@ -22,10 +22,24 @@ void ersetzePaare(QString &wort)
         }
     }
     wort = aus;
-    // Medieval Latin writes c for t before i and a vowel ("purificacionis",
-    // "Laurencii", "tercia"); c is k already, so t there becomes k too.
     auto vokal = [](QChar v) { return v == QLatin1Char('a') || v == QLatin1Char('e') || v == QLatin1Char('i')
                                       || v == QLatin1Char('o') || v == QLatin1Char('u'); };
+    // The other half of u and v (below): the editions print the Latin hands'
+    // u where the tables write v, at a word's start before a vowel
+    // ("uigilia", "Ualentini", "uirginis", "uenturo") and after i before a
+    // vowel ("natiuitas", "diuisio"). Before the rule for t, which would
+    // read "tiu" as "kiu". Not the u of an umlaut ("über") nor a doubled one
+    // ("uu" writes w); German words begin with u before a vowel only in
+    // "Uolrich", a key that folds the same way.
+    if (wort.size() > 2 && !umlautVorn && wort.at(0) == QLatin1Char('u') && wort.at(1) != QLatin1Char('u')
+        && vokal(wort.at(1)))
+        wort[0] = QLatin1Char('v');
+    for (int i = 1; i + 1 < wort.size(); ++i)
+        if (wort.at(i) == QLatin1Char('u') && wort.at(i - 1) == QLatin1Char('i') && wort.at(i + 1) != QLatin1Char('u')
+            && vokal(wort.at(i + 1)))
+            wort[i] = QLatin1Char('v');
+    // Medieval Latin writes c for t before i and a vowel ("purificacionis",
+    // "Laurencii", "tercia"); c is k already, so t there becomes k too.
     for (int i = 0; i + 2 < wort.size(); ++i)
         if (wort.at(i) == QLatin1Char('t') && wort.at(i + 1) == QLatin1Char('i') && vokal(wort.at(i + 2)))
             wort[i] = QLatin1Char('k');
@@ -57,13 +71,15 @@ QVector<Wort> falteWoerter(const QString &text)
     QVector<Wort> woerter;
     QString wort;
     enum { Trenner, Buchstabe, Ziffer } vorher = Trenner;
+    bool umlautVorn = false; // the word began with ü: its "ue" is no Latin "ue"
     auto schliesse = [&]() {
         if (wort.isEmpty())
             return;
         if (vorher == Buchstabe)
-            ersetzePaare(wort);
+            ersetzePaare(wort, umlautVorn);
         woerter.append(Wort{wort, false});
         wort.clear();
+        umlautVorn = false;
     };
     for (const QChar c : text) {
         if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
@@ -87,7 +103,10 @@ QVector<Wort> falteWoerter(const QString &text)
         switch (k.unicode()) {
         case 0x00E4: wort += QLatin1String("ae"); continue; // ä
         case 0x00F6: wort += QLatin1String("oe"); continue; // ö
-        case 0x00FC: wort += QLatin1String("ue"); continue; // ü
+        case 0x00FC: // ü
+            umlautVorn = umlautVorn || wort.isEmpty();
+            wort += QLatin1String("ue");
+            continue;
         case 0x00DF: wort += QLatin1String("ss"); continue; // ß
         case 0x00E6: wort += QLatin1String("ae"); continue; // æ, as in "Septuagesimæ"
         case 0x0153: wort += QLatin1String("oe"); continue; // œ

@@ -14,8 +14,11 @@ struct Wort {
 
 // Lower-case ASCII words: umlauts become two letters and then ae becomes e
 // (medieval Latin writes "Marie" for "Mariae"), accents go, c becomes k, j
-// and y become i, w becomes v, ph becomes f and th becomes t, t before i and a vowel
-// becomes k as c does there ("tercia", "tertia"); everything that is not a
+// and y become i, w becomes v, ph becomes f and th becomes t, u becomes v
+// at a word's start and after i before a vowel ("uigilia", "natiuitas"), t
+// before i and a vowel becomes k as c does there ("tercia", "tertia"); v
+// becomes u after a and e and at a word's start before a consonant
+// ("frawen", "vnser"), a doubled consonant is one; everything that is not a
 // letter or a digit separates words, and a digit next to a letter does too
 // ("3te", "So.3"). Linear in the text's length.
 QVector<Wort> falteWoerter(const QString &text);
