@@ -110,6 +110,8 @@ void TstWortschatz::faltet_data()
     // Grotefend, Glossar: u and v one letter in the Latin hands
     QTest::newRow("u for v at the start before a vowel") << "uigilia Ualentini" << "vigilia Valentini" << true;
     QTest::newRow("u for v after i before a vowel") << "natiuitatis diuisio" << "nativitatis divisio" << true;
+    QTest::newRow("u for v after a consonant") << "aduentus inuencionis Siluestri" << "adventus invencionis Silvestri" << true;
+    QTest::newRow("qu stays qu") << "quarta" << "qvarta" << false;
     QTest::newRow("tiu is not kiu") << "natiuitate" << "nativitate" << true;
     QTest::newRow("v for u at the start before a consonant") << "vnser vff" << "unser uff" << true;
     QTest::newRow("u after a and e stays u") << "octaua euangeliste" << "octava evangeliste" << true;

@@ -25,19 +25,23 @@ void ersetzePaare(QString &wort, bool umlautVorn)
     auto vokal = [](QChar v) { return v == QLatin1Char('a') || v == QLatin1Char('e') || v == QLatin1Char('i')
                                       || v == QLatin1Char('o') || v == QLatin1Char('u'); };
     // The other half of u and v (below): the editions print the Latin hands'
-    // u where the tables write v, at a word's start before a vowel
-    // ("uigilia", "Ualentini", "uirginis", "uenturo") and after i before a
-    // vowel ("natiuitas", "diuisio"). Before the rule for t, which would
-    // read "tiu" as "kiu". Not the u of an umlaut ("über") nor a doubled one
-    // ("uu" writes w); German words begin with u before a vowel only in
-    // "Uolrich", a key that folds the same way.
+    // u where the tables write v, before a vowel at a word's start
+    // ("uigilia", "Ualentini", "uirginis"), after i ("natiuitas", "diuisio")
+    // and after a consonant ("aduentus", "inuencionis", "Siluestri"); not
+    // after q ("quarta"), not the u of an umlaut at the start ("über"), not a
+    // doubled one ("uu" writes w). Before the rule for t, which would read
+    // "tiu" as "kiu". A German word that has u there ("Uolrich", "Samuel")
+    // folds the same way as its key.
+    auto konsonant = [&vokal](QChar v) { return v >= QLatin1Char('a') && v <= QLatin1Char('z') && !vokal(v); };
     if (wort.size() > 2 && !umlautVorn && wort.at(0) == QLatin1Char('u') && wort.at(1) != QLatin1Char('u')
         && vokal(wort.at(1)))
         wort[0] = QLatin1Char('v');
-    for (int i = 1; i + 1 < wort.size(); ++i)
-        if (wort.at(i) == QLatin1Char('u') && wort.at(i - 1) == QLatin1Char('i') && wort.at(i + 1) != QLatin1Char('u')
-            && vokal(wort.at(i + 1)))
+    for (int i = 1; i + 1 < wort.size(); ++i) {
+        const QChar v = wort.at(i - 1);
+        if (wort.at(i) == QLatin1Char('u') && wort.at(i + 1) != QLatin1Char('u') && vokal(wort.at(i + 1))
+            && (v == QLatin1Char('i') || (konsonant(v) && v != QLatin1Char('q'))))
             wort[i] = QLatin1Char('v');
+    }
     // Medieval Latin writes c for t before i and a vowel ("purificacionis",
     // "Laurencii", "tercia"); c is k already, so t there becomes k too.
     for (int i = 0; i + 2 < wort.size(); ++i)

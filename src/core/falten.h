@@ -15,7 +15,8 @@ struct Wort {
 // Lower-case ASCII words: umlauts become two letters and then ae becomes e
 // (medieval Latin writes "Marie" for "Mariae"), accents go, c becomes k, j
 // and y become i, w becomes v, ph becomes f and th becomes t, u becomes v
-// at a word's start and after i before a vowel ("uigilia", "natiuitas"), t
+// before a vowel at a word's start, after i and after a consonant but q
+// ("uigilia", "natiuitas", "aduentus"), t
 // before i and a vowel becomes k as c does there ("tercia", "tertia"); v
 // becomes u after a and e and at a word's start before a consonant
 // ("frawen", "vnser"), a doubled consonant is one; everything that is not a
