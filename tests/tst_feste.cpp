@@ -61,6 +61,12 @@ void TstFeste::beispiele_data()
     QTest::newRow("Fronleichnam 2016") << "Fronleichnam" << 2016 << false << QDate(2016, 5, 26);
     // Julian Easter 1700 is 31 March (jul.) = 11 April (greg.).
     QTest::newRow("Himmelfahrt 1700 J") << "Christi Himmelfahrt" << 1700 << true << QDate(1700, 5, 20);
+    // Julian Easter 1509 is 8 April (jul.) = 18 April (greg.); the editors of
+    // the Reichstagsakten date "am gayln montag" 19 February and the Monday
+    // after the Nuremberg showing of the relics, on the Lance feast, 23 April
+    // 1509 (jul.; tests/daten/kirchenbuchtexte-echt.tsv).
+    QTest::newRow("Geiler Montag 1509 J") << "Geiler Montag" << 1509 << true << QDate(1509, 3, 1);
+    QTest::newRow("Fest der heiligen Lanze 1509 J") << "Fest der heiligen Lanze" << 1509 << true << QDate(1509, 4, 30);
     QTest::newRow("Matthias, leap year") << "Matthias" << 2016 << false << QDate(2016, 2, 25);
     QTest::newRow("Matthias, common year") << "Matthias" << 2015 << false << QDate(2015, 2, 24);
     // 1700 is a Julian leap year only: 25 February (jul.) = 7 March (greg.).

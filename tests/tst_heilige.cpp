@@ -51,6 +51,9 @@ private slots:
     void abweichendeTage();
     void gewoehnlicherTag_data();
     void gewoehnlicherTag();
+    void volksnamen_data();
+    void volksnamen();
+    void kreuzOhneBeiwort();
 };
 
 // The catalogue holds the handbook's scale, every row with a source, no name twice.
@@ -287,6 +290,51 @@ void TstHeilige::gewoehnlicherTag()
     QVERIFY2(a.ok(), qPrintable(a.fehler));
     QCOMPARE(a.tage.first().datum, tag);
     QCOMPARE(a.hinweise.mid(0, hinweise), l.hinweise); // the reading's notes first
+}
+
+// Vernacular and regional names as the charters write them, in their phrase
+// (leading words, epithets, old spellings), to the day Grotefend's glossary
+// gives the name; the expected days are his, not the table's.
+void TstHeilige::volksnamen_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("monat");
+    QTest::addColumn<int>("tag");
+    QTest::newRow("der oberste Tag: Epiphanias") << "nach dem Obristen Tage" << 1 << 6;
+    QTest::newRow("der neue Jahrstag: Beschneidung") << "der nuwe Jarstag" << 1 << 1;
+    QTest::newRow("Lichtweih: Lichtmess") << "Lichtweih" << 2 << 2;
+    QTest::newRow("Pauls Tag conversionis") << "sannd Pauls tag conversionis" << 1 << 25;
+    QTest::newRow("Erfindung: Kreuz im Mai") << "des heiligen Kreuzes Erfindung" << 5 << 3;
+    QTest::newRow("Erhöhung: Kreuz im September") << "des heiligen Kreuzes Erhöhung" << 9 << 14;
+    QTest::newRow("Stephans Tag inventionis: Auffindung") << "sand Stephans tag inventionis" << 8 << 3;
+    QTest::newRow("als sie geboren ward: Mariä Geburt") << "vnser Frawen tag, als si geborn wart" << 9 << 8;
+    QTest::newRow("als sie empfangen ward: Mariä Empfängnis") << "unser Frauen Tag, als sie empfangen ward" << 12 << 8;
+    QTest::newRow("elftausend Mägde: Ursula") << "der eylf tusent meyde tak" << 10 << 21;
+    QTest::newRow("Elsbethen Tag: Elisabeth") << "sant Elsbethen Tag" << 11 << 19;
+    QTest::newRow("Martens: Martini (niederdeutsch)") << "in sant Martens thag" << 11 << 11;
+    QTest::newRow("Epitheta nach dem Tag") << "sannt Jörgen des heiligen ritters und marterers tag" << 4 << 23;
+    QTest::newRow("Latein in u") << "in die inuencionis sancte crucis" << 5 << 3;
+}
+
+void TstHeilige::volksnamen()
+{
+    QFETCH(QString, text);
+    QFETCH(int, monat);
+    QFETCH(int, tag);
+    const TerminAufloesung a = findeTermin(text, werteJahrAus(1500, true));
+    QVERIFY2(a.ok(), qPrintable(a.fehler));
+    QCOMPARE(a.tage.first().datum, QDate::fromJulianDay(jd(1500, monat, tag, true)));
+}
+
+// "des heiligen Kreuzes Tag" names the Finding (3 May) and the Exaltation
+// (14 September) alike (Grotefend, Glossar: Kreuztag): refused with both.
+void TstHeilige::kreuzOhneBeiwort()
+{
+    for (const char *text : {"des heiligen Kreuzes Tag", "heilig Kreuz Tag", "am Kreuztag"}) {
+        const TerminLesung l = leseTermin(QString::fromUtf8(text));
+        QVERIFY2(!l.ok(), text);
+        QCOMPARE(l.vorschlaege, QStringList({QStringLiteral("Kreuzauffindung"), QStringLiteral("Kreuzerhöhung")}));
+    }
 }
 
 QTEST_GUILESS_MAIN(TstHeilige)
