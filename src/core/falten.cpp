@@ -93,6 +93,10 @@ QVector<Wort> falteWoerter(const QString &text)
             vorher = Ziffer;
             continue;
         }
+        // An edition's brackets mark the letters it supplied ("sa[bba]to",
+        // "Pe[tri]"): the word goes on through them.
+        if (c == QLatin1Char('[') || c == QLatin1Char(']'))
+            continue;
         if (!c.isLetter()) {
             schliesse();
             if (c == QLatin1Char('.') && !woerter.isEmpty() && vorher != Trenner)

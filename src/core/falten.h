@@ -20,7 +20,8 @@ struct Wort {
 // before i and a vowel becomes k as c does there ("tercia", "tertia"); v
 // becomes u after a and e and at a word's start before a consonant
 // ("frawen", "vnser"), a doubled consonant is one; everything that is not a
-// letter or a digit separates words, and a digit next to a letter does too
+// letter or a digit separates words but an edition's brackets
+// ("sa[bba]to"), and a digit next to a letter does too
 // ("3te", "So.3"). Linear in the text's length.
 QVector<Wort> falteWoerter(const QString &text);
 
