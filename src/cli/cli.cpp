@@ -70,8 +70,10 @@ Betriebsarten:
 
 TERMIN (Groß- und Kleinschreibung, Umlaute, Satzzeichen, c/k, i/j, y/i,
 w/v, ph/f, th/t, ae/e, c/t vor i und Vokal („tercia“, „tertia“), u/v/w nach
-a und e und v/u am Wortanfang („frawen“, „vnser“) und doppelte Konsonanten
-(„Fassnacht“) zählen nicht):
+a und e und v/u am Wortanfang („frawen“, „vnser“), u/v vor einem Vokal am
+Wortanfang, nach i und nach einem Konsonanten außer q („uigilia“,
+„natiuitas“, „aduentus“), doppelte Konsonanten („Fassnacht“) und die
+Klammern der Editionen („sa[bba]to“) zählen nicht):
   Sonntage          die Namen des Fensters und jede Hälfte eines Doppelnamens,
                     die üblichen Schreibweisen und lateinischen Formen:
                     „Judica“, „Okuli“, „Quinquagesimae“, „Pfingsten“; gezählte
@@ -92,8 +94,21 @@ a und e und v/u am Wortanfang („frawen“, „vnser“) und doppelte Konsonant
                     „Michaelis“, „Martini“, „Johannis Baptistae“, „am Tag
                     Johannis des Täufers“, „in festo Michaelis“, „in die
                     sancti Viti“, „uff sant Jacobs tag“, „Andreae apostoli“,
-                    „Bartholomäi des heiligen Zwölfboten“, „Visitatio
-                    Marie“, „Karfreitag“, „Christi Himmelfahrt“. Weihnachten
+                    „Bartholomäi des heiligen Zwölfboten“, „sannt Jörgen des
+                    heiligen ritters und marterers tag“, „Visitatio
+                    Marie“, „Karfreitag“, „Christi Himmelfahrt“; mit den
+                    Namen der Volkssprache und der Regionen: „dem Obristen
+                    Tage“ (6.1.), „Lichtweih“ (2.2.), „unser Frauen Tag, als
+                    sie empfangen ward“ (8.12.), „als sie geboren ward“
+                    (8.9.), „des heiligen Kreuzes Erfindung“ (3.5.) und
+                    „Erhöhung“ (14.9.), „der eylf tusent meyde tag“ (21.10.),
+                    „der nuwe Jarstag“, „Pauls tag conversionis“, „Stephans
+                    tag inventionis“ (3.8.), „gayln montag“ (vor Fastnacht),
+                    „Fest der heiligen Lanze“ (Freitag nach Quasimodogeniti);
+                    Heilige aus Österreich, Bayern, Böhmen, Ungarn, der
+                    Schweiz und dem Norden: „Koloman“, „Virgilii“, „Hemma“,
+                    „Ludmilla“, „Stephani regis“ (20.8.), „Gebhard“,
+                    „Kolumban“, „Heribert“, „Norbert“. Weihnachten
                     und Christtag sind der 25. Dezember; Matthias ist in
                     Schaltjahren der 25. Februar. Quatember braucht den Tag:
                     „Quatembermittwoch nach Pfingsten“, „Freitag Quatember
@@ -119,7 +134,9 @@ a und e und v/u am Wortanfang („frawen“, „vnser“) und doppelte Konsonant
                     erster: „der achtzehnte Tag nach Weihnachten“ (11.1.),
                     „am zweiten Ostertage“ (Ostermontag), „am dritten
                     Christtag“ (27.12.), „der dritte Tag vor Martini“ (9.11.);
-                    römische Zahlen vor Tagen: „xiiij tage nach ostern“.
+                    römische Zahlen vor Tagen: „xiiij tage nach ostern“,
+                    Zahlwörter in alter Schreibung: „am sechzehenden tag
+                    nach pfingsten“.
                     „am Ostertage“ (Einzahl) ist Ostern, „in den Ostertagen“
                     die Feiertage.
   Zeiträume         „in den Osterfeiertagen“, „Pfingstfeiertage“,
@@ -141,13 +158,14 @@ a und e und v/u am Wortanfang („frawen“, „vnser“) und doppelte Konsonant
                     nennt die anderen: „Johannis“ (24.6.; auch 29.8., 27.12.),
                     „Martini“ (11.11.; auch 4.7.), „Pauli“ (25.1.)
   Abgelehnt         was mehrere Tage meinen kann, mit den Kandidaten: „Luc.“
-                    (Lukas oder Lucia), „Kreuztag“, „Quatember“ ohne Tag,
+                    (Lukas oder Lucia), „Kreuztag“ und „des heiligen Kreuzes
+                    Tag“ (3.5. oder 14.9.), „Quatember“ ohne Tag,
                     ein Introitus mehrerer Sonntage: „Exaudi Domine“ (Exaudi
                     oder 5. nach Trinitatis), „Adorate Deum“ (3. bis 6. nach
                     Epiphanias), „Dicit Dominus“, „Suscepimus“ (auch
                     Lichtmess; nach „dominica“ der 8. nach Trinitatis);
                     mit dem Grund, was jeder Ort anders hielt: „Kirchweih“,
-                    „Bettag“, „Erntefest“.
+                    „Bettag“, „Erntefest“, „Heiltum“.
 
 Optionen:
   -j, --julianisch       julianischer Kalender (Vorgabe: gregorianisch)
