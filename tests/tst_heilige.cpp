@@ -314,6 +314,9 @@ void TstHeilige::volksnamen_data()
     QTest::newRow("Martens: Martini (niederdeutsch)") << "in sant Martens thag" << 11 << 11;
     QTest::newRow("Epitheta nach dem Tag") << "sannt Jörgen des heiligen ritters und marterers tag" << 4 << 23;
     QTest::newRow("Latein in u") << "in die inuencionis sancte crucis" << 5 << 3;
+    // Schiller/Lübben, Mittelniederdeutsches Wörterbuch: middewinter (Weihnachten)
+    QTest::newRow("to middewinter: Christtag") << "to middewinter" << 12 << 25;
+    QTest::newRow("Olaf (Dänemark, Schweden)") << "in festo beati Olaui regis et martiris" << 7 << 29;
 }
 
 void TstHeilige::volksnamen()
@@ -330,7 +333,7 @@ void TstHeilige::volksnamen()
 // (14 September) alike (Grotefend, Glossar: Kreuztag): refused with both.
 void TstHeilige::kreuzOhneBeiwort()
 {
-    for (const char *text : {"des heiligen Kreuzes Tag", "heilig Kreuz Tag", "am Kreuztag"}) {
+    for (const char *text : {"des heiligen Kreuzes Tag", "heilig Kreuz Tag", "am Kreuztag", "des hilligen cruces dage"}) {
         const TerminLesung l = leseTermin(QString::fromUtf8(text));
         QVERIFY2(!l.ok(), text);
         QCOMPARE(l.vorschlaege, QStringList({QStringLiteral("Kreuzauffindung"), QStringLiteral("Kreuzerhöhung")}));
