@@ -54,6 +54,8 @@ private slots:
     void volksnamen_data();
     void volksnamen();
     void kreuzOhneBeiwort();
+    void beinameNieEinAndererHeiliger_data();
+    void beinameNieEinAndererHeiliger();
 };
 
 // The catalogue holds the handbook's scale, every row with a source, no name twice.
@@ -338,6 +340,32 @@ void TstHeilige::kreuzOhneBeiwort()
         QVERIFY2(!l.ok(), text);
         QCOMPARE(l.vorschlaege, QStringList({QStringLiteral("Kreuzauffindung"), QStringLiteral("Kreuzerhöhung")}));
     }
+}
+
+// An epithet the tables do not hold as part of a name is dropped only where
+// it cannot name another saint of that name: the day of the other saint is
+// never given (Grotefend, Heiligenverzeichnis: Thomas ap. 21.12., Thomas de
+// Aquino 7.3.; Timotheus 24.1., Timotheus et Symphorianus 22.8.; Stephanus
+// protom. 26.12., Stephanus papa 2.8.; Johannes bapt. 24.6., ev. 27.12.).
+void TstHeilige::beinameNieEinAndererHeiliger_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("monat"); // the day it must not give
+    QTest::addColumn<int>("tag");
+    QTest::newRow("doctoris: nicht der Apostel") << "in die beati Thome doctoris egregii" << 12 << 21;
+    QTest::newRow("et sociorum: nicht Timotheus allein") << "Timothei et sociorum" << 1 << 24;
+    QTest::newRow("pontificis: nicht der Erzmärtyrer") << "Stephani pontificis et martiris" << 12 << 26;
+    QTest::newRow("ewangelistes: nicht der Täufer") << "Johannis ewangelistes" << 6 << 24;
+}
+
+void TstHeilige::beinameNieEinAndererHeiliger()
+{
+    QFETCH(QString, text);
+    QFETCH(int, monat);
+    QFETCH(int, tag);
+    const TerminAufloesung a = findeTermin(text, werteJahrAus(1500, true));
+    if (a.ok())
+        QVERIFY2(a.tage.first().datum != QDate::fromJulianDay(jd(1500, monat, tag, true)), qPrintable(text));
 }
 
 QTEST_GUILESS_MAIN(TstHeilige)
