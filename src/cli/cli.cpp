@@ -108,7 +108,8 @@ Klammern der Editionen („sa[bba]to“) zählen nicht):
                     Heilige aus Österreich, Bayern, Böhmen, Ungarn, der
                     Schweiz und dem Norden: „Koloman“, „Virgilii“, „Hemma“,
                     „Ludmilla“, „Stephani regis“ (20.8.), „Gebhard“,
-                    „Kolumban“, „Heribert“, „Norbert“. Weihnachten
+                    „Kolumban“, „Heribert“, „Norbert“, „Olaui“, „Erici“;
+                    niederdeutsch „to middewinter“ (25.12.). Weihnachten
                     und Christtag sind der 25. Dezember; Matthias ist in
                     Schaltjahren der 25. Februar. Quatember braucht den Tag:
                     „Quatembermittwoch nach Pfingsten“, „Freitag Quatember
