@@ -312,6 +312,9 @@ void TstHeilige::volksnamen_data()
     QTest::newRow("als sie geboren ward: Mariä Geburt") << "vnser Frawen tag, als si geborn wart" << 9 << 8;
     QTest::newRow("als sie empfangen ward: Mariä Empfängnis") << "unser Frauen Tag, als sie empfangen ward" << 12 << 8;
     QTest::newRow("elftausend Mägde: Ursula") << "der eylf tusent meyde tak" << 10 << 21;
+    // a number word inside a name is no count: "elf", "zwölf" as written apart
+    QTest::newRow("Elf tausend Jungfrauen: Ursula") << "Elf tausend Jungfrauen" << 10 << 21;
+    QTest::newRow("der zwölf Boten Tag: Apostelteilung") << "der zwölf Boten Tag" << 7 << 15;
     QTest::newRow("Elsbethen Tag: Elisabeth") << "sant Elsbethen Tag" << 11 << 19;
     QTest::newRow("Martens: Martini (niederdeutsch)") << "in sant Martens thag" << 11 << 11;
     QTest::newRow("Epitheta nach dem Tag") << "sannt Jörgen des heiligen ritters und marterers tag" << 4 << 23;
