@@ -116,6 +116,7 @@ void TstWortschatz::faltet_data()
     QTest::newRow("v for u at the start before a consonant") << "vnser vff" << "unser uff" << true;
     QTest::newRow("u after a and e stays u") << "octaua euangeliste" << "octava evangeliste" << true;
     QTest::newRow("a Roman numeral in u") << "uiij" << "viij" << true;
+    QTest::newRow("a doubled t before ti") << "Matthias Matthiae" << "Mathias Mathie" << true;
     QTest::newRow("an edition's brackets join") << "sa[bba]to Pe[tri]" << "sabbato Petri" << true;
     QTest::newRow("an umlaut's u is not v") << "über" << "veber" << false;
     QTest::newRow("uu is not vu") << "uuochen" << "vuochen" << false;

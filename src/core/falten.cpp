@@ -2,8 +2,8 @@
 
 namespace {
 
-// ph, th and ae within one folded word, then t before i and a vowel; after
-// umlauts are spelt out.
+// ph, th and ae within one folded word, doubled consonants, u and v, then t
+// before i and a vowel; after umlauts are spelt out.
 void ersetzePaare(QString &wort, bool umlautVorn)
 {
     QString aus;
@@ -22,6 +22,17 @@ void ersetzePaare(QString &wort, bool umlautVorn)
         }
     }
     wort = aus;
+    // The scribes doubled consonants at will ("Affra", "Johanns", "Fassnacht",
+    // "Sunnwenden"): a doubled consonant is one. Not i, v, x and l, which
+    // write Roman numerals ("iii", "xx"). Before the rule for t, so that
+    // "Matthias" and "Mathias" fold alike.
+    static const QString doppelt = QStringLiteral("bdfgkmnprstz");
+    QString einfach;
+    einfach.reserve(wort.size());
+    for (int i = 0; i < wort.size(); ++i)
+        if (i == 0 || wort.at(i) != wort.at(i - 1) || !doppelt.contains(wort.at(i)))
+            einfach += wort.at(i);
+    wort = einfach;
     auto vokal = [](QChar v) { return v == QLatin1Char('a') || v == QLatin1Char('e') || v == QLatin1Char('i')
                                       || v == QLatin1Char('o') || v == QLatin1Char('u'); };
     // The other half of u and v (below): the editions print the Latin hands'
@@ -56,16 +67,6 @@ void ersetzePaare(QString &wort, bool umlautVorn)
             wort[i] = QLatin1Char('u');
     if (wort.size() > 1 && wort.at(0) == QLatin1Char('v') && !vokal(wort.at(1)))
         wort[0] = QLatin1Char('u');
-    // The scribes doubled consonants at will ("Affra", "Johanns", "Fassnacht",
-    // "Sunnwenden"): a doubled consonant is one. Not i, v, x and l, which
-    // write Roman numerals ("iii", "xx").
-    static const QString doppelt = QStringLiteral("bdfgkmnprstz");
-    QString einfach;
-    einfach.reserve(wort.size());
-    for (int i = 0; i < wort.size(); ++i)
-        if (i == 0 || wort.at(i) != wort.at(i - 1) || !doppelt.contains(wort.at(i)))
-            einfach += wort.at(i);
-    wort = einfach;
 }
 
 } // namespace
