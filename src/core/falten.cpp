@@ -2,8 +2,9 @@
 
 namespace {
 
-// ph, th and ae within one folded word, doubled consonants, u and v, then t
-// before i and a vowel; after umlauts are spelt out.
+// ph, th, tz, cz, an initial ch before l, n or r, and ae within one folded
+// word, doubled consonants, u and v, then t before i and a vowel; after
+// umlauts are spelt out.
 void ersetzePaare(QString &wort, bool umlautVorn)
 {
     QString aus;
@@ -13,6 +14,14 @@ void ersetzePaare(QString &wort, bool umlautVorn)
         const QChar n = i + 1 < wort.size() ? wort.at(i + 1) : QChar();
         if ((c == QLatin1Char('p') || c == QLatin1Char('t')) && n == QLatin1Char('h')) {
             aus += c == QLatin1Char('p') ? QLatin1Char('f') : QLatin1Char('t');
+            ++i;
+        } else if ((c == QLatin1Char('t') || c == QLatin1Char('k')) && n == QLatin1Char('z')) {
+            // tz and cz write z ("Creutz", "Pfincztag", "Wenczel")
+        } else if (i == 0 && c == QLatin1Char('k') && n == QLatin1Char('h') && i + 2 < wort.size()
+                   && QStringLiteral("lnr").contains(wort.at(i + 2))) {
+            // ch before a consonant at the start is k ("Christtag", "Cristag",
+            // "Krist"): Greek names the scribes wrote either way
+            aus += c;
             ++i;
         } else if (c == QLatin1Char('a') && n == QLatin1Char('e')) {
             aus += QLatin1Char('e');

@@ -14,7 +14,8 @@ struct Wort {
 
 // Lower-case ASCII words: umlauts become two letters and then ae becomes e
 // (medieval Latin writes "Marie" for "Mariae"), accents go, c becomes k, j
-// and y become i, w becomes v, ph becomes f and th becomes t, u becomes v
+// and y become i, w becomes v, ph becomes f and th becomes t, tz and cz
+// become z, an initial ch before l, n or r becomes k ("Cristag"), u becomes v
 // before a vowel at a word's start, after i and after a consonant but q
 // ("uigilia", "natiuitas", "aduentus"), t
 // before i and a vowel becomes k as c does there ("tercia", "tertia"); v
