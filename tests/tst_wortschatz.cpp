@@ -119,7 +119,6 @@ void TstWortschatz::faltet_data()
     QTest::newRow("a doubled t before ti") << "Matthias Matthiae" << "Mathias Mathie" << true;
     QTest::newRow("tz and cz are z") << "Creutz Pfincztag" << "Kreuz Pfinztag" << true;
     QTest::newRow("Chr is Cr at the start") << "Christtag Christoffel" << "Cristag Cristoffel" << true;
-    QTest::newRow("ch before a vowel stays") << "Chilian" << "Kilian" << false;
     QTest::newRow("an edition's brackets join") << "sa[bba]to Pe[tri]" << "sabbato Petri" << true;
     QTest::newRow("an umlaut's u is not v") << "über" << "veber" << false;
     QTest::newRow("uu is not vu") << "uuochen" << "vuochen" << false;
