@@ -72,8 +72,9 @@ TERMIN (Groß- und Kleinschreibung, Umlaute, Satzzeichen, c/k, i/j, y/i,
 w/v, ph/f, th/t, ae/e, c/t vor i und Vokal („tercia“, „tertia“), u/v/w nach
 a und e und v/u am Wortanfang („frawen“, „vnser“), u/v vor einem Vokal am
 Wortanfang, nach i und nach einem Konsonanten außer q („uigilia“,
-„natiuitas“, „aduentus“), doppelte Konsonanten („Fassnacht“) und die
-Klammern der Editionen („sa[bba]to“) zählen nicht):
+„natiuitas“, „aduentus“), tz/cz/z („Creutz“, „Pfincztag“), Chr/Cr am
+Wortanfang („Cristag“), doppelte Konsonanten („Fassnacht“, „Mathias“) und
+die Klammern der Editionen („sa[bba]to“) zählen nicht):
   Sonntage          die Namen des Fensters und jede Hälfte eines Doppelnamens,
                     die üblichen Schreibweisen und lateinischen Formen:
                     „Judica“, „Okuli“, „Quinquagesimae“, „Pfingsten“; gezählte
