@@ -362,9 +362,18 @@ void TstAusdruck::festnamenAllerJahre()
         for (int y = 1; y <= 9999; ++y) {
             const Jahresauswertung j = werteJahrAus(y, julianisch);
             for (int f = 0; f < katalog.size(); ++f) {
-                const qint64 fest = festDatum(katalog.at(f), y, julianisch).toJulianDay();
+                // A feast of one diocese alone, in that diocese and its years.
+                const Fest &fe = katalog.at(f);
+                if ((fe.bistumVon && y < fe.bistumVon) || (fe.bistumBis && y > fe.bistumBis))
+                    continue;
+                Jahresauswertung imBistum;
+                if (!fe.bistum.isEmpty()) {
+                    imBistum = j;
+                    imBistum.bistum = fe.bistum;
+                }
+                const qint64 fest = festDatum(fe, y, julianisch, Osterrechnung::Kalender, fe.bistum).toJulianDay();
                 const int k = (y + f) % nArten;
-                const TerminAufloesung a = loeseTerminAuf(ausdruck[f].at(k), j);
+                const TerminAufloesung a = loeseTerminAuf(ausdruck[f].at(k), fe.bistum.isEmpty() ? j : imBistum);
                 const qint64 t = a.ok() && a.tage.size() == 1 ? a.tage.first().datum.toJulianDay() : 0;
                 const Art &art = arten[k];
                 if (t - fest < art.mindestens || t - fest > art.hoechstens

@@ -28,7 +28,12 @@ void TstFeste::alleFesteAllerJahre()
             const Datum o = ostern(y, jul);
             const qint64 osterTag = jd(o.jahr, o.monat, o.tag, jul);
             for (const Fest &f : festkalender()) {
-                const qint64 tag = festDatum(f, y, jul).toJulianDay();
+                // A feast of one diocese alone: in that diocese, in its years.
+                if ((f.bistumVon && y < f.bistumVon) || (f.bistumBis && y > f.bistumBis)) {
+                    QVERIFY(!festDatum(f, y, jul, Osterrechnung::Kalender, f.bistum).isValid());
+                    continue;
+                }
+                const qint64 tag = festDatum(f, y, jul, Osterrechnung::Kalender, f.bistum).toJulianDay();
                 switch (f.art) {
                 case FestArt::Beweglich:
                     QCOMPARE(tag - osterTag, qint64(f.versatz));
@@ -97,7 +102,8 @@ void TstFeste::festeAmTag()
     for (const bool jul : {false, true})
         for (const int y : {1, 1582, 1700, 2016, 9999})
             for (const Fest &f : festkalender())
-                QVERIFY(festeAm(festDatum(f, y, jul), jul).contains(&f));
+                if (f.bistum.isEmpty()) // a diocese's own feast is no day's feast elsewhere
+                    QVERIFY(festeAm(festDatum(f, y, jul), jul).contains(&f));
     // Lady Day on Maundy Thursday: 25 March 2016 is Good Friday.
     const QVector<const Fest *> beide = festeAm(QDate(2016, 3, 25), false);
     QCOMPARE(beide.size(), 2);

@@ -1,8 +1,10 @@
 #include "auskunft.h"
 
+#include "bistuemer.h"
 #include "feste.h"
 #include "gebiete.h"
 #include "kalender.h"
+#include "ortsauskunft.h"
 
 #include <algorithm>
 
@@ -139,7 +141,9 @@ QStringList kalenderhinweise(const Termin &termin, const Jahresauswertung &jahr,
     if (!jahr.isJulianisch && jahr.osterrechnung == Osterrechnung::Kalender
         && hatEigenesOstern(Osterrechnung::Evangelisch, jahr.Jahr)
         && osterDatum(jahr.Jahr, false, Osterrechnung::Evangelisch) != jahr.EasterDate) {
-        const TerminAufloesung evangelisch = loeseTerminAuf(termin, werteJahrAus(jahr.Jahr, false, Osterrechnung::Evangelisch));
+        Jahresauswertung e = werteJahrAus(jahr.Jahr, false, Osterrechnung::Evangelisch);
+        e.bistum = jahr.bistum; // the same saints' days
+        const TerminAufloesung evangelisch = loeseTerminAuf(termin, e);
         anders = !evangelisch.ok() || evangelisch.tage.size() != tage.size();
         for (int i = 0; !anders && i < tage.size(); ++i)
             anders = evangelisch.tage.at(i).datum != tage.at(i).datum;
@@ -233,8 +237,16 @@ namespace {
 // terminAuskunft in a year; lesung where the caller read the text (then its
 // Termin is termin).
 Terminauskunft auskunftImJahr(const Termin &termin, const TerminLesung *lesung, const QString &wortlaut,
-                              const Jahresauswertung &jahr, const Einstellungen &einstellungen)
+                              const Jahresauswertung &jahresauswertung, const Einstellungen &einstellungen)
 {
+    // The diocese's saints' days (bistuemer.h), on a copy of the year only where there is one.
+    Jahresauswertung imBistum;
+    const QString bistum = bistumImJahr(einstellungen, jahresauswertung.Jahr);
+    if (bistum != jahresauswertung.bistum) {
+        imBistum = jahresauswertung;
+        imBistum.bistum = bistum;
+    }
+    const Jahresauswertung &jahr = bistum != jahresauswertung.bistum ? imBistum : jahresauswertung;
     Terminauskunft a;
     a.gelesen = true;
     a.osterrechnung = jahr.osterrechnung;
@@ -299,8 +311,9 @@ Terminauskunft terminAuskunft(const QString &text, int jahr, const Einstellungen
         e.regel = Osterrechnung::Kalender;
         e.nachJahr = false;
     }
-    Terminauskunft a = e.gebiet ? terminAuskunft(l.termin, text, jahr, *e.gebiet, e)
-                                : terminAuskunft(l.termin, text, werteJahrAus(jahr, e.isJulianisch, e.regel), e);
+    Terminauskunft a = imJahresstil(e, jahr) ? ortsAuskunft(l, text, jahr, e) // ortsauskunft.h
+                       : e.gebiet ? terminAuskunft(l.termin, text, jahr, *e.gebiet, e)
+                                  : terminAuskunft(l.termin, text, werteJahrAus(jahr, e.isJulianisch, e.regel), e);
     if (a.ok()) {
         a.hinweise = l.hinweise + a.hinweise; // how the text was read, first
         if (!k.hinweis.isEmpty())
@@ -344,11 +357,13 @@ Terminauskunft terminAuskunft(const Termin &termin, const QString &wortlaut, int
         // calendar, then read back as a local date (a Swedish date is a day
         // before the Julian one, a repeated date gives two days).
         QVector<Jahresauswertung> auswertungen{l.jahr};
+        auswertungen.first().bistum = bistumImJahr(einstellungen, jahr); // bistuemer.h
         if (fest) {
             // Only its fixed days count: the calendar's own Easter serves.
             Jahresauswertung andere = werteJahrAus(jahr, !l.jahr.isJulianisch);
             andere.sonntage = l.jahr.sonntage;
             andere.EasterDate = l.jahr.EasterDate;
+            andere.bistum = auswertungen.first().bistum;
             auswertungen.append(andere);
         }
         for (const Jahresauswertung &j : qAsConst(auswertungen)) {

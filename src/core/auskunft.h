@@ -3,6 +3,7 @@
 // its batch mode and the window's dialog take the result lines, GEDCOM lines
 // and notes of a TERMIN or a date from here, so that they always agree.
 
+#include "jahresanfang.h"
 #include "kirchenjahr.h"
 #include "termin.h"
 
@@ -27,6 +28,12 @@ struct Einstellungen {
     // Without a territory: the calendar by the day, as nachJahrJulianisch
     // chooses it, in place of isJulianisch and regel.
     bool nachJahr = false;
+    // The place's reckoning (ortsauskunft.h): the diocese whose saints' days
+    // count (a key of bistuemer.h; empty: the territory's main diocese, if
+    // any) and the beginning of the source's year (unset: the territory's or
+    // diocese's default from jahresanfang.tsv, else 1 January).
+    QString bistum = QString();
+    std::optional<Jahresstil> jahresanfang = std::nullopt;
 };
 
 // "nach Jahr", the calendar of a day when the place is not known: Julian

@@ -1,5 +1,6 @@
 #include "feste.h"
 
+#include "bistuemer.h"
 #include "kalender.h"
 #include "tsv.h"
 
@@ -68,6 +69,7 @@ QVector<Fest> festeAusTabelle()
             qFatal("%s:%d: every row names its source", t.dateiname(), t.zeilennummer(z));
         feste.append(f);
     }
+    feste += bistumsfeste(); // the feasts of one diocese alone
     std::stable_sort(feste.begin(), feste.end(), [](const Fest &a, const Fest &b) {
         return a.monat != b.monat ? a.monat < b.monat : a.tag < b.tag;
     });
@@ -147,8 +149,19 @@ const QVector<Fest> &festkalender()
     return katalog;
 }
 
-QDate festDatum(const Fest &fest, int Jahr, bool isJulianisch, Osterrechnung regel)
+QDate festDatum(const Fest &fest, int Jahr, bool isJulianisch, Osterrechnung regel, const QString &bistum)
 {
+    if (fest.art == FestArt::Fest && (!bistum.isEmpty() || !fest.bistum.isEmpty())) {
+        // The diocese's own day (bistuemer.h); a feast of another diocese, or
+        // outside the years it kept it, has none.
+        if (!fest.bistum.isEmpty()
+            && (fest.bistum != bistum || (fest.bistumVon && Jahr < fest.bistumVon)
+                || (fest.bistumBis && Jahr > fest.bistumBis)))
+            return QDate();
+        int monat = 0, tag = 0;
+        if (bistumsTag(fest, bistum, Jahr, monat, tag))
+            return tagDesKalenders(Jahr, monat, tag, isJulianisch);
+    }
     const QDate EasterDate = fest.art == FestArt::Fest ? QDate() : osterDatum(Jahr, isJulianisch, regel);
     switch (fest.art) {
     case FestArt::Beweglich:

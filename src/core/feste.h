@@ -42,15 +42,21 @@ struct Fest {
                                    // age, each beginning with its day ("20.7. im
                                    // römischen Kalender ...")
     QString quelle{};                // the sources of the row
+    // A feast one diocese kept alone (heilige_bistuemer.tsv, bistuemer.h):
+    // its key, and the years it kept it (0: no limit); empty for the others.
+    QString bistum{};
+    int bistumVon = 0, bistumBis = 0;
 };
 
 // Every feast of the catalogue, in the order of the church year.
 const QVector<Fest> &festkalender();
 
 // The day of the feast in the year Jahr of the chosen calendar, in Gregorian
-// reckoning like every QDate of the program. Years 1 to 9999.
+// reckoning like every QDate of the program. Years 1 to 9999. In a diocese
+// (a key of bistuemer.h) a fixed feast falls on the diocese's day where it
+// kept one; a feast of one diocese alone has a day only there (else invalid).
 QDate festDatum(const Fest &fest, int Jahr, bool isJulianisch,
-                Osterrechnung regel = Osterrechnung::Kalender);
+                Osterrechnung regel = Osterrechnung::Kalender, const QString &bistum = QString());
 
 // The note for a feast with other days by region or age: "Margaretha steht
 // hier am 13.7.; andere Tage: 20.7. im römischen Kalender ..."; empty for a

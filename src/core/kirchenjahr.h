@@ -120,6 +120,9 @@ struct Jahresauswertung {
     bool kalenderZeigen = false; // Gregorian years from 1753 on fit the month calendar
     Osterrechnung osterrechnung = Osterrechnung::Kalender; // the rule Easter was computed by
     Sonntagsliste sonntage;
+    // The diocese whose saints' days the year's feasts take (a key of
+    // bistuemer.h); empty for the general days.
+    QString bistum = QString();
 };
 
 // Easter Sunday as a March-day number under the rule: 22..56, and down to 11

@@ -5,6 +5,7 @@
 // the Termin in one year; the relations are the table below.
 #include "termin.h"
 
+#include "bistuemer.h"
 #include "feste.h"
 #include "grammatik.h"
 #include "kalender.h"
@@ -140,7 +141,8 @@ int slotAm(const Jahresauswertung &jahr, const QDate &tag)
 
 TerminTag festTag(int fest, const Jahresauswertung &jahr)
 {
-    const QDate tag = festDatum(festkalender().at(fest), jahr.Jahr, jahr.isJulianisch, jahr.osterrechnung);
+    const QDate tag = festDatum(festkalender().at(fest), jahr.Jahr, jahr.isJulianisch, jahr.osterrechnung,
+                                jahr.bistum);
     return TerminTag{slotAm(jahr, tag), festkalender().at(fest).name, tag};
 }
 
@@ -530,8 +532,15 @@ TerminAufloesung loese(const Termin &termin, const Jahresauswertung &jahr, const
             return a;
         }
         a.tage.append(festTag(termin.fest, jahr));
-        if (const QString h = festHinweis(festkalender().at(termin.fest)); !h.isEmpty())
-            a.hinweise.append(h); // other days of the feast by region or age
+        if (!a.tage.first().datum.isValid()) { // a feast of another diocese (bistuemer.h)
+            a.fehler = nurImBistum(festkalender().at(termin.fest));
+            a.tage.clear();
+            return a;
+        }
+        if (const QString h = bistumsHinweis(festkalender().at(termin.fest), jahr.bistum, jahr.Jahr); !h.isEmpty())
+            a.hinweise.append(h); // the diocese's own day
+        else if (const QString andere = festHinweis(festkalender().at(termin.fest)); !andere.isEmpty())
+            a.hinweise.append(andere); // other days of the feast by region or age
         // The window names a Sunday 26 December "Weihnachten"; Christmas Day is the 25th.
         const int letzter = jahr.sonntage.anzahl - 1;
         if (termin.fest == Wortschatz::instanz().christtag() && termin.bezug == Bezug::Selbst && letzter >= 0

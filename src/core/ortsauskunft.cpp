@@ -1,0 +1,139 @@
+#include "ortsauskunft.h"
+
+#include "bistuemer.h"
+#include "gebiete.h"
+#include "kalender.h"
+
+#include <QRegularExpression>
+#include <QStringBuilder>
+
+namespace {
+
+void anhaengen(QStringList &liste, const QStringList &neu)
+{
+    for (const QString &s : neu)
+        if (!liste.contains(s))
+            liste.append(s);
+}
+
+// The span's calendar: the chosen one, or in a territory the one in force in
+// the middle of the year.
+bool spanneJulianisch(const Einstellungen &e, int jahr)
+{
+    if (!e.gebiet)
+        return e.isJulianisch;
+    return kalenderAm(*e.gebiet, QDate(jahr, 7, 1)) != Kalender::Gregorianisch;
+}
+
+Terminauskunft einJahr(const TerminLesung &lesung, const QString &wortlaut, int jahr, const Einstellungen &e)
+{
+    if (e.gebiet)
+        return terminAuskunft(lesung.termin, wortlaut, jahr, *e.gebiet, e);
+    return terminAuskunft(lesung, wortlaut, werteJahrAus(jahr, e.isJulianisch, e.regel), e);
+}
+
+QString datumText(qint64 tag, bool julianisch)
+{
+    const QDate d = QDate::fromJulianDay(tag);
+    if (julianisch) {
+        const JulianischesDatum j = julianischesDatum(d);
+        return QString::number(j.jTag) % QLatin1Char('.') % QString::number(j.jMonat) % QLatin1Char('.')
+               % QString::number(j.jJahr);
+    }
+    return QString::number(d.day()) % QLatin1Char('.') % QString::number(d.month()) % QLatin1Char('.')
+           % QString::number(d.year());
+}
+
+} // namespace
+
+Jahresstil jahresstilImJahr(const Einstellungen &einstellungen, int jahr)
+{
+    if (einstellungen.jahresanfang)
+        return *einstellungen.jahresanfang;
+    const QString gebiet = einstellungen.gebiet ? einstellungen.gebiet->schluessel : QString();
+    return jahresstilVoreinstellung(gebiet, bistumImJahr(einstellungen, jahr), jahr).value_or(Jahresstil::Neujahr);
+}
+
+bool imJahresstil(const Einstellungen &einstellungen, int jahr)
+{
+    if (!einstellungen.jahresanfang && !einstellungen.gebiet && einstellungen.bistum.isEmpty())
+        return false; // the common case, without a look at the table
+    return jahresstilImJahr(einstellungen, jahr) != Jahresstil::Neujahr;
+}
+
+Terminauskunft ortsAuskunft(const TerminLesung &lesung, const QString &wortlaut, int jahr,
+                            const Einstellungen &einstellungen)
+{
+    const Jahresstil stil = jahresstilImJahr(einstellungen, jahr);
+    if (stil == Jahresstil::Neujahr || jahr < 1 || jahr > 9999)
+        return einJahr(lesung, wortlaut, jahr, einstellungen);
+    const bool julianisch = spanneJulianisch(einstellungen, jahr);
+    const Osterrechnung regel = einstellungen.gebiet ? Osterrechnung::Kalender : einstellungen.regel;
+    const Tagesspanne spanne = jahresspanne(stil, jahr, julianisch, regel);
+
+    Terminauskunft erg, fehler;
+    erg.gelesen = true;
+    bool gefunden = false;
+    for (int k : kalenderjahreImStil(stil, jahr)) {
+        Terminauskunft a = einJahr(lesung, wortlaut, k, einstellungen);
+        if (!a.ok()) {
+            if (k == jahr || fehler.ok())
+                fehler = a;
+            continue;
+        }
+        gefunden = true;
+        bool behalten = false;
+        for (Treffer &t : a.treffer) {
+            if (!spanne.enthaelt(t.tag.datum.toJulianDay()))
+                continue;
+            const bool jul = t.kalender != QLatin1String("gregorianisch");
+            const int kalenderjahr = jul ? julianischesDatum(t.tag.datum).jJahr : t.tag.datum.year();
+            const QString h = jahresanfangHinweis(stil, jahr, kalenderjahr, julianisch, regel);
+            if (!h.isEmpty()) {
+                t.ergebnis.zeile += QStringLiteral(" – ") % h;
+                // GEDCOM 5.5.1's dual year: a Gregorian date whose year the
+                // source still counted as the one before ("10 MAR 1400/01").
+                static const QRegularExpression einTag(QStringLiteral("^(\\d{1,2} [A-Z]{3} )(\\d+)$"));
+                const QRegularExpressionMatch m = einTag.match(t.datum);
+                if (!jul && einstellungen.gedcom == GedcomVersion::V551 && kalenderjahr == jahr + 1 && m.hasMatch())
+                    t.datum = m.captured(1) % QString::number(jahr) % QLatin1Char('/')
+                              % QString::number(kalenderjahr % 100).rightJustified(2, QLatin1Char('0'));
+            }
+            erg.treffer.append(t);
+            behalten = true;
+        }
+        if (behalten) {
+            anhaengen(erg.hinweise, a.hinweise);
+            anhaengen(erg.kalenderhinweise, a.kalenderhinweise);
+            if (erg.osterhinweis.isEmpty())
+                erg.osterhinweis = a.osterhinweis;
+            erg.osterrechnung = a.osterrechnung;
+        }
+    }
+    if (erg.treffer.isEmpty()) {
+        if (!gefunden)
+            return fehler;
+        erg.fehler = QStringLiteral("„") % lesung.text % QStringLiteral("“ fällt im Jahr ") % QString::number(jahr)
+                     % QStringLiteral(" nach ") % jahresstilName(stil) % QStringLiteral(" (")
+                     % datumText(spanne.erster, julianisch) % QStringLiteral(" bis ")
+                     % datumText(spanne.letzter, julianisch) % QStringLiteral(") auf keinen Tag.");
+        return erg;
+    }
+    // The words keep the source's year.
+    const bool interpretiert =
+        einstellungen.wortlaut && einstellungen.interpretiert && einstellungen.gedcom == GedcomVersion::V551;
+    if (interpretiert || (einstellungen.wortlaut && einstellungen.gedcom == GedcomVersion::V7))
+        erg.phrase = datumsphrase(wortlaut, jahr, einstellungen.gedcom);
+    else if (einstellungen.wortlaut)
+        erg.phrase = notiztext(wortlaut, jahr);
+    for (Treffer &t : erg.treffer)
+        t.ergebnis.gedcom = interpretiert ? interpretiertesDatum(t.datum, erg.phrase) : t.datum;
+    if (stil == Jahresstil::Ostern)
+        for (const Treffer &t : qAsConst(erg.treffer))
+            if (t.tag.datum.toJulianDay() == spanne.letzter) { // Holy Saturday
+                anhaengen(erg.hinweise, {QStringLiteral("Der Karsamstag gehörte bis zur Weihe der Osterkerze zum "
+                                                        "alten Jahr, danach zum neuen.")});
+                break;
+            }
+    return erg;
+}
