@@ -2,6 +2,8 @@
 
 #include "auskunft.h"
 #include "ausgabe.h"
+#include "bistuemer.h"
+#include "bistumsliste.h"
 #include "gebiete.h"
 #include "kirchenjahr.h"
 #include "stapel.h"
@@ -231,12 +233,16 @@ struct Optionen {
     bool interpretiert = false; // --wortlaut=int: under 5.5.1 as "INT … (…)"
     Spalten spalten;          // --spalten
     const Gebiet *gebiet = nullptr; // --gebiet: calendar and Easter as kept there
+    QString bistum;                       // --bistum: a key of bistuemer.h
+    std::optional<Jahresstil> jahresanfang; // --jahresanfang
     Osterrechnung regel() const { return evangelisch ? Osterrechnung::Evangelisch : Osterrechnung::Kalender; }
     Einstellungen einstellungen() const
     {
         Einstellungen e{isJulianisch, regel(), gedcom, wortlaut};
         e.interpretiert = interpretiert;
         e.gebiet = gebiet;
+        e.bistum = bistum;
+        e.jahresanfang = jahresanfang;
         return e;
     }
 };
@@ -374,6 +380,12 @@ int Lauf::start(const QStringList &arguments, QIODevice *eingabe)
     static const QCommandLineOption gebieteOption(QStringLiteral("gebiete"), QStringLiteral("alle Gebiete"));
     p.addOptions({julianisch, format, gedcom, datum, stapel, evangelisch, wortlaut, spalten, gebiet, gebieteOption,
                   hilfe, version});
+    // The place's reckoning: its diocese's saints' days, its beginning of the year (ortsauskunft.h).
+    static const QCommandLineOption bistum(QStringLiteral("bistum"), QStringLiteral("Bistum"), QStringLiteral("NAME"));
+    static const QCommandLineOption bistuemerOption(QStringLiteral("bistuemer"), QStringLiteral("alle Bistümer"));
+    static const QCommandLineOption jahresanfang(QStringLiteral("jahresanfang"), QStringLiteral("Jahresanfang"),
+                                                 QStringLiteral("STIL"));
+    p.addOptions({bistum, bistuemerOption, jahresanfang});
 
     // --wortlaut takes no value but for its form "--wortlaut=int", which Qt's
     // parser cannot have beside the bare option.
@@ -482,6 +494,26 @@ int Lauf::start(const QStringList &arguments, QIODevice *eingabe)
         if (!g.ok())
             return aufruffehler(g.fehler % QStringLiteral(" Alle Gebiete nennt „feiertermin-cli --gebiete“."));
         m_o.gebiet = g.gebiet;
+    }
+
+    if (p.isSet(bistuemerOption)) {
+        if (!p.positionalArguments().isEmpty() || p.isSet(datum) || p.isSet(stapel) || p.isSet(bistum))
+            return aufruffehler(QStringLiteral("--bistuemer zeigt die Bistümer und nimmt nichts weiter."));
+        Ausgabe a(m_out);
+        a.text += bistumsliste(m_o.format);
+        return 0;
+    }
+    if (p.isSet(bistum)) {
+        const BistumSuche b = findeBistum(p.value(bistum));
+        if (!b.ok())
+            return aufruffehler(b.fehler % QStringLiteral(" Alle Bistümer nennt „feiertermin-cli --bistuemer“."));
+        m_o.bistum = b.bistum->schluessel;
+    }
+    if (p.isSet(jahresanfang)) {
+        const Jahresstilwahl w = leseJahresstil(p.value(jahresanfang));
+        if (!w.ok())
+            return aufruffehler(w.fehler);
+        m_o.jahresanfang = w.stil;
     }
 
     const QStringList argumente = p.positionalArguments();
@@ -1100,6 +1132,8 @@ int Lauf::stapel(const QStringList &dateien, QIODevice *eingabe)
     s.interpretiert = m_o.interpretiert;
     s.spalten = m_o.spalten;
     s.gebiet = m_o.gebiet;
+    s.bistum = m_o.bistum;
+    s.jahresanfang = m_o.jahresanfang;
     const auto *fehlerDatei = qobject_cast<const QFile *>(m_err.device());
     s.fortschritt = fehlerDatei && isatty(fehlerDatei->handle()) == 1;
     return verarbeiteStapel(daten, s, m_out, m_err);

@@ -1,6 +1,7 @@
 #include "stapel.h"
 
 #include "gebiete.h"
+#include "ortsauskunft.h"
 #include "termin.h"
 
 #include <QHash>
@@ -868,12 +869,16 @@ struct Stapel {
                  const Gebiet *gebiet, bool mitTreffer, Antwort &an)
     {
         const Jahresauswertung &j = jahr(jahreszahl, julianisch);
-        if (!gebiet && !mitTreffer && !o.wortlaut && antwortImJahr(l, j, julianisch, an))
+        const bool amOrt = !o.bistum.isEmpty() || o.jahresanfang; // ortsauskunft.h
+        if (!gebiet && !mitTreffer && !o.wortlaut && !amOrt && antwortImJahr(l, j, julianisch, an))
             return;
         Einstellungen einstellungen{julianisch, j.osterrechnung, o.gedcom, o.wortlaut};
         einstellungen.interpretiert = o.interpretiert;
         einstellungen.gebiet = gebiet;
-        Terminauskunft a = gebiet ? terminAuskunft(l.termin, wortlaut, jahreszahl, *gebiet,
+        einstellungen.bistum = o.bistum;
+        einstellungen.jahresanfang = o.jahresanfang;
+        Terminauskunft a = imJahresstil(einstellungen, jahreszahl) ? ortsAuskunft(l, wortlaut, jahreszahl, einstellungen)
+                           : gebiet ? terminAuskunft(l.termin, wortlaut, jahreszahl, *gebiet,
                                                    gebietsjahr(gebiet, jahreszahl), einstellungen)
                                   : terminAuskunft(l, wortlaut, j, einstellungen);
         const Stapelfelder f = stapelFelder(a, einstellungen, jahreszahl);

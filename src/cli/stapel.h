@@ -37,6 +37,9 @@ struct StapelOptionen {
     // calendar and Easter, except in a row that names its calendar: that
     // says how the register dated, and the territory only checks it.
     const struct Gebiet *gebiet = nullptr;
+    // --bistum, --jahresanfang: for every row (ortsauskunft.h).
+    QString bistum = QString();
+    std::optional<Jahresstil> jahresanfang = std::nullopt;
 };
 
 // Converts every row of the list in daten and writes one output line for
