@@ -197,6 +197,28 @@ Optionen:
                            feiertermin-cli --gebiet zürich --datum 31.12.1700
       --gebiete          alle Gebiete mit ihren Kalenderwechseln und
                          Osterregeln
+      --bistum NAME      die Heiligentage des Bistums (etwa regensburg,
+                         konstanz, paderborn, auch der lateinische Name):
+                         ein Heiliger, den das Bistum an einem eigenen Tag
+                         feierte, steht an diesem Tag; die Feste, die nur das
+                         Bistum hielt („Adventus Kiliani“ in Paderborn), sind
+                         nur mit ihm bekannt. Ohne --bistum gilt mit --gebiet
+                         das Bistum, in dem das Gebiet großenteils lag. Im
+                         Stapel für alle Zeilen.
+                           feiertermin-cli -j --bistum bamberg 1300 "Otto von Bamberg"
+      --bistuemer        alle Bistümer mit ihren Gebieten
+      --jahresanfang STIL
+                         der Jahresanfang der Quelle: weihnachten (25.12.
+                         davor), neujahr (1.1.), maerz (1.3., Venedig),
+                         verkuendigung (25.3. nach dem 1.1., Florenz, Trier),
+                         verkuendigung-pisa (25.3. davor), ostern (Oster-
+                         sonntag). JAHR ist das Jahr der Quelle; das Ergebnis
+                         steht in heutiger Zählung und sagt, wo die Jahre
+                         auseinandergehen; --wortlaut behält das Jahr der
+                         Quelle. Ohne die Option gilt der Jahresanfang des
+                         Gebiets oder Bistums, wo die Quellen sicher sind,
+                         sonst der 1.1. Im Stapel für alle Zeilen.
+                           feiertermin-cli -j --jahresanfang weihnachten 1400 "Johannes Evangelist"
       --spalten LISTE    die Spalten des Stapels, gezählt ab 1 oder mit den
                          Buchstaben der Tabelle: jahr=2,termin=3 und wahlweise
                          kalender=4 und gebiet=5; vor den Namen der Kopfzeile.
