@@ -89,6 +89,16 @@ void TstCliOrt::ausgaben_data()
                                        << "Otto von Bamberg: 30.9.1300 (jul.) - 8.10.1300 (greg.)\n"
                                           "@#DJULIAN@ 30 SEP 1300\n"
                                        << "Otto von Bamberg im Bistum Bamberg am 30.9. (allgemein am 30.6.)";
+    QTest::newRow("--datum names the diocese's feasts") << "-j  --bistum  bamberg  --datum  30.9.1300" << 0
+                                                         << "Freitag nach 16. Sonntag n. Trinitatis: 30.9.1300 (jul.) - "
+                                                            "8.10.1300 (greg.)\n@#DJULIAN@ 30 SEP 1300\n"
+                                                            "Feste: Otto von Bamberg, Hieronymus, Ursus und Victor\n"
+                                                         << "";
+    QTest::newRow("--datum in a territory, by its main diocese")
+        << "--gebiet  paderborn  --datum  25.3.1513" << 0
+        << "Freitag nach Palmarum: 25.3.1513 (jul.) - 4.4.1513 (greg.) – julianisch, im Hochstift Paderborn bis "
+           "16.6.1585\n@#DJULIAN@ 25 MAR 1513\nFeste: Mariä Verkündigung, Adventus Kiliani, Karfreitag\n"
+        << "";
     QTest::newRow("a feast of one diocese without it") << "-j  1513  Adventus Kiliani" << 1 << ""
                                                        << "„Adventus Kiliani“ ist ein Fest des Bistums Paderborn: mit "
                                                           "--bistum paderborn.";

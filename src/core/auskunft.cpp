@@ -481,7 +481,8 @@ Datumsauskunft tagImGebiet(const Gebiet &gebiet, const QDate &tag, const Einstel
             anhaengen(a.hinweise, andereQuellen(gebiet, tag));
             return a;
         }
-        const Lesart &l = g.lesarten.first();
+        Lesart l = g.lesarten.first();
+        l.jahr.bistum = bistumImJahr(einstellungen, j); // its saints' days (bistuemer.h)
         a.tag = benenneTag(tag, l.jahr);
         if (!a.tag.ok())
             continue;
@@ -553,7 +554,7 @@ Datumsauskunft datumsAuskunft(const QString &text, const Einstellungen &einstell
     }
     a.osterhinweis = osterhinweis(a.tag.jahr, einstellungen.regel);
     a.ergebnis = sonntagsErgebnis(a.tag.name, d.datum, einstellungen.isJulianisch, einstellungen.gedcom);
-    for (const Fest *f : festeAm(d.datum, einstellungen.isJulianisch, einstellungen.regel))
+    for (const Fest *f : festeAm(d.datum, einstellungen.isJulianisch, einstellungen.regel, einstellungen.bistum))
         a.feste.append(f->name);
     if (!einstellungen.isJulianisch && d.datum < ErsterGregorianischerTag)
         a.kalenderhinweise << vorGregor();

@@ -182,14 +182,14 @@ QDate festDatum(const Fest &fest, int Jahr, bool isJulianisch, Osterrechnung reg
     return QDate();
 }
 
-QVector<const Fest *> festeAm(const QDate &tag, bool isJulianisch, Osterrechnung regel)
+QVector<const Fest *> festeAm(const QDate &tag, bool isJulianisch, Osterrechnung regel, const QString &bistum)
 {
     QVector<const Fest *> treffer;
     if (!tag.isValid())
         return treffer;
     const int Jahr = isJulianisch ? julianischesDatum(tag).jJahr : tag.year();
     for (const Fest &f : festkalender())
-        if (festDatum(f, Jahr, isJulianisch, regel) == tag)
+        if (festDatum(f, Jahr, isJulianisch, regel, bistum) == tag)
             treffer.append(&f);
     return treffer;
 }

@@ -63,9 +63,10 @@ QDate festDatum(const Fest &fest, int Jahr, bool isJulianisch,
 // feast without.
 QString festHinweis(const Fest &fest);
 
-// Every feast of the catalogue that falls on the day, in catalogue order.
+// Every feast of the catalogue that falls on the day, in catalogue order; in
+// a diocese with its days (festDatum).
 QVector<const Fest *> festeAm(const QDate &tag, bool isJulianisch,
-                              Osterrechnung regel = Osterrechnung::Kalender);
+                              Osterrechnung regel = Osterrechnung::Kalender, const QString &bistum = QString());
 
 // A period of days: the holidays of Easter, Pentecost and Christmas, the
 // weeks of the church year (data/tabellen/zeitraeume.tsv).

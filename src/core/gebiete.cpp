@@ -642,7 +642,8 @@ QVector<const Fest *> festeImGebiet(const Gebiet &gebiet, const QDate &tag, cons
     // Julian date of the next day.
     const Kalender k = kalenderAm(gebiet, tag);
     const QVector<const Fest *> amDatum =
-        k == Kalender::Schwedisch ? festeAm(tag.addDays(1), true) : festeAm(tag, k == Kalender::Julianisch);
+        k == Kalender::Schwedisch ? festeAm(tag.addDays(1), true, Osterrechnung::Kalender, lesart.jahr.bistum)
+                                  : festeAm(tag, k == Kalender::Julianisch, Osterrechnung::Kalender, lesart.jahr.bistum);
     const QVector<const Fest *> vonOstern = festeAm(tag, lesart.jahr.isJulianisch, lesart.jahr.osterrechnung);
     for (const Fest &f : festkalender())
         if (istFest(f) ? amDatum.contains(&f) : vonOstern.contains(&f))
