@@ -99,6 +99,23 @@ void TstCliOrt::ausgaben_data()
         << "Freitag nach Palmarum: 25.3.1513 (jul.) - 4.4.1513 (greg.) – julianisch, im Hochstift Paderborn bis "
            "16.6.1585\n@#DJULIAN@ 25 MAR 1513\nFeste: Mariä Verkündigung, Adventus Kiliani, Karfreitag\n"
         << "";
+    QTest::newRow("--datum reads the source's year") << "-j  --jahresanfang  weihnachten  --datum  27.12.1400" << 0
+                                                     << "Samstag nach 4. Advent: 27.12.1399 (jul.) - 4.1.1400 (greg.) – "
+                                                        "das Jahr 1400 begann nach Weihnachtsstil am 25.12.1399\n"
+                                                        "@#DJULIAN@ 27 DEC 1399\nFest: Johannes Evangelist\n"
+                                                     << "";
+    // Easter 1402 on 26 March, 1403 on 15 April (Julian, Meeus): 4 April twice.
+    QTest::newRow("--datum: a date the Easter-style year has twice")
+        << "-j  --jahresanfang  ostern  --datum  4.4.1402" << 0
+        << "Dienstag nach Quasimodogeniti: 4.4.1402 (jul.) - 13.4.1402 (greg.)\n@#DJULIAN@ 4 APR 1402\n"
+           "Fest: Ambrosius\n"
+           "Mittwoch nach Judica/Passionssonntag: 4.4.1403 (jul.) - 13.4.1403 (greg.) – das Jahr 1402 begann nach "
+           "Osterstil am 26.3.1402\n@#DJULIAN@ 4 APR 1403\nFest: Ambrosius\n"
+        << "";
+    QTest::newRow("--datum: a date the Easter-style year lacks") << "-j  --jahresanfang  ostern  --datum  14.4.1400" << 1
+                                                                 << ""
+                                                                 << "Den 14.4.1400 gibt es im Jahr 1400 nach Osterstil "
+                                                                    "(18.4.1400 bis 2.4.1401) nicht.";
     QTest::newRow("a feast of one diocese without it") << "-j  1513  Adventus Kiliani" << 1 << ""
                                                        << "„Adventus Kiliani“ ist ein Fest des Bistums Paderborn: mit "
                                                           "--bistum paderborn.";

@@ -504,6 +504,8 @@ Datumsauskunft tagImGebiet(const Gebiet &gebiet, const QDate &tag, const Einstel
 
 QVector<Datumsauskunft> datumsAuskuenfte(const QString &text, const Einstellungen &einstellungen)
 {
+    if (auto imStil = datumsAuskuenfteImStil(text, einstellungen)) // the source's year (ortsauskunft.h)
+        return *imStil;
     if (!einstellungen.gebiet)
         return {datumsAuskunft(text, einstellungen)};
     const LokaleLesung l = leseLokalesDatum(*einstellungen.gebiet, text);
@@ -525,6 +527,8 @@ QVector<Datumsauskunft> datumsAuskuenfte(const QString &text, const Einstellunge
 
 Datumsauskunft datumsAuskunft(const QString &text, const Einstellungen &einstellungen)
 {
+    if (auto imStil = datumsAuskuenfteImStil(text, einstellungen)) // the source's year (ortsauskunft.h)
+        return imStil->first();
     if (einstellungen.gebiet)
         return datumsAuskuenfte(text, einstellungen).first();
     if (einstellungen.nachJahr) {

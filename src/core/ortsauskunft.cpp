@@ -46,6 +46,56 @@ QString datumText(qint64 tag, bool julianisch)
 
 } // namespace
 
+std::optional<QVector<Datumsauskunft>> datumsAuskuenfteImStil(const QString &text, const Einstellungen &einstellungen)
+{
+    static const QRegularExpression punkte(QStringLiteral("^\\s*(\\d{1,2})\\.(\\d{1,2})\\.(\\d{1,4})\\s*$"));
+    static const QRegularExpression iso(QStringLiteral("^\\s*(\\d{4})-(\\d{2})-(\\d{2})\\s*$"));
+    int tag = 0, monat = 0, jahr = 0;
+    if (const QRegularExpressionMatch m = punkte.match(text); m.hasMatch()) {
+        tag = m.captured(1).toInt();
+        monat = m.captured(2).toInt();
+        jahr = m.captured(3).toInt();
+    } else if (const QRegularExpressionMatch i = iso.match(text); i.hasMatch()) {
+        jahr = i.captured(1).toInt();
+        monat = i.captured(2).toInt();
+        tag = i.captured(3).toInt();
+    }
+    if (jahr < 1 || jahr > 9999 || monat < 1 || monat > 12 || tag < 1 || !imJahresstil(einstellungen, jahr))
+        return std::nullopt;
+    const Jahresstil stil = jahresstilImJahr(einstellungen, jahr);
+    const bool julianisch = spanneJulianisch(einstellungen, jahr);
+    const Osterrechnung regel = einstellungen.gebiet ? Osterrechnung::Kalender : einstellungen.regel;
+    const Tagesspanne spanne = jahresspanne(stil, jahr, julianisch, regel);
+    Einstellungen neujahr = einstellungen;
+    neujahr.jahresanfang = Jahresstil::Neujahr;
+    QVector<Datumsauskunft> alle;
+    for (int k : kalenderjahreImStil(stil, jahr)) {
+        // The date in the calendar year k, where k has it (29 February).
+        const QDate d = julianisch ? ausJulianischemDatum(k, monat, tag) : QDate(k, monat, tag);
+        const bool gibt = d.isValid()
+                          && (!julianisch || (julianischesDatum(d).jTag == tag && julianischesDatum(d).jMonat == monat));
+        if (!gibt || !spanne.enthaelt(d.toJulianDay()))
+            continue;
+        const QString heute = QString::number(tag) % QLatin1Char('.') % QString::number(monat) % QLatin1Char('.')
+                              % QString::number(k);
+        for (Datumsauskunft a : datumsAuskuenfte(heute, neujahr)) {
+            if (const QString h = jahresanfangHinweis(stil, jahr, k, julianisch, regel); !h.isEmpty() && a.ok())
+                a.ergebnis.zeile += QStringLiteral(" – ") % h;
+            alle.append(a);
+        }
+    }
+    if (alle.isEmpty()) {
+        Datumsauskunft a;
+        a.fehler = QStringLiteral("Den ") % QString::number(tag) % QLatin1Char('.') % QString::number(monat)
+                   % QLatin1Char('.') % QString::number(jahr) % QStringLiteral(" gibt es im Jahr ") % QString::number(jahr)
+                   % QStringLiteral(" nach ") % jahresstilName(stil) % QStringLiteral(" (")
+                   % datumText(spanne.erster, julianisch) % QStringLiteral(" bis ")
+                   % datumText(spanne.letzter, julianisch) % QStringLiteral(") nicht.");
+        alle.append(a);
+    }
+    return alle;
+}
+
 Jahresstil jahresstilImJahr(const Einstellungen &einstellungen, int jahr)
 {
     if (einstellungen.jahresanfang)

@@ -23,3 +23,11 @@ bool imJahresstil(const Einstellungen &einstellungen, int jahr);
 // that names the span of the source year.
 Terminauskunft ortsAuskunft(const TerminLesung &lesung, const QString &wortlaut, int jahr,
                             const Einstellungen &einstellungen);
+
+// datumsAuskuenfte of a date "T.M.JJJJ" (or "JJJJ-MM-TT") of the source's
+// year, where its style is not 1 January: the date of today's count that it
+// is (two where an Easter-style year has the date twice), each with the note
+// where the years differ; an error where the year lacks the date. None for
+// a text that is no such date or a year that began on 1 January: then the
+// text is read as it stands.
+std::optional<QVector<Datumsauskunft>> datumsAuskuenfteImStil(const QString &text, const Einstellungen &einstellungen);
