@@ -215,9 +215,10 @@ Optionen:
                          sonntag). JAHR ist das Jahr der Quelle; das Ergebnis
                          steht in heutiger Zählung und sagt, wo die Jahre
                          auseinandergehen; --wortlaut behält das Jahr der
-                         Quelle. Ohne die Option gilt der Jahresanfang des
-                         Gebiets oder Bistums, wo die Quellen sicher sind,
-                         sonst der 1.1. Im Stapel für alle Zeilen.
+                         Quelle, --datum liest das Datum im Jahr der Quelle.
+                         Ohne die Option gilt der Jahresanfang des Gebiets
+                         oder Bistums, wo die Quellen sicher sind, sonst der
+                         1.1. Im Stapel für alle Zeilen.
                            feiertermin-cli -j --jahresanfang weihnachten 1400 "Johannes Evangelist"
       --spalten LISTE    die Spalten des Stapels, gezählt ab 1 oder mit den
                          Buchstaben der Tabelle: jahr=2,termin=3 und wahlweise
