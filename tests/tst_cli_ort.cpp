@@ -212,6 +212,10 @@ void TstCliOrt::korpus_data()
             continue;
         }
         auto feld = [&](const char *n) { return f.value(kopf.indexOf(QLatin1String(n))); };
+        // The held-out sources stay out of every test (echt_messen.py).
+        if (feld("source_url").contains(QLatin1String("drta.org"))
+            || feld("source_url").contains(QLatin1String("diplomatarium.dk")))
+            continue;
         erwartet.insert(feld("phrase") + QLatin1Char('|') + feld("year"), feld("expected_date"));
     }
     QTest::addColumn<QString>("tag");
