@@ -126,7 +126,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // as written, also "--f" for "-f" and a group of short options "-jf"
     // whose last one takes the value.
     static const QRegularExpression fehlt(QStringLiteral("^feiertermin-cli: Zur Option „([^“]*)“ fehlt der Wert"));
-    static const QRegularExpression nimmtWert(QStringLiteral("^(--?(f|format|gedcom|datum|spalten|gebiet)|-[a-z]*f)$"));
+    static const QRegularExpression nimmtWert(QStringLiteral("^(--?(f|format|gedcom|datum|spalten|gebiet|bistum|jahresanfang)|-[a-z]*f)$"));
     const QRegularExpressionMatch m = fehlt.match(fehler);
     if (m.hasMatch() && !nimmtWert.match(m.captured(1)).hasMatch())
         verletzt("fehlender Wert bei einer Option, die keinen nimmt", beschreibung);

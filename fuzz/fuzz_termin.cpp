@@ -15,6 +15,8 @@
 //    Easter, 6 January, 24 and 25 December with formulas of their own (the
 //    registers count the Sundays after Christmas from 25 December; where the
 //    window names such a Sunday otherwise, a note says so);
+//  - a feast that one diocese kept alone is refused, with the option that
+//    names the diocese (no diocese is chosen here);
 //  - a day counted from a Sunday or a feast lies where its relation says:
 //    a weekday strictly after or before, so many days, the n-th day with the
 //    anchor as the first, or the anchor's day itself for a vague date;
@@ -338,6 +340,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const QDate fest = festDatum(festkalender().at(termin.fest), f.jahr, f.julianisch);
         if (a.tage.size() != 1 || a.tage.first().datum != fest || a.hinweise.isEmpty())
             verletzt("Fest steht nicht mit Hinweis für den fehlenden Sonntag", eingabe);
+        return 0;
+    }
+    if (termin.art == TerminArt::Fest && !festkalender().at(termin.fest).bistum.isEmpty()) {
+        // A feast of one diocese alone: refused without its diocese, naming the option.
+        if (a.ok() || !a.fehler.contains(QStringLiteral("--bistum ") + festkalender().at(termin.fest).bistum))
+            verletzt("Fest eines Bistums ohne das Bistum nicht abgelehnt", eingabe);
         return 0;
     }
     if (termin.art == TerminArt::Fest) {

@@ -112,13 +112,13 @@ void TstBistuemer::auskunft_data()
         << "Adventus Kiliani" << 1513 << "" << "paderborn" << "Adventus Kiliani: 25.3.1513 (jul.)" << "";
     QTest::newRow("a feast of one diocese, without it")
         << "Adventus Kiliani" << 1513 << "" << ""
-        << "„Adventus Kiliani“ ist ein Fest des Bistums Paderborn: mit --bistum paderborn." << "";
+        << "Das Fest „Adventus Kiliani“ hielt nur das Bistum Paderborn: mit --bistum paderborn." << "";
     QTest::newRow("a feast of one diocese, in another") << "in crastino Simperti" << 1500 << "freising" << ""
-                                                        << "ist ein Fest des Bistums Augsburg: mit --bistum augsburg."
+                                                        << "hielt nur das Bistum Augsburg: mit --bistum augsburg."
                                                         << "";
     QTest::newRow("a feast of one diocese, after its years")
         << "Ankunft des Mauritiushauptes" << 1600 << "magdeburg" << ""
-        << "ist ein Fest des Bistums Magdeburg bis 1571: mit --bistum magdeburg." << "";
+        << "hielt nur das Bistum Magdeburg, bis 1571: mit --bistum magdeburg." << "";
 }
 
 void TstBistuemer::auskunft()

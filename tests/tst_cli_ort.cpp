@@ -72,8 +72,8 @@ void TstCliOrt::ausgaben_data()
         << "Gregor: 12.3.1400 (jul.) - 21.3.1400 (greg.)\n@#DJULIAN@ 12 MAR 1400\n" << "Gregor steht hier am 12.3.";
     // Julian Easter 1400 on 18 April, 1401 on 3 April (Meeus).
     QTest::newRow("a day the Easter-style year lacks") << "-j  --jahresanfang  ostern  1400  Tiburtius" << 1 << ""
-                                                       << "„Tiburtius“ fällt im Jahr 1400 nach Osterstil (18.4.1400 "
-                                                          "bis 2.4.1401) auf keinen Tag.";
+                                                       << "Den Termin „Tiburtius“ gibt es im Jahr 1400 nach Osterstil "
+                                                          "(18.4.1400 bis 2.4.1401) nicht.";
     // Cologne: Easter style until 1310 (jahresanfang.tsv); 25.3.1300 is then in 1301.
     QTest::newRow("the territory's default style") << "--gebiet  kurkoeln  1300  Mariä Verkündigung" << 0
                                                    << "Mariä Verkündigung: 25.3.1301 (jul.) - 2.4.1301 (greg.) – "
@@ -117,7 +117,7 @@ void TstCliOrt::ausgaben_data()
                                                                  << "Den 14.4.1400 gibt es im Jahr 1400 nach Osterstil "
                                                                     "(18.4.1400 bis 2.4.1401) nicht.";
     QTest::newRow("a feast of one diocese without it") << "-j  1513  Adventus Kiliani" << 1 << ""
-                                                       << "„Adventus Kiliani“ ist ein Fest des Bistums Paderborn: mit "
+                                                       << "Das Fest „Adventus Kiliani“ hielt nur das Bistum Paderborn: mit "
                                                           "--bistum paderborn.";
     QTest::newRow("an unknown diocese, with suggestions")
         << "--bistum  Regensbrug  1500  Georg" << 2 << ""

@@ -199,8 +199,8 @@ void TstJahresanfang::handbuch()
         gefunden.append(t.datum);
     QCOMPARE(gefunden, tage);
     if (tage.isEmpty())
-        QCOMPARE(a.fehler, QStringLiteral("„Tiburtius“ fällt im Jahr 1400 nach Osterstil (18.4.1400 bis 2.4.1401) "
-                                          "auf keinen Tag."));
+        QCOMPARE(a.fehler, QStringLiteral("Den Termin „Tiburtius“ gibt es im Jahr 1400 nach Osterstil (18.4.1400 bis "
+                                          "2.4.1401) nicht."));
 }
 
 void TstJahresanfang::hinweis()

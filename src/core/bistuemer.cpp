@@ -279,9 +279,9 @@ QString nurImBistum(const Fest &fest)
     const QString name = b ? b->name : fest.bistum;
     QString zeit;
     if (fest.bistumVon || fest.bistumBis)
-        zeit = fest.bistumBis ? QStringLiteral(" bis ") % QString::number(fest.bistumBis)
-                              : QStringLiteral(" ab ") % QString::number(fest.bistumVon);
-    return QStringLiteral("„") % fest.name % QStringLiteral("“ ist ein Fest des Bistums ") % name % zeit
+        zeit = fest.bistumBis ? QStringLiteral(", bis ") % QString::number(fest.bistumBis)
+                              : QStringLiteral(", ab ") % QString::number(fest.bistumVon);
+    return QStringLiteral("Das Fest „") % fest.name % QStringLiteral("“ hielt nur das Bistum ") % name % zeit
            % QStringLiteral(": mit --bistum ") % fest.bistum % QLatin1Char('.');
 }
 

@@ -67,8 +67,8 @@ bool bistumsTag(const Fest &fest, const QString &bistum, int jahr, int &monat, i
 // set), for festkalender().
 QVector<Fest> bistumsfeste();
 
-// Why a feast of one diocese has no day here: "Adventus Kiliani ist ein Fest
-// des Bistums Paderborn: mit --bistum paderborn."
+// Why a feast of one diocese has no day here: "Das Fest „Adventus Kiliani“
+// hielt nur das Bistum Paderborn: mit --bistum paderborn."
 QString nurImBistum(const Fest &fest);
 
 // The note on a feast the diocese keeps on a day of its own: "Margaretha im

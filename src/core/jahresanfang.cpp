@@ -211,10 +211,10 @@ TerminAufloesung loeseImJahresstil(Jahresstil stil, int jahr, bool isJulianisch,
     }
     if (!gefunden)
         return fehler;
-    a.fehler = QStringLiteral("„") % name % QStringLiteral("“ fällt im Jahr ") % QString::number(jahr)
+    a.fehler = QStringLiteral("Den Termin „") % name % QStringLiteral("“ gibt es im Jahr ") % QString::number(jahr)
                % QStringLiteral(" nach ") % jahresstilName(stil) % QStringLiteral(" (") % datumText(spanne.erster, isJulianisch)
                % QStringLiteral(" bis ") % datumText(spanne.letzter, isJulianisch)
-               % QStringLiteral(") auf keinen Tag.");
+               % QStringLiteral(") nicht.");
     return a;
 }
 

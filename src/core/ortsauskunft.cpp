@@ -163,10 +163,10 @@ Terminauskunft ortsAuskunft(const TerminLesung &lesung, const QString &wortlaut,
     if (erg.treffer.isEmpty()) {
         if (!gefunden)
             return fehler;
-        erg.fehler = QStringLiteral("„") % lesung.text % QStringLiteral("“ fällt im Jahr ") % QString::number(jahr)
+        erg.fehler = QStringLiteral("Den Termin „") % lesung.text % QStringLiteral("“ gibt es im Jahr ") % QString::number(jahr)
                      % QStringLiteral(" nach ") % jahresstilName(stil) % QStringLiteral(" (")
                      % datumText(spanne.erster, julianisch) % QStringLiteral(" bis ")
-                     % datumText(spanne.letzter, julianisch) % QStringLiteral(") auf keinen Tag.");
+                     % datumText(spanne.letzter, julianisch) % QStringLiteral(") nicht.");
         return erg;
     }
     // The words keep the source's year.
