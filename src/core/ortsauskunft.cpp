@@ -16,12 +16,12 @@ void anhaengen(QStringList &liste, const QStringList &neu)
             liste.append(s);
 }
 
-// The span's calendar: the chosen one, or in a territory the one in force in
-// the middle of the year.
+// The span's calendar: the chosen one ("nach Jahr": Julian up to 1582), or
+// in a territory the one in force in the middle of the year.
 bool spanneJulianisch(const Einstellungen &e, int jahr)
 {
     if (!e.gebiet)
-        return e.isJulianisch;
+        return e.nachJahr ? jahr <= 1582 : e.isJulianisch;
     return kalenderAm(*e.gebiet, QDate(jahr, 7, 1)) != Kalender::Gregorianisch;
 }
 
@@ -158,11 +158,13 @@ Terminauskunft ortsAuskunft(const TerminLesung &lesung, const QString &wortlaut,
             if (erg.osterhinweis.isEmpty())
                 erg.osterhinweis = a.osterhinweis;
             erg.osterrechnung = a.osterrechnung;
+            erg.isJulianisch = a.isJulianisch;
         }
     }
     if (erg.treffer.isEmpty()) {
         if (!gefunden)
             return fehler;
+        erg.isJulianisch = julianisch;
         erg.fehler = QStringLiteral("Den Termin „") % lesung.text % QStringLiteral("“ gibt es im Jahr ") % QString::number(jahr)
                      % QStringLiteral(" nach ") % jahresstilName(stil) % QStringLiteral(" (")
                      % datumText(spanne.erster, julianisch) % QStringLiteral(" bis ")
