@@ -18,6 +18,8 @@ struct Wahl {
     bool gedcom7 = false;
     bool wortlaut = false;
     bool int551 = false; // under 5.5.1 the words in the date, "INT … (…)"
+    QString bistum = QString();       // a key of bistuemer.h, or as the territory
+    QString jahresanfang = QString(); // a style's key, or as the territory or diocese
 };
 
 // The dialog's fields, found by object name as a user finds them by label.
@@ -45,6 +47,9 @@ struct Felder {
         kalender()->setCurrentText(w.kalender);
         kind<QComboBox>("gedcomVersion")->setCurrentIndex(w.gedcom7 ? 2 : w.int551 ? 1 : 0);
         kind<QCheckBox>("wortlautFeld")->setChecked(w.wortlaut);
+        kind<QComboBox>("bistumFeld")->setCurrentIndex(kind<QComboBox>("bistumFeld")->findData(w.bistum));
+        kind<QComboBox>("jahresanfangFeld")
+            ->setCurrentIndex(kind<QComboBox>("jahresanfangFeld")->findData(w.jahresanfang));
     }
     void tippe(QLineEdit *feld, const QString &text) const
     {
@@ -82,6 +87,10 @@ QStringList optionen(const Wahl &w)
         o << QStringLiteral("--gedcom") << QStringLiteral("7");
     if (w.wortlaut)
         o << (w.int551 ? QStringLiteral("--wortlaut=int") : QStringLiteral("--wortlaut"));
+    if (!w.bistum.isEmpty())
+        o << QStringLiteral("--bistum") << w.bistum;
+    if (!w.jahresanfang.isEmpty())
+        o << QStringLiteral("--jahresanfang") << w.jahresanfang;
     return o;
 }
 
@@ -333,6 +342,16 @@ void TstLesedialog::gleichWieCli_data()
     zeile("period", "in den Osterfeiertagen 1530", "1530", "in den Osterfeiertagen", jul);
     zeile("vague date, 7", "um Michaelis 1530", "1530", "um Michaelis", Wahl{QStringLiteral("julianisch"), true, false});
     zeile("period with words", "Pfingstfeiertage 1530", "1530", "Pfingstfeiertage", Wahl{QStringLiteral("julianisch"), false, true});
+    const auto amOrt = [](const char *kalender, bool wortlaut, const char *bistum, const char *stil) {
+        return Wahl{QString::fromUtf8(kalender), false, wortlaut, false, QString::fromUtf8(bistum), QString::fromUtf8(stil)};
+    };
+    zeile("the diocese's day", "Otto von Bamberg 1300", "1300", "Otto von Bamberg", amOrt("julianisch", false, "bamberg", ""));
+    zeile("a feast of one diocese", "Adventus Kiliani 1513", "1513", "Adventus Kiliani", amOrt("julianisch", false, "", ""));
+    zeile("the territory's main diocese", "Georg 1500", "1500", "Georg", amOrt("boehmen", false, "", ""));
+    zeile("the year's beginning, with the words", "Johannes Evangelist 1400", "1400", "Johannes Evangelist",
+          amOrt("julianisch", true, "", "weihnachten"));
+    zeile("the territory's beginning of the year", "Mariä Verkündigung 1300", "1300", "Mariä Verkündigung",
+          amOrt("kurkoeln", false, "", ""));
 }
 
 // Every line the command line writes, on standard output and as a message,
@@ -371,6 +390,11 @@ void TstLesedialog::datumGleichWieCli_data()
     QTest::newRow("no date at all") << "Judica" << greg;
     QTest::newRow("territory") << "25.3.1700" << Wahl{QStringLiteral("sachsen")};
     QTest::newRow("territory, Swedish style") << "19.3.1711" << Wahl{QStringLiteral("schweden")};
+    QTest::newRow("a diocese's feasts")
+        << "30.9.1300" << Wahl{QStringLiteral("julianisch"), false, false, false, QStringLiteral("bamberg")};
+    QTest::newRow("a date in the source's year") << "27.12.1400"
+                                                  << Wahl{QStringLiteral("julianisch"), false, false, false, QString(),
+                                                          QStringLiteral("weihnachten")};
 }
 
 void TstLesedialog::datumGleichWieCli()
@@ -482,6 +506,13 @@ void TstLesedialog::wahlenBleiben()
     f.waehle(Wahl{QStringLiteral("sachsen"), false, false, true}); // a territory by its key: kept by its name
     QCOMPARE(Lesedialog().findChild<QComboBox *>(QStringLiteral("kalenderFeld"))->currentText(),
              QStringLiteral("Kurfürstentum Sachsen"));
+    f.waehle(Wahl{QStringLiteral("julianisch"), false, false, false, QStringLiteral("paderborn"), QStringLiteral("ostern")});
+    {
+        Lesedialog ort;
+        const Felder h{&ort};
+        QCOMPARE(h.kind<QComboBox>("bistumFeld")->currentText(), QStringLiteral("Paderborn"));
+        QCOMPARE(h.kind<QComboBox>("jahresanfangFeld")->currentText(), QStringLiteral("Ostern"));
+    }
     f.waehle(Wahl());
 }
 
@@ -614,7 +645,8 @@ void TstLesedialog::zugaenglich()
     f.termin()->setFocus();
     const QStringList reihe{QStringLiteral("terminFeld"),    QStringLiteral("jahrFeld"),
                             QStringLiteral("kalenderFeld"),  QStringLiteral("gedcomVersion"),
-                            QStringLiteral("wortlautFeld"),  QStringLiteral("ergebnisZeile"),
+                            QStringLiteral("wortlautFeld"),  QStringLiteral("bistumFeld"),
+                            QStringLiteral("jahresanfangFeld"), QStringLiteral("ergebnisZeile"),
                             QStringLiteral("knopfErgebnis"), QStringLiteral("gedcomZeile"),
                             QStringLiteral("knopfGedcom"),   QStringLiteral("meldungen"),
                             QStringLiteral("vorschlaege"),   QStringLiteral("datumFeld"),

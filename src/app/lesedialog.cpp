@@ -2,7 +2,9 @@
 
 #include "ui_lesedialog.h"
 
+#include "bistuemer.h"
 #include "gebiete.h"
+#include "jahresanfang.h"
 
 #include <QAction>
 #include <QApplication>
@@ -23,6 +25,8 @@ QString organisation()
 
 const QString KalenderSchluessel = QStringLiteral("lesedialog/kalender");
 const QString GedcomSchluessel = QStringLiteral("lesedialog/gedcom");
+const QString BistumSchluessel = QStringLiteral("lesedialog/bistum");
+const QString JahresanfangSchluessel = QStringLiteral("lesedialog/jahresanfang");
 
 void zeile(QTableWidget *liste, int reihe, int spalte, const QString &text)
 {
@@ -51,11 +55,22 @@ Lesedialog::Lesedialog(QWidget *parent) : QDialog(parent), ui(new Ui::Lesedialog
     ui->liste->horizontalHeader()->setSectionResizeMode(4, QHeaderView::ResizeToContents);
     ui->liste->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
 
+    // The place's reckoning (ortsauskunft.h): the first choice leaves it to the territory.
+    ui->bistumFeld->addItem(QStringLiteral("wie das Gebiet"), QString());
+    for (const Bistum &b : bistuemer())
+        ui->bistumFeld->addItem(b.name, b.schluessel);
+    ui->jahresanfangFeld->addItem(QStringLiteral("wie Gebiet oder Bistum"), QString());
+    for (const Jahresstil stil : jahresstile())
+        ui->jahresanfangFeld->addItem(jahresstilBeschreibung(stil), jahresstilSchluessel(stil));
+
     const QSettings s(organisation(), QStringLiteral("feiertermin"));
     const Kalenderwahl kalender = leseKalenderwahl(s.value(KalenderSchluessel).toString());
     if (kalender.ok())
         ui->kalenderFeld->setCurrentText(kalender.name);
     ui->gedcomVersion->setCurrentIndex(qMax(0, ui->gedcomVersion->findText(s.value(GedcomSchluessel).toString())));
+    ui->bistumFeld->setCurrentIndex(qMax(0, ui->bistumFeld->findData(s.value(BistumSchluessel).toString())));
+    ui->jahresanfangFeld->setCurrentIndex(
+        qMax(0, ui->jahresanfangFeld->findData(s.value(JahresanfangSchluessel).toString())));
 
     connect(ui->terminFeld, &QLineEdit::textChanged, this, &Lesedialog::lesen);
     connect(ui->jahrFeld, &QLineEdit::textChanged, this, &Lesedialog::lesen);
@@ -69,6 +84,12 @@ Lesedialog::Lesedialog(QWidget *parent) : QDialog(parent), ui(new Ui::Lesedialog
         datumLesen();
         wahlenSpeichern();
     });
+    for (QComboBox *feld : {ui->bistumFeld, ui->jahresanfangFeld})
+        connect(feld, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] {
+            lesen();
+            datumLesen();
+            wahlenSpeichern();
+        });
     connect(ui->wortlautFeld, &QCheckBox::toggled, this, &Lesedialog::lesen);
     connect(ui->datumFeld, &QLineEdit::textChanged, this, &Lesedialog::datumLesen);
     // Taking a suggestion empties the list: not while the list is still
@@ -107,8 +128,12 @@ Einstellungen Lesedialog::einstellungen(Kalenderwahl &wahl) const
 {
     wahl = leseKalenderwahl(ui->kalenderFeld->currentText());
     const int gedcom = ui->gedcomVersion->currentIndex(); // 5.5.1, 5.5.1 with INT, 7
-    return wahl.einstellungen(gedcom == 2 ? GedcomVersion::V7 : GedcomVersion::V551, ui->wortlautFeld->isChecked(),
-                              gedcom == 1);
+    Einstellungen e = wahl.einstellungen(gedcom == 2 ? GedcomVersion::V7 : GedcomVersion::V551,
+                                         ui->wortlautFeld->isChecked(), gedcom == 1);
+    e.bistum = ui->bistumFeld->currentData().toString();
+    if (const QString stil = ui->jahresanfangFeld->currentData().toString(); !stil.isEmpty())
+        e.jahresanfang = leseJahresstil(stil).stil;
+    return e;
 }
 
 void Lesedialog::lesen()
@@ -229,6 +254,8 @@ void Lesedialog::wahlenSpeichern() const
     if (kalender.ok())
         s.setValue(KalenderSchluessel, kalender.name);
     s.setValue(GedcomSchluessel, ui->gedcomVersion->currentText());
+    s.setValue(BistumSchluessel, ui->bistumFeld->currentData());
+    s.setValue(JahresanfangSchluessel, ui->jahresanfangFeld->currentData());
 }
 
 Lesedialogoeffner::Lesedialogoeffner(QAction *aktion, QWidget *fenster) : QObject(fenster), m_fenster(fenster)

@@ -16,15 +16,16 @@ const char jahresanfang_tsv[] =
 struct Stilangabe {
     Jahresstil stil;
     const char *schluessel;
-    const char *name; // after "nach"
+    const char *name;         // after "nach"
+    const char *beschreibung; // a choice of the window
 };
 const Stilangabe stile[] = {
-    {Jahresstil::Neujahr, "neujahr", "Neujahrsstil"},
-    {Jahresstil::Weihnachten, "weihnachten", "Weihnachtsstil"},
-    {Jahresstil::Maerz, "maerz", "venezianischem Stil"},
-    {Jahresstil::Verkuendigung, "verkuendigung", "florentinischem Stil"},
-    {Jahresstil::VerkuendigungPisa, "verkuendigung-pisa", "pisanischem Stil"},
-    {Jahresstil::Ostern, "ostern", "Osterstil"},
+    {Jahresstil::Neujahr, "neujahr", "Neujahrsstil", "1. Januar"},
+    {Jahresstil::Weihnachten, "weihnachten", "Weihnachtsstil", "Weihnachten (25.12. davor)"},
+    {Jahresstil::Maerz, "maerz", "venezianischem Stil", "1. März (Venedig)"},
+    {Jahresstil::Verkuendigung, "verkuendigung", "florentinischem Stil", "25. März danach (Florenz, Trier)"},
+    {Jahresstil::VerkuendigungPisa, "verkuendigung-pisa", "pisanischem Stil", "25. März davor (Pisa)"},
+    {Jahresstil::Ostern, "ostern", "Osterstil", "Ostern"},
 };
 
 const Stilangabe &angabe(Jahresstil s)
@@ -90,6 +91,11 @@ QString jahresstilSchluessel(Jahresstil stil)
 QString jahresstilName(Jahresstil stil)
 {
     return QString::fromUtf8(angabe(stil).name);
+}
+
+QString jahresstilBeschreibung(Jahresstil stil)
+{
+    return QString::fromUtf8(angabe(stil).beschreibung);
 }
 
 QVector<Jahresstil> jahresstile()

@@ -42,6 +42,9 @@ enum class Jahresstil { Neujahr, Weihnachten, Maerz, Verkuendigung, Verkuendigun
 QString jahresstilSchluessel(Jahresstil stil);
 // "Weihnachtsstil", "florentinischem Stil" ...: as in "nach Weihnachtsstil".
 QString jahresstilName(Jahresstil stil);
+// "Weihnachten (25.12. davor)", "25. März danach (Florenz, Trier)" ...: the
+// style as a choice of the window names it.
+QString jahresstilBeschreibung(Jahresstil stil);
 // Every style, in the order above.
 QVector<Jahresstil> jahresstile();
 
