@@ -113,8 +113,8 @@ void TstBistuemer::auskunft_data()
     QTest::newRow("a feast of one diocese, without it")
         << "Adventus Kiliani" << 1513 << "" << ""
         << "Das Fest „Adventus Kiliani“ hielt nur das Bistum Paderborn: mit --bistum paderborn." << "";
-    QTest::newRow("a feast of one diocese, in another") << "in crastino Simperti" << 1500 << "freising" << ""
-                                                        << "hielt nur das Bistum Augsburg: mit --bistum augsburg."
+    QTest::newRow("a feast of one diocese, in another") << "Tag nach Walburgas Übertragung" << 1500 << "augsburg"
+                                                        << "" << "hielt nur das Bistum Eichstätt: mit --bistum eichstaett."
                                                         << "";
     QTest::newRow("a feast of one diocese, after its years")
         << "Ankunft des Mauritiushauptes" << 1600 << "magdeburg" << ""
