@@ -162,6 +162,13 @@ void TstCliOrt::stapel()
                                      "@#DJULIAN@ 27 DEC 1399\t"));
     QVERIFY(z.at(2).contains(QStringLiteral("\t@#DJULIAN@ 25 MAR 1513\t")));
     QVERIFY(z.at(3).contains(QStringLiteral("\t@#DJULIAN@ 30 JUN 1300\t"))); // Paderborn keeps the general day
+    // A cell holds one date: a day the Easter-style year 1402 has twice
+    // (Easter 26.3.1402 to 14.4.1403) is an error that names both.
+    const Lauf ostern = starte(args(QStringLiteral("-j  --format  tsv  --jahresanfang  ostern  --stapel")),
+                               "Jahr\tTermin\n1402\tRupert\n");
+    QCOMPARE(ostern.status, 1);
+    QVERIFY2(ostern.zeilen().at(1).contains(QStringLiteral("hat zwei Tage „Rupert“, den 27.3.1402 (jul.)")),
+             qPrintable(ostern.out));
 }
 
 void TstCliOrt::liste()
