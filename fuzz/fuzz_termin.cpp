@@ -349,8 +349,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     }
     if (termin.art == TerminArt::Fest) {
-        const QDate fest = festDatum(festkalender().at(termin.fest), f.jahr, f.julianisch);
-        if (!a.ok() || a.tage.size() != 1 || a.tage.first().datum.toJulianDay() != verschoben(fest.toJulianDay(), termin))
+        // Counted from the year's feast, or from a neighbouring year's where
+        // only that lands the day in the year given.
+        auto tag = [&](int j) {
+            return verschoben(festDatum(festkalender().at(termin.fest), j, f.julianisch).toJulianDay(), termin);
+        };
+        auto imJahr = [&](qint64 t) { return unabhaengig::datum(t, f.julianisch).jahr == f.jahr; };
+        qint64 soll = tag(f.jahr);
+        if (!imJahr(soll))
+            for (const int j : {f.jahr - 1, f.jahr + 1})
+                if (j >= 1 && j <= 9999 && imJahr(tag(j)))
+                    soll = tag(j);
+        if (!a.ok() || a.tage.size() != 1 || a.tage.first().datum.toJulianDay() != soll)
             verletzt("Fest oder Tag vom Fest auf dem falschen Tag", eingabe);
     }
     if (!sonntagsArt) {

@@ -35,8 +35,8 @@ ereignis() { # name, then the arguments of feiertermin-cli
   printf '0 HEAD\n1 SOUR FEIERTERMIN\n1 GEDC\n2 VERS 5.5.1\n2 FORM LINEAGE-LINKED\n1 CHAR UTF-8\n'
   ereignis Notiz -j --wortlaut 1738 Judica
   ereignis Gedeutet -j --wortlaut=int 1738 Judica
-  ereignis VorChristus 1 "Tag vor Neujahr"
-  ereignis VorChristusJulianisch -j 1 "Tag vor Neujahr"
+  ereignis VorChristus 1 "400 Tage vor Neujahr"
+  ereignis VorChristusJulianisch -j 1 "400 Tage vor Neujahr"
   printf '0 TRLR\n'
 } >"$tmp/probe.ged"
 
@@ -58,8 +58,8 @@ erwarte "das Datum neben der Notiz ist ein julianisches Datum" '<dateval val="17
 erwarte "der Wortlaut ist eine Notiz des Ereignisses" '<text>Judica 1738</text>'
 erwarte "INT wird nur als Text gelesen (sonst stimmt die Handbuchseite nicht mehr)" \
   '<datestr val="19 MAR 1738 \(Judica 1738\)"/>'
-erwarte "31 DEC 1 B.C. ist ein Datum" '<dateval val="-001-12-31"/>'
-erwarte "@#DJULIAN@ 31 DEC 1 B.C. ist ein julianisches Datum" '<dateval val="-001-12-31" cformat="Julian"/>'
+erwarte "28 NOV 2 B.C. ist ein Datum" '<dateval val="-002-11-28"/>'
+erwarte "@#DJULIAN@ 28 NOV 2 B.C. ist ein julianisches Datum" '<dateval val="-002-11-28" cformat="Julian"/>'
 if [ "$fehler" != 0 ]; then
   echo "--- GEDCOM:" >&2
   cat "$tmp/probe.ged" >&2

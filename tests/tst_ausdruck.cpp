@@ -107,8 +107,10 @@ void TstAusdruck::registerausdruecke_data()
                                                  << "24.6.1738" << "24.6.1738";
     QTest::newRow("in festo Michaelis") << "in festo Michaelis" << 1738 << "Michaelis" << "29.9.1738" << "29.9.1738";
     QTest::newRow("Bartholom., cut short") << "Bartholom." << 1738 << "Bartholomäus" << "24.8.1738" << "24.8.1738";
-    QTest::newRow("Tag vor Neujahr lies in the year before") << "Tag vor Neujahr" << 1738 << "Tag vor Neujahr"
-                                                             << "31.12.1737" << "31.12.1737";
+    // A relation across 1 January gives the day in the year given, counted
+    // from the neighbouring year's feast.
+    QTest::newRow("Tag vor Neujahr lies in the year given") << "Tag vor Neujahr" << 1738 << "Tag vor Neujahr"
+                                                            << "31.12.1738" << "31.12.1738";
     // Matthias moves to 25 February in leap years: 1700 is one in the Julian calendar only.
     QTest::newRow("Matthiae apostoli 1700") << "Matthiae apostoli" << 1700 << "Matthias" << "24.2.1700" << "25.2.1700";
     QTest::newRow("in vigilia Matthiae, leap year 1736") << "in vigilia Matthiae" << 1736 << "Vorabend von Matthias"
@@ -371,13 +373,30 @@ void TstAusdruck::festnamenAllerJahre()
                     imBistum = j;
                     imBistum.bistum = fe.bistum;
                 }
-                const qint64 fest = festDatum(fe, y, julianisch, Osterrechnung::Kalender, fe.bistum).toJulianDay();
                 const int k = (y + f) % nArten;
                 const TerminAufloesung a = loeseTerminAuf(ausdruck[f].at(k), fe.bistum.isEmpty() ? j : imBistum);
                 const qint64 t = a.ok() && a.tage.size() == 1 ? a.tage.first().datum.toJulianDay() : 0;
                 const Art &art = arten[k];
-                if (t - fest < art.mindestens || t - fest > art.hoechstens
-                    || (art.wochentag >= 0 && wochentag(t) != art.wochentag))
+                // The days the relation allows from the feast of year c that
+                // fall in the year y: the day is counted from the year's own
+                // feast where one of these is, else from a neighbour's
+                // (the octave of 27 December in January of the year after).
+                auto passt = [&](int c, qint64 tag) {
+                    const qint64 fest = festDatum(fe, c, julianisch, Osterrechnung::Kalender, fe.bistum).toJulianDay();
+                    return tag - fest >= art.mindestens && tag - fest <= art.hoechstens
+                           && (art.wochentag < 0 || wochentag(tag) == art.wochentag);
+                };
+                auto imJahr = [&](int c) {
+                    if (c < 1 || c > 9999)
+                        return false;
+                    const qint64 fest = festDatum(fe, c, julianisch, Osterrechnung::Kalender, fe.bistum).toJulianDay();
+                    for (qint64 tag = fest + art.mindestens; tag <= fest + art.hoechstens; ++tag)
+                        if (passt(c, tag) && unabhaengig::datum(tag, julianisch).jahr == y)
+                            return true;
+                    return false;
+                };
+                const int von = imJahr(y) ? y : imJahr(y - 1) ? y - 1 : imJahr(y + 1) ? y + 1 : y;
+                if (!passt(von, t) || (von != y && unabhaengig::datum(t, julianisch).jahr != y))
                     QFAIL(qPrintable(QStringLiteral("%1 %2: „%3“ on %4")
                                          .arg(y).arg(QLatin1String(julianisch ? "jul" : "greg"))
                                          .arg(QString::fromUtf8(art.text).arg(katalog.at(f).name))

@@ -64,7 +64,7 @@ void TstLeser::formen_data()
     QTest::newRow("nach Ostern alone: after Easter") << "nach Ostern" << 1738 << 'N' << "6.4.1738" << "2.4.1738";
     QTest::newRow("8 Tage vor Michaelis") << "8 Tage vor Michaelis" << 1530 << 'G' << "21.9.1530" << "21.9.1530";
     QTest::newRow("vier Wochen nach Martini") << "vier Wochen nach Martini" << 1530 << 'G' << "9.12.1530" << "9.12.1530";
-    QTest::newRow("achtzehnter Tag nach Weihnachten: Christmas the first") << "der achtzehnte Tag nach Weihnachten" << 1530 << 'G' << "11.1.1531" << "11.1.1531";
+    QTest::newRow("achtzehnter Tag nach Weihnachten: Christmas the first") << "der achtzehnte Tag nach Weihnachten" << 1530 << 'G' << "11.1.1530" << "11.1.1530";
     QTest::newRow("dritter Tag nach Pfingsten: Pentecost the first") << "am dritten Tag nach Pfingsten" << 1738 << 'G' << "27.5.1738" << "23.5.1738";
     QTest::newRow("zweiter Ostertag, inflected") << "am zweiten Ostertag" << 1530 << 'G' << "31.3.1530" << "18.4.1530";
     QTest::newRow("2. Ostertage, dative") << "am 2. Ostertage" << 1738 << 'G' << "7.4.1738" << "3.4.1738";

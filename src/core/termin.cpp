@@ -568,6 +568,21 @@ TerminAufloesung loese(const Termin &termin, const Jahresauswertung &jahr, const
         const QString text = name ? *name : terminText(termin);
         for (TerminTag &tag : a.tage) {
             tag.datum = verschiebe(tag.datum, termin);
+            // A day counted from a feast near the turn of the year lies in the
+            // year given: "octava Johannis evangelistae" 1346 is 3 January 1346,
+            // from the feast of 27 December 1345; "in crastino Silvestri" 1600
+            // is 1 January 1600. The feast of the neighbouring year is taken
+            // where its day lands in the year and the own year's does not.
+            if (termin.art == TerminArt::Fest && kalenderjahr(tag.datum, jahr.isJulianisch) != jahr.Jahr)
+                for (const int nachbar : {jahr.Jahr - 1, jahr.Jahr + 1}) {
+                    if (nachbar < 1 || nachbar > 9999)
+                        continue;
+                    const QDate d = verschiebe(festDatum(festkalender().at(termin.fest), nachbar, jahr.isJulianisch,
+                                                         jahr.osterrechnung),
+                                               termin);
+                    if (kalenderjahr(d, jahr.isJulianisch) == jahr.Jahr)
+                        tag.datum = d;
+                }
             tag.slot = slotAm(jahr, tag.datum);
             tag.name = text;
             tag.genauigkeit = relation(termin.bezug).genauigkeit;
