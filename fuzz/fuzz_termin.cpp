@@ -212,7 +212,7 @@ bool gleich(const Termin &a, const Termin &b)
 {
     return a.art == b.art && a.nummer == b.nummer && a.name == b.name && a.fest == b.fest && a.bezug == b.bezug
            && a.wochentag == b.wochentag && a.sonntag == b.sonntag && a.anzahl == b.anzahl
-           && a.zeitraum == b.zeitraum && !a.bis == !b.bis && (!a.bis || gleich(*a.bis, *b.bis));
+           && a.zeitraum == b.zeitraum && a.pruefWochentag == b.pruefWochentag && !a.bis == !b.bis && (!a.bis || gleich(*a.bis, *b.bis));
 }
 
 // The day counted from an anchor day, reckoned here.
@@ -305,6 +305,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         if (!(a.tage.at(i - 1).datum < a.tage.at(i).datum))
             verletzt("Tage nicht in Kalenderfolge", eingabe);
 
+    if (lesung.termin.pruefWochentag >= 0) {
+        // The weekday is a check: the day without it where it falls on that
+        // weekday, else a refusal.
+        Termin ohne = lesung.termin;
+        ohne.pruefWochentag = -1;
+        const TerminAufloesung b = loeseTerminAuf(ohne, jahr);
+        const bool passt = b.ok() && b.tage.size() == 1 && b.tage.first().datum.dayOfWeek() % 7 == lesung.termin.pruefWochentag;
+        if (passt != a.ok() || (passt && a.tage.first().datum != b.tage.first().datum))
+            verletzt("Wochentag als Prüfung falsch angewandt", eingabe);
+        return 0;
+    }
     const Termin &termin = lesung.termin;
     if (termin.bezug == Bezug::Zwischen) {
         // From the first day to the last, each found on its own.

@@ -249,7 +249,7 @@ void TstAusdruck::fehler_data()
                                     << "Vorabend von Michaelis";
     QTest::newRow("anchor counted from 0") << "fer. II p. Dom. 0 p. Trin." << 2016 << "ab 1 gezählt" << "";
     QTest::newRow("no anchor") << "Montag nach" << 2016 << "Unbekannter Termin „Montag nach“. Erwartet wird" << "";
-    QTest::newRow("feria before a feast needs post") << "fer. II Michaelis" << 2016 << "Unbekannter Termin" << "";
+    QTest::newRow("feria before a feast is a check of its weekday") << "fer. II Michaelis" << 2016 << "Der Wochentag passt nicht: „Michaelis“ ist 2016 der 29.9.2016, ein Donnerstag, kein Montag." << "";
     QTest::newRow("feria I is no weekday") << "feria prima post Judica" << 2016 << "Unbekannter Termin" << "";
 }
 

@@ -37,6 +37,9 @@ private slots:
     void gedcom_data();
     void gedcom();
     void auskunftSagtZeitraumUndVorbehalt();
+    void wochentagIstPruefung_data();
+    void wochentagIstPruefung();
+    void wochentagDenDasFestNieHat();
     void ablehnungen_data();
     void ablehnungen();
     void langerTextWirdAbgelehnt();
@@ -153,6 +156,68 @@ void TstLeser::formen_data()
     // a weekday after a feast's octave day (feast + 7; Grotefend, Glossar: octava): Epiphany 6.1., Martin 11.11.
     QTest::newRow("Sunday after the octave of a feast") << "Dom. post octavam Epiphaniae" << 1738 << 'G' << "19.1.1738" << "15.1.1738";
     QTest::newRow("Monday after the octave of a feast") << "feria secunda post octavam Martini" << 1738 << 'G' << "24.11.1738" << "20.11.1738";
+    // A day counted across 1 January lies in the year given, from the feast
+    // of the year before or after: John the Evangelist 27.12.1737 + 7; Silvester
+    // 31.12.1737 + 1; New Year 1.1.1739, a Thursday (greg.), a Monday (jul.).
+    QTest::newRow("octave of 27 December in January of the year given") << "octava Johannis evangelistae" << 1738 << 'G' << "3.1.1738" << "3.1.1738";
+    QTest::newRow("morrow of Silvester in the year given") << "in crastino Silvestri" << 1738 << 'G' << "1.1.1738" << "1.1.1738";
+    QTest::newRow("Monday before New Year in December of the year given") << "Montag vor Neujahr" << 1738 << 'G' << "29.12.1738" << "25.12.1738";
+}
+
+// A weekday joined to a feast day ("Sabbato in die sancte Lucie") is the
+// feast's day where it falls on that weekday; elsewhere it is refused, the
+// nearest years before and after in which it does named, all reckoned here
+// by Julian Day numbers.
+void TstLeser::wochentagIstPruefung_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("monat");
+    QTest::addColumn<int>("tagImMonat");
+    QTest::addColumn<int>("wochentag");
+    QTest::newRow("Sonntag Galli (16.10.)") << "Sonntag Galli" << 10 << 16 << 0;
+    QTest::newRow("Sabbato in die sancte Lucie (13.12.)") << "Sabbato in die sancte Lucie" << 12 << 13 << 6;
+    QTest::newRow("suntags an sant Agnesen tag (21.1.)") << "suntags an sant Agnesen tag" << 1 << 21 << 0;
+    QTest::newRow("am freitag sant Georgen tage (23.4.)") << "am freitag sant Georgen tage" << 4 << 23 << 5;
+    QTest::newRow("the eve: Feria tertia in vigilia Andreae (29.11.)") << "Feria tertia in vigilia Andreae" << 11 << 29 << 2;
+    QTest::newRow("a feminine ordinal: tercia in die Galli") << "tercia in die Galli" << 10 << 16 << 2;
+}
+
+void TstLeser::wochentagIstPruefung()
+{
+    QFETCH(QString, text);
+    QFETCH(int, monat);
+    QFETCH(int, tagImMonat);
+    QFETCH(int, wochentag);
+    static const char *const namen[] = {"Sonntag", "Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag", "Samstag"};
+    for (const bool julianisch : {false, true})
+        for (int jahr = 1; jahr <= 9999; jahr += 97) {
+            const TerminAufloesung a = findeTermin(text, werteJahrAus(jahr, julianisch));
+            const qint64 d = jd(jahr, monat, tagImMonat, julianisch);
+            const QString wo = QStringLiteral("%1 %2: ").arg(jahr).arg(QLatin1String(julianisch ? "jul" : "greg"));
+            if (unabhaengig::wochentag(d) == wochentag) {
+                QVERIFY2(a.ok() && a.tage.size() == 1, qPrintable(wo + a.fehler));
+                QCOMPARE(a.tage.first().datum.toJulianDay(), d);
+                continue;
+            }
+            QVERIFY2(!a.ok(), qPrintable(wo + QStringLiteral("gelesen")));
+            auto passt = [&](int j) { return j >= 1 && j <= 9999 && unabhaengig::wochentag(jd(j, monat, tagImMonat, julianisch)) == wochentag; };
+            int vorher = jahr - 1, nachher = jahr + 1;
+            while (vorher >= 1 && !passt(vorher))
+                --vorher;
+            while (nachher <= 9999 && !passt(nachher))
+                ++nachher;
+            const QString jahre = vorher >= 1 && nachher <= 9999 ? QStringLiteral("%1 und %2").arg(vorher).arg(nachher)
+                                                                : QString::number(vorher >= 1 ? vorher : nachher);
+            QVERIFY2(a.fehler.contains(QStringLiteral(", kein %1.").arg(QLatin1String(namen[wochentag]))), qPrintable(wo + a.fehler));
+            QVERIFY2(a.fehler.contains(QStringLiteral("Kalender %1;").arg(jahre)), qPrintable(wo + jahre + QStringLiteral(": ") + a.fehler));
+        }
+}
+
+// Corpus Christi is always a Thursday (Easter + 60): no year to name.
+void TstLeser::wochentagDenDasFestNieHat()
+{
+    const TerminAufloesung nie = findeTermin(QStringLiteral("feria secunda in die corporis Christi"), werteJahrAus(1511, true));
+    QVERIFY2(nie.fehler.contains(QStringLiteral("Auf einen Montag fällt der Tag nie.")), qPrintable(nie.fehler));
 }
 
 // Each form in both calendars, its Genauigkeit, and its written name read back.

@@ -5,7 +5,7 @@
 //
 //   termin          := oktavZuerst | name | geteilterIntroitus | gezaehlterSonntag | introitus
 //                    | zeitraum | quatember | zwischen | gezaehlterTag | bezug
-//                    | wochentagImZeitraum | vage | ortsfest | kuerzung
+//                    | wochentagImZeitraum | wochentagsTag | vage | ortsfest | kuerzung
 //   oktavZuerst     := bezug* oktav ...       "octava" is also the ordinal 8:
 //                                             "octava Epiphaniae" is the octave
 //   name            := vorwort* NAME [beiname* | sonntag | tag]
@@ -37,8 +37,14 @@
 //                    | anker abend beiname* | NAMEabend  "Johannis Abend", "Pfingstabend",
 //                                             "sunte Jacobs avent des hilgen apostels"
 //   relation        := oktav | vigil [vor] | morgen | tag (nach | vor) | abend [vor]
-//                    | (WOCHENTAG | feriaZahl) bezug* (nach | vor)
+//                    | wochentag bezug* (nach | vor)
 //                    | feriaZahl              right before a Sunday: a day of its week
+//   wochentagsTag   := (vorwort | bezug)* wochentag (name | bezug)
+//                                             "Sabbato in die sancte Lucie", "Sonntag Galli":
+//                                             the feast's day (its eve, morrow, octave), the
+//                                             weekday a check; refused where it does not fit
+//   wochentag       := WOCHENTAG | feriaZahl | WEIBLICH   "Tercia post Remigii", "3a", "VIa":
+//                                             a Latin feminine ordinal is the feria
 //   feriaZahl       := feria ZAHL | ZAHL feria
 //   wochentagImZeitraum := WOCHENTAG zeitraum* ZEITRAUM  a week from a Sunday:
 //                                             "Dienstag in der Osterwoche"
@@ -188,12 +194,19 @@ int genitivName(const QString &wort)
 
 Lesart name(const Tokens &t, int von, int bis)
 {
+    // A weekday before a feast's name is no leading word but a check
+    // ("Sonntag Galli"), which wochentagsTag reads; before a Sunday's name it
+    // is one ("am Sonntag Lätare").
+    bool wochentagDavor = false;
+    auto gib = [&wochentagDavor](const Termin &termin) {
+        return wochentagDavor && termin.art == TerminArt::Fest ? Lesart() : Lesart::gelesen(termin);
+    };
     for (int v = von; v < bis; ++v) {
         // one word, or one word and the word for day
         if ((bis - v == 1 || (bis - v == 2 && hat(t, bis - 1, RTag))) && ws().name(t.at(v).text) < 0) {
             const int g = genitivName(t.at(v).text);
             if (g >= 0)
-                return Lesart::gelesen(ws().namen().at(g).termin);
+                return gib(ws().namen().at(g).termin);
         }
         const QString s = schluessel(t, v, bis);
         int n = ws().name(s);
@@ -211,12 +224,12 @@ Lesart name(const Tokens &t, int von, int bis)
                 n = m;
         }
         if (n >= 0)
-            return Lesart::gelesen(ws().namen().at(n).termin);
+            return gib(ws().namen().at(n).termin);
         // "Judica-Sonntag", "Martini Tag"
         if (bis - v > 1 && hat(t, bis - 1, RSonntag | RTag)) {
             const int m = ws().name(schluessel(t, v, bis - 1));
             if (m >= 0)
-                return Lesart::gelesen(ws().namen().at(m).termin);
+                return gib(ws().namen().at(m).termin);
         }
         // Latin charters put the honorifics inside the name: "annunciationis
         // beate Marie virginis", "in festo purificacionis beate virginis Marie"
@@ -232,7 +245,7 @@ Lesart name(const Tokens &t, int von, int bis)
         if (ohne.size() < bis - v) {
             Lesart e = name(ohne, 0, ohne.size());
             if (e.ok() && e.termin.art == TerminArt::Fest)
-                return e;
+                return gib(e.termin);
         }
         // "an sant Jacobs des merern zwelfbotten tag": the epithets before the
         // word for day
@@ -248,11 +261,12 @@ Lesart name(const Tokens &t, int von, int bis)
                 const Termin &termin = ws().namen().at(m).termin;
                 if (beinameUnterscheidet(t, v, ende, termin))
                     return Lesart();
-                return Lesart::gelesen(termin);
+                return gib(termin);
             }
         }
         if (!hat(t, v, RVorwort))
             break;
+        wochentagDavor = wochentagDavor || t.at(v).wochentag >= 0;
     }
     return Lesart();
 }
@@ -266,7 +280,7 @@ int gezaehlterSonntag(const Tokens &t, int von, int bis, Termin &termin)
     int anzahl = -1;
     bool sonntag = false;
     enum { Keine, Nach, Im } praeposition = Keine;
-    bool gefunden = false;
+    bool gefunden = false, weiblich = false;
     TerminArt art = TerminArt::Sonntag;
     for (int i = von; i < bis; ++i) {
         const Token &w = t.at(i);
@@ -279,6 +293,7 @@ int gezaehlterSonntag(const Tokens &t, int von, int bis, Termin &termin)
             const int n = zahl(t, i);
             if (n >= 0) {
                 anzahl = n;
+                weiblich = w.weiblich;
                 continue;
             }
         }
@@ -312,6 +327,8 @@ int gezaehlterSonntag(const Tokens &t, int von, int bis, Termin &termin)
         return bis;
     if (anzahl < 0 && !sonntag)
         return bis; // "nach Trinitatis" is a vague date, "Advent" no Sunday
+    if (!sonntag && weiblich)
+        return bis; // "3a post trinitatis" is the feria tertia, a Tuesday
     termin = Termin{art, anzahl < 0 ? 1 : anzahl, QString()};
     return -1;
 }
@@ -685,6 +702,34 @@ int feriaZahl(const Tokens &t, int &i, int bis)
     return -1;
 }
 
+// A weekday at i, i moved past it: a weekday's word, feriaZahl, or a Latin
+// feminine ordinal standing for the feria ("Tercia post Remigii", "3a post
+// trinitatis", "VIa Sebaldi"); -1 for none. feria tells whether the word
+// for the feria stood there.
+int wochentagWort(const Tokens &t, int &i, int bis, bool *feria = nullptr)
+{
+    if (i >= bis)
+        return -1;
+    int k = i;
+    const int f = feriaZahl(t, k, bis);
+    if (feria)
+        *feria = f >= 0;
+    if (f >= 0) {
+        i = k;
+        return f;
+    }
+    const Token &w = t.at(i);
+    if (w.wochentag >= 0) {
+        ++i;
+        return w.wochentag;
+    }
+    if (w.weiblich && w.zahl >= 2 && w.zahl <= 6) {
+        ++i;
+        return w.zahl - 1;
+    }
+    return -1;
+}
+
 // --- bezug ------------------------------------------------------------------------------------
 
 // A compound of a name and a word for the eve or a day: "Pfingstabend",
@@ -703,6 +748,9 @@ Lesart zusammengesetzt(const QString &wort, std::uint32_t rolle)
             if (n >= 0 && ws().namen().at(n).termin.art != TerminArt::Zeitraum)
                 return Lesart::gelesen(ws().namen().at(n).termin);
         }
+        // a saint's genitive: "Katherinenobent", "Jacobstag"
+        if (const int g = ws().name(vorn) < 0 ? genitivName(vorn) : -1; g >= 0)
+            return Lesart::gelesen(ws().namen().at(g).termin);
     }
     return Lesart();
 }
@@ -734,12 +782,8 @@ Lesart bezug(const Tokens &t, int von, int bis, const QString &text)
         i += 2;
     } else {
         int k = i;
-        int tag = feriaZahl(t, k, bis);
-        const bool feria = tag >= 0;
-        if (!feria) {
-            tag = t.at(i).wochentag;
-            k = i + 1;
-        }
+        bool feria = false;
+        const int tag = wochentagWort(t, k, bis, &feria);
         if (tag < 0) {
             // "Johannis Abend", "Pfingstabend": the eve, after the name.
             if (hat(t, bis - 1, RAbend) && bis - 1 > i) {
@@ -843,8 +887,9 @@ Lesart gezaehlterTag(const Tokens &t, int von, int bis, const QString &text)
             return n < 2 ? Lesart() : bezogen(a, Bezug::TageVor, 0, n - 1, text);
         return n == 1 ? bezogen(a, Bezug::TagNach, 0, 0, text) : bezogen(a, Bezug::NterTag, 0, n, text);
     }
-    // "am zweiten Ostertage": the anchor counted as the first day.
-    if (ordnung && n >= 2 && n <= 400 && i + 2 == bis) {
+    // "am zweiten Ostertage": the anchor counted as the first day ("VIa
+    // Sebaldi" is a weekday).
+    if (ordnung && !t.at(i).weiblich && n >= 2 && n <= 400 && i + 2 == bis) {
         Lesart a = zusammengesetzt(t.at(i + 1).text, RTag);
         if (!a.ok()) // a feast's own word for its day: "am dritten Christtag"
             a = name(t, i + 1, bis);
@@ -854,6 +899,39 @@ Lesart gezaehlterTag(const Tokens &t, int von, int bis, const QString &text)
             return bezogen(a, Bezug::NterTag, 0, n, text);
     }
     return Lesart();
+}
+
+// --- wochentagsTag -------------------------------------------------------------------------------
+
+//   wochentagsTag := (vorwort | bezug)* wochentag (NAME | bezug)
+// "Sabbato in die sancte Lucie", "suntags an sant Agnesen tag", "Feria
+// tercia in vigilia omnium sanctorum", "Sonntag Galli": the day is the
+// feast's (or its eve's, its morrow's), the weekday a check that resolving
+// makes (Termin::pruefWochentag). Before a Sunday's name "Sonntag" is a
+// leading word; another weekday there reads as nothing.
+Lesart wochentagsTag(const Tokens &t, int von, int bis, const QString &text)
+{
+    int i = von;
+    while (i < bis && t.at(i).wochentag < 0 && hat(t, i, RVorwort | RBezug))
+        ++i;
+    const int tag = wochentagWort(t, i, bis);
+    if (tag < 0 || i >= bis)
+        return Lesart();
+    Lesart a = name(t, i, bis);
+    if (!a.ok()) {
+        a = bezug(t, i, bis, text);
+        const Bezug b = a.termin.bezug;
+        if (a.ok() && b != Bezug::Vorabend && b != Bezug::TagNach && b != Bezug::TagVor && b != Bezug::Oktav)
+            return Lesart();
+    }
+    if (!a.ok())
+        return a;
+    if (a.termin.art != TerminArt::Fest && a.termin.bezug == Bezug::Selbst)
+        return tag == 0 ? a : Lesart();
+    if (a.termin.art == TerminArt::Zeitraum || a.termin.pruefWochentag >= 0)
+        return Lesart();
+    a.termin.pruefWochentag = tag;
+    return a;
 }
 
 // --- vage ---------------------------------------------------------------------------------------
@@ -1181,7 +1259,7 @@ TerminLesung leseNachGrammatik(const Tokens &t, const QString &text, bool vorsch
     if (e.art != Lesart::Keine)
         return ergebnis(e);
     Lesart fehler;
-    for (Lesart (*regel)(const Tokens &, int, int, const QString &) : {gezaehlterTag, bezug, wochentagImZeitraum, vage}) {
+    for (Lesart (*regel)(const Tokens &, int, int, const QString &) : {gezaehlterTag, bezug, wochentagImZeitraum, wochentagsTag, vage}) {
         e = regel(t, 0, n, text);
         if (e.ok())
             return ergebnis(e);

@@ -385,6 +385,11 @@ QPair<QString, QString> datumsTeile(const QDate &tag, bool isJulianisch)
 
 QString terminText(const Termin &termin)
 {
+    if (termin.pruefWochentag >= 0 && termin.pruefWochentag < 7) {
+        Termin ohne = termin;
+        ohne.pruefWochentag = -1;
+        return QLatin1String(Wochentage[termin.pruefWochentag]) % QStringLiteral(", ") % terminText(ohne);
+    }
     if (termin.bezug == Bezug::Zwischen) {
         Termin erster = termin;
         erster.bezug = Bezug::Selbst;
@@ -505,9 +510,68 @@ TerminAufloesung loeseZeitraumAuf(const Termin &termin, const Jahresauswertung &
     return a;
 }
 
+TerminAufloesung loese(const Termin &termin, const Jahresauswertung &jahr, const QString *name);
+
+// "Sonntag Galli", "Sabbato in die sancte Lucie": the weekday the text gives
+// the day is a check. Where the day falls on another weekday, the message
+// says so and names the nearest years before and after in which it falls on
+// that weekday in the same calendar: a wrong year, calendar or beginning of
+// the year is the usual cause.
+TerminAufloesung pruefeWochentag(const Termin &termin, const Jahresauswertung &jahr, const QString *name)
+{
+    Termin ohne = termin;
+    ohne.pruefWochentag = -1;
+    TerminAufloesung a = loese(ohne, jahr, nullptr);
+    if (!a.ok())
+        return a;
+    const QString text = name ? *name : terminText(termin);
+    bool passt = true;
+    for (TerminTag &tag : a.tage) {
+        passt = passt && tag.datum.dayOfWeek() % 7 == termin.pruefWochentag;
+        tag.name = text;
+    }
+    if (passt)
+        return a;
+    // 40 years either way hold every weekday of a fixed day (the Julian
+    // calendar repeats its weekdays after 28 years, the Gregorian within 40
+    // outside a century's turn).
+    auto faellt = [&](int j) {
+        if (j < 1 || j > 9999)
+            return false;
+        const TerminAufloesung b = loese(ohne, werteJahrAus(j, jahr.isJulianisch, jahr.osterrechnung), nullptr);
+        return b.ok() && b.tage.size() == 1 && b.tage.first().datum.dayOfWeek() % 7 == termin.pruefWochentag;
+    };
+    int vorher = 0, nachher = 0;
+    for (int k = 1; k <= 40 && (!vorher || !nachher); ++k) {
+        if (!vorher && faellt(jahr.Jahr - k))
+            vorher = jahr.Jahr - k;
+        if (!nachher && faellt(jahr.Jahr + k))
+            nachher = jahr.Jahr + k;
+    }
+    const TerminTag &tag = a.tage.first();
+    const QString wochentag = QLatin1String(Wochentage[termin.pruefWochentag]);
+    TerminAufloesung f;
+    f.fehler = QStringLiteral("Der Wochentag passt nicht: ") % zitat(terminText(ohne)) % QStringLiteral(" ist ")
+               % QString::number(jahr.Jahr) % QStringLiteral(" der ") % datumsTeile(tag.datum, jahr.isJulianisch).first
+               % QStringLiteral(", ein ") % QLatin1String(Wochentage[tag.datum.dayOfWeek() % 7])
+               % QStringLiteral(", kein ") % wochentag % QLatin1Char('.');
+    if (vorher || nachher) {
+        const QString jahre = vorher && nachher ? QString::number(vorher) % QStringLiteral(" und ") % QString::number(nachher)
+                                                : QString::number(vorher ? vorher : nachher);
+        f.fehler += QStringLiteral(" Auf einen ") % wochentag % QStringLiteral(" fällt der Tag ")
+                    % QLatin1String(jahr.isJulianisch ? "im julianischen Kalender " : "im gregorianischen Kalender ")
+                    % jahre % QStringLiteral("; oft ist das Jahr, der Kalender oder der Jahresanfang ein anderer.");
+    } else {
+        f.fehler += QStringLiteral(" Auf einen ") % wochentag % QStringLiteral(" fällt der Tag nie.");
+    }
+    return f;
+}
+
 // loeseTerminAuf; name is terminText(termin) where the caller has it.
 TerminAufloesung loese(const Termin &termin, const Jahresauswertung &jahr, const QString *name)
 {
+    if (termin.pruefWochentag >= 0)
+        return pruefeWochentag(termin, jahr, name);
     if (termin.bezug == Bezug::Zwischen)
         return loeseZeitraumAuf(termin, jahr);
     TerminAufloesung a;

@@ -79,6 +79,11 @@ struct Termin {
     int zeitraum = -1; // TerminArt::Zeitraum: the period's index in zeitraeume()
     // Bezug::Zwischen: the last day's Termin (Bezug::Selbst), else null.
     std::shared_ptr<const Termin> bis = {};
+    // The weekday the text names for the day itself, 0 Sunday .. 6 Saturday,
+    // -1 for none: "Sabbato in die sancte Lucie", "Sonntag Galli". Not a
+    // relation but a check: where the day falls on another weekday in the
+    // year, it is refused with the years in which it fits.
+    int pruefWochentag = -1;
 };
 
 // The Termin written out the way the window names it, or, for counts the

@@ -100,7 +100,8 @@ Termin sonntagsTermin(Sonntagsart art)
 
 bool gleicheBedeutung(const Termin &a, const Termin &b)
 {
-    if (a.art != b.art || a.bezug != b.bezug || a.wochentag != b.wochentag || a.anzahl != b.anzahl)
+    if (a.art != b.art || a.bezug != b.bezug || a.wochentag != b.wochentag || a.anzahl != b.anzahl
+        || a.pruefWochentag != b.pruefWochentag)
         return false;
     switch (a.art) {
     case TerminArt::Sonntag: return a.sonntag == b.sonntag;
@@ -240,22 +241,35 @@ QVector<Token> zerlegeMit(const QVector<Wort> &woerter, const Wortschatz &w)
     t.reserve(woerter.size());
     for (int i = 0; i < woerter.size(); ++i) {
         const Wort &wort = woerter.at(i);
-        Token tok{wort.text, -1, false, wort.punkt, w.rollen(wort.text), w.wochentag(wort.text), w.reihe(wort.text)};
+        Token tok{wort.text, -1, false, wort.punkt, false, w.rollen(wort.text), w.wochentag(wort.text), w.reihe(wort.text)};
+        const auto weiblich = [](const QString &s) { return s.endsWith(QLatin1Char('a')); };
         if (wort.text.at(0).isDigit()) {
             int zahl = 0;
             for (const QChar c : wort.text)
                 zahl = std::min(1000, zahl * 10 + (c.unicode() - '0'));
             tok.zahl = zahl;
             tok.ordnung = wort.punkt;
-            // "3te", "3ten", "fer. 6ta": the ending makes an ordinal and goes.
-            if (!wort.punkt && i + 1 < woerter.size() && (w.rollen(woerter.at(i + 1).text) & REndung)) {
+            // "3te", "3ten", "fer. 6ta": the ending makes an ordinal and goes;
+            // so does a bare "a" without a full stop ("3a post trinitatis",
+            // "Dominica 3-a Adventus"), where "3 a. Pasch." is "ante".
+            if (!wort.punkt && i + 1 < woerter.size()
+                && ((w.rollen(woerter.at(i + 1).text) & REndung)
+                    || (woerter.at(i + 1).text == QLatin1String("a") && !woerter.at(i + 1).punkt))) {
                 tok.ordnung = true;
+                tok.weiblich = weiblich(woerter.at(i + 1).text);
                 tok.punkt = woerter.at(i + 1).punkt;
                 ++i;
             }
+        } else if (wort.text.size() >= 3 && weiblich(wort.text) && roemischeZahl(wort.text.chopped(1)) >= 2
+                   && roemischeZahl(wort.text.chopped(1)) <= 6) {
+            // "VIa Sebaldi", "feria iiiia": a Roman numeral with the ending
+            tok.zahl = roemischeZahl(wort.text.chopped(1));
+            tok.ordnung = true;
+            tok.weiblich = true;
         } else if (const Zahlwort *z = w.zahlwort(wort.text)) {
             tok.zahl = z->wert;
             tok.ordnung = z->art != Zahlwort::Kardinal;
+            tok.weiblich = z->art == Zahlwort::Ordnung && weiblich(wort.text);
             if (z->art == Zahlwort::Zehner && i + 1 < woerter.size()) { // "decima tertia" = 13
                 const Zahlwort *einer = w.zahlwort(woerter.at(i + 1).text);
                 if (einer && einer->art == Zahlwort::Ordnung && einer->wert < 10) {

@@ -40,6 +40,9 @@ struct Token {
     int zahl = -1;        // the number, -1 for a word that is none
     bool ordnung = false; // an ordinal: "3.", "3te", "dritten", "tertia"
     bool punkt = false;
+    // A Latin feminine ordinal, the word for the feria left out: "tercia",
+    // "3a", "VIa", "iiiia" ("Tercia post Remigii" is a Tuesday).
+    bool weiblich = false;
     // Looked up once: the word's roles, weekday (-1 for none) and counted series.
     std::uint32_t rollen = 0;
     int wochentag = -1;
