@@ -161,6 +161,14 @@ void TstLeser::formen_data()
     // 31.12.1737 + 1; New Year 1.1.1739, a Thursday (greg.), a Monday (jul.).
     QTest::newRow("octave of 27 December in January of the year given") << "octava Johannis evangelistae" << 1738 << 'G' << "3.1.1738" << "3.1.1738";
     QTest::newRow("morrow of Silvester in the year given") << "in crastino Silvestri" << 1738 << 'G' << "1.1.1738" << "1.1.1738";
+    // Editors' marks and leading words: Peter and Paul 29.6.1738 is a Sunday
+    // (greg.), a Thursday (jul.); Martin 11.11.1738 a Tuesday (greg.), a Saturday (jul.).
+    QTest::newRow("expansions in brackets joined") << "sa[bba]to post Pe[tri] et Pau[li]" << 1738 << 'G' << "5.7.1738" << "1.7.1738";
+    QTest::newRow("a supplied word kept") << "in die [sancti] Viti" << 1738 << 'G' << "15.6.1738" << "15.6.1738";
+    QTest::newRow("a footnote's mark dropped") << "Martini[1]" << 1738 << 'G' << "11.11.1738" << "11.11.1738";
+    QTest::newRow("a preposition before the weekday") << "uff Fritag nach Martini" << 1738 << 'G' << "14.11.1738" << "17.11.1738";
+    QTest::newRow("sequenti die, the day after") << "sequenti die Martini" << 1738 << 'G' << "12.11.1738" << "12.11.1738";
+    QTest::newRow("postquam") << "feria sexta postquam Martini" << 1738 << 'G' << "14.11.1738" << "17.11.1738";
     QTest::newRow("Monday before New Year in December of the year given") << "Montag vor Neujahr" << 1738 << 'G' << "29.12.1738" << "25.12.1738";
 }
 

@@ -70,6 +70,8 @@ const Probe proben[] = {
      [](const Termin &t, int) { return t.art == TerminArt::Fest && t.bezug == Bezug::Zwischen && t.bis; }},
     {"und", "zwischen Michaelis %1 Martini",
      [](const Termin &t, int) { return t.art == TerminArt::Fest && t.bezug == Bezug::Zwischen && t.bis; }},
+    // a filler between any two parts and after the last
+    {"fueller", "%1 Montag %1 nach %1 Judica %1", montagNachJudica},
 };
 
 bool gleicheBedeutung(const Termin &a, const Termin &b)

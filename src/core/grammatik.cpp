@@ -99,6 +99,22 @@ int ueberspringe(const Tokens &t, int i, int bis, std::uint32_t rollen)
     return i;
 }
 
+// A preposition or an article ("uff", "an dem", "zu", "des", "S."): a word
+// of these roles only, no weekday and no number. They may stand before any
+// part of a form; the rules skip them where a part begins.
+bool kleinesWort(const Token &w)
+{
+    constexpr std::uint32_t klein = RVorwort | RBezug | RArtikel | RZeitraum | RIm | RFuell | RBeiname;
+    return (w.rollen & (RVorwort | RBezug | RArtikel)) != 0 && (w.rollen & ~klein) == 0 && w.wochentag < 0 && w.zahl < 0;
+}
+
+int ueberspringeKlein(const Tokens &t, int i, int bis)
+{
+    while (i < bis && kleinesWort(t.at(i)))
+        ++i;
+    return i;
+}
+
 QString zitat(const QString &text)
 {
     return QStringLiteral("„") % text % QStringLiteral("“");
@@ -757,7 +773,7 @@ Lesart zusammengesetzt(const QString &wort, std::uint32_t rolle)
 
 Lesart bezug(const Tokens &t, int von, int bis, const QString &text)
 {
-    int i = ueberspringe(t, von, bis, RBezug);
+    int i = ueberspringeKlein(t, von, bis);
     if (i >= bis)
         return Lesart();
     Bezug b = Bezug::Selbst;
@@ -808,7 +824,7 @@ Lesart bezug(const Tokens &t, int von, int bis, const QString &text)
             }
             return Lesart();
         }
-        k = ueberspringe(t, k, bis, RBezug);
+        k = ueberspringeKlein(t, k, bis);
         if (hat(t, k, RNach)) {
             b = Bezug::WochentagNach;
             ++k;
@@ -853,7 +869,7 @@ Lesart bezug(const Tokens &t, int von, int bis, const QString &text)
 
 Lesart gezaehlterTag(const Tokens &t, int von, int bis, const QString &text)
 {
-    const int i = ueberspringe(t, von, bis, RBezug | RArtikel);
+    const int i = ueberspringeKlein(t, von, bis);
     // A Roman numeral only right before the word for days or weeks ("xiiij
     // tage"): alone, "i" and "v" are words of their own.
     const int n = zahl(t, i, hat(t, i + 1, RTag | RWoche));
@@ -938,7 +954,7 @@ Lesart wochentagsTag(const Tokens &t, int von, int bis, const QString &text)
 
 Lesart vage(const Tokens &t, int start, int bis, const QString &text)
 {
-    const int von = ueberspringe(t, start, bis, RNaehe);
+    const int von = ueberspringe(t, ueberspringeKlein(t, start, bis), bis, RNaehe);
     if (von >= bis)
         return Lesart();
     Bezug b;
@@ -1024,7 +1040,7 @@ Lesart quatember(const Tokens &t, int von, int bis, const QString &text)
                 return e;
         }
     }
-    int i = ueberspringe(t, von, bis, RBezug);
+    int i = ueberspringeKlein(t, von, bis);
     int tag = -1;
     if (i < bis) {
         int k = i;
@@ -1090,8 +1106,9 @@ Lesart quatember(const Tokens &t, int von, int bis, const QString &text)
 
 // A weekday in a week the registers name ("Dienstag in der Osterwoche",
 // "Mittwoch in der Karwoche"): the weekday after the week's Sunday.
-Lesart wochentagImZeitraum(const Tokens &t, int von, int bis, const QString &text)
+Lesart wochentagImZeitraum(const Tokens &t, int start, int bis, const QString &text)
 {
+    const int von = ueberspringeKlein(t, start, bis);
     const int w = von < bis ? t.at(von).wochentag : -1;
     if (w < 1)
         return Lesart();
@@ -1213,9 +1230,74 @@ QStringList namenshinweise(const Tokens &t, const Termin &termin)
 
 } // namespace
 
-TerminLesung leseNachGrammatik(const Tokens &t, const QString &text, bool vorschlaegeSuchen)
+namespace {
+
+// The fillers (fuellwoerter.tsv, fueller) change nothing wherever they
+// stand: dropped here once, the rules never see them.
+Tokens ohneFueller(const Tokens &t)
 {
+    Tokens ohne;
+    ohne.reserve(t.size());
+    for (const Token &w : t)
+        if (!(w.rollen & RFueller))
+            ohne.append(w);
+    return ohne;
+}
+
+} // namespace
+
+QString ohneHerausgeberzeichen(const QString &text)
+{
+    if (!text.contains(QLatin1Char('[')))
+        return text;
+    QString aus;
+    aus.reserve(text.size());
+    for (int i = 0; i < text.size(); ++i) {
+        const int ende = text.at(i) == QLatin1Char('[') ? text.indexOf(QLatin1Char(']'), i + 1) : -1;
+        if (ende < 0) {
+            aus += text.at(i);
+            continue;
+        }
+        const QString innen = text.mid(i + 1, ende - i - 1).trimmed();
+        const bool angehaengt = (i > 0 && text.at(i - 1).isLetter()) || (ende + 1 < text.size() && text.at(ende + 1).isLetter());
+        bool buchstaben = false;
+        for (const QChar c : innen)
+            buchstaben = buchstaben || c.isLetter();
+        const QString klein = innen.toLower();
+        if (!buchstaben) {
+            aus += QLatin1Char(' '); // "[1]", "[!]": a footnote's mark
+        } else if (angehaengt) {
+            aus += innen; // "sa[bba]to": the expansion
+        } else if (klein.startsWith(QLatin1String("recte"))) {
+            // "Feria quinta [recte: sexta]": the editor's word for the one before
+            int wort = aus.size();
+            while (wort > 0 && aus.at(wort - 1).isSpace())
+                --wort;
+            while (wort > 0 && !aus.at(wort - 1).isSpace())
+                --wort;
+            aus.truncate(wort);
+            aus += innen.mid(5).remove(QLatin1Char(':')).trimmed();
+        } else if (klein != QLatin1String("sic")) {
+            aus += QLatin1Char(' ') + innen + QLatin1Char(' '); // "in die [sancti] Viti": a word supplied
+        } else {
+            aus += QLatin1Char(' '); // the editor's "[sic]"
+        }
+        i = ende;
+    }
+    return aus;
+}
+
+TerminLesung leseNachGrammatik(const Tokens &eingabe, const QString &text, bool vorschlaegeSuchen)
+{
+    bool fueller = false;
+    for (const Token &w : eingabe)
+        fueller = fueller || (w.rollen & RFueller);
+    const Tokens t = fueller ? ohneFueller(eingabe) : eingabe;
     TerminLesung lesung;
+    if (t.isEmpty()) {
+        lesung.fehler = QStringLiteral("Unbekannter Termin ") % zitat(text.trimmed()) % QLatin1Char('.');
+        return lesung;
+    }
     auto ergebnis = [&lesung, &t](const Lesart &e) {
         if (e.ok()) {
             lesung.termin = e.termin;

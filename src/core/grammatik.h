@@ -6,4 +6,12 @@
 #include "termin.h"
 #include "wortschatz.h"
 
+// The editors' marks of a transcription read as the editor meant them: an
+// expansion in brackets inside a word joined ("sa[bba]to" is "sabbato"), a
+// supplied word kept ("in die [sancti] Viti"), a correction put in the place
+// of the word before it ("Feria quinta [recte: sexta]"), a footnote's mark
+// and "[sic]" dropped ("Martini[1]"). Other marks ("·", "/") separate words
+// already.
+QString ohneHerausgeberzeichen(const QString &text);
+
 TerminLesung leseNachGrammatik(const QVector<Token> &tokens, const QString &text, bool vorschlaegeSuchen = true);

@@ -449,7 +449,7 @@ TerminLesung leseTermin(const QString &text, Vorschlaege vorschlaege)
                         % QString::number(MaxZeichen) % QStringLiteral(" Zeichen.");
         return lesung;
     }
-    const QVector<Token> t = zerlege(falteWoerter(text));
+    const QVector<Token> t = zerlege(falteWoerter(ohneHerausgeberzeichen(text)));
     if (t.isEmpty()) {
         lesung.fehler = QStringLiteral("Es fehlt der Termin, etwa „Judica“ oder „3. Sonntag nach Trinitatis“.");
         return lesung;
