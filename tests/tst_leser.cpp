@@ -40,6 +40,8 @@ private slots:
     void wochentagIstPruefung_data();
     void wochentagIstPruefung();
     void wochentagDenDasFestNieHat();
+    void nachsichtigGelesen_data();
+    void nachsichtigGelesen();
     void ablehnungen_data();
     void ablehnungen();
     void langerTextWirdAbgelehnt();
@@ -324,6 +326,36 @@ void TstLeser::auskunftSagtZeitraumUndVorbehalt()
     QCOMPARE(um.phrase, QStringLiteral("um Michaelis 1738"));
 }
 
+// A structural word one letter off, or a long saint's name one letter off,
+// is read as that word, and the note says what was read as what.
+void TstLeser::nachsichtigGelesen_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("gelesen"); // the reading's name
+    QTest::addColumn<QString>("wort");    // "folded as folded"
+    QTest::newRow("a weekday with a letter added") << "uff Fritagk nach Martini" << "Freitag nach Martini" << "„fritagk“ als „fritag“";
+    QTest::newRow("a weekday with a letter changed") << "sonobent vor Martini" << "Samstag vor Martini" << "„sonobent“ als „sonabent“";
+    QTest::newRow("the eve") << "in uigilia Martini" << "Vorabend von Martini" << "„uigilia“ als „vigilia“";
+    QTest::newRow("nächst, dropped as a filler") << "neist Montag nach Judica" << "Montag nach Judica/Passionssonntag" << "„neist“ als „negst“";
+    QTest::newRow("the day") << "Martini feyrtag" << "Martini" << "„feirtag“ als „feiertag“";
+    QTest::newRow("a long saint's name, a letter doubled") << "Bartholomeii" << "Bartholomäus" << "„bartolomeii“ als „bartolomei“";
+}
+
+void TstLeser::nachsichtigGelesen()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, gelesen);
+    QFETCH(QString, wort);
+    const TerminLesung l = leseTermin(text);
+    QVERIFY2(l.ok(), qPrintable(l.fehler));
+    QCOMPARE(l.text, gelesen);
+    const QString hinweis = QStringLiteral("Gelesen als „") + gelesen + QStringLiteral("“ (");
+    bool gesagt = false;
+    for (const QString &h : l.hinweise)
+        gesagt = gesagt || (h.startsWith(hinweis) && h.contains(wort));
+    QVERIFY2(gesagt, qPrintable(l.hinweise.join(QLatin1Char('\n'))));
+}
+
 void TstLeser::ablehnungen_data()
 {
     QTest::addColumn<QString>("text");
@@ -361,6 +393,12 @@ void TstLeser::ablehnungen_data()
     QTest::newRow("Felix names all four of its feasts")
         << "Felicis" << "„Felix in Pincis“ (14.1.), „Nabor und Felix“ (12.7.), „Felix und Adauctus“ (30.8.) oder „Felix und Regula“ (11.9.)"
         << QStringList();
+    // "ritag" is one letter off "eritag" (Ertag, Tuesday) and "fritag" (Friday).
+    QTest::newRow("a word two weekdays are within reach of") << "Ritag nach Martini" << "„Dienstag“ oder „Freitag“"
+                                                            << QStringList{QStringLiteral("Dienstag nach Martini"),
+                                                                           QStringLiteral("Freitag nach Martini")};
+    // Only a saint's name of eight letters or more is guessed, never a Sunday's.
+    QTest::newRow("a Sunday's name one letter off stays unread") << "Judicaa" << "Unbekannter Termin" << QStringList();
     QTest::newRow("a counted day needs its anchor") << "8 Tage vor" << "Unbekannter Termin" << QStringList();
     QTest::newRow("a period is no anchor") << "Montag nach den Osterfeiertagen" << "Unbekannter Termin" << QStringList();
     // Each church kept its dedication on its own day: no table has it.

@@ -94,6 +94,7 @@ private slots:
     void geladenFindetWieGebaut();
     void jedeZeileLiestSichZurueck();
     void quatemberWillSeinenTag();
+    void nachsichtWieAbzaehlen();
 };
 
 void TstWortschatz::keinSchluesselMitZweiBedeutungen()
@@ -268,6 +269,75 @@ void TstWortschatz::quatemberWillSeinenTag()
     const TerminLesung latein = leseTermin(QStringLiteral("feria sexta quatuor temporum post Luciae"));
     QVERIFY2(latein.ok(), qPrintable(latein.fehler));
     QCOMPARE(terminText(latein.termin), QStringLiteral("Quatemberfreitag nach Lucia"));
+}
+
+// The tolerant lookup, indexed by deletions, finds what a scan over every
+// structural word and every name's word finds: for each name's word and each
+// structural word, with a letter left out, doubled or changed, the word is
+// read as the one structural meaning within one edit, or the one saint's
+// word, and as nothing where a second meaning or a name is within reach.
+void TstWortschatz::nachsichtWieAbzaehlen()
+{
+    const Wortschatz &w = Wortschatz::instanz();
+    constexpr std::uint32_t strukturell = RSonntag | RTag | RAbend | RVigil | RFueller;
+    QVector<QPair<QString, QString>> bedeutungen; // word, its meaning
+    // a weekday's number (Sunday for a word for Sunday), else the roles
+    for (const QString &s : w.woerterMit(strukturell))
+        bedeutungen.append({s, w.wochentag(s) >= 0 ? QString::number(w.wochentag(s))
+                               : (w.rollen(s) & RSonntag) ? QStringLiteral("0")
+                                                          : QStringLiteral("r") + QString::number(w.rollen(s) & strukturell)});
+    for (const Eintrag &e : Wortschatz::ausTabellen().eintraege())
+        if (e.rolle == QLatin1String("wochentag") && !(w.rollen(faltSchluessel(e.text)) & strukturell))
+            bedeutungen.append({faltSchluessel(e.text), QString::number(e.wert)});
+    QSet<QString> heilige, andere;
+    for (int id = 0; id < w.namen().size(); ++id)
+        for (const QStringRef &n : w.namen().at(id).wortliste())
+            if (n.size() >= 4)
+                (w.namen().at(id).termin.art == TerminArt::Fest ? heilige : andere).insert(n.toString());
+    heilige -= andere;
+    QStringList proben;
+    auto abwandeln = [&proben](const QString &s) {
+        const int m = s.size() / 2;
+        proben << QString(s).remove(m, 1) << QString(s).insert(m, s.at(m)) << QString(s).replace(m, 1, QLatin1Char('x'));
+    };
+    for (const auto &b : bedeutungen)
+        abwandeln(b.first);
+    for (const QString &n : heilige)
+        abwandeln(n);
+    int gelesen = 0, namen = 0;
+    for (const QString &p : qAsConst(proben)) {
+        if (p.size() < 5 || w.rollen(p) || w.wochentag(p) >= 0)
+            continue;
+        QSet<QString> nah;
+        QString erstes; // of one meaning: a weekday's word first, then by the alphabet
+        bool name = false;
+        auto vorn = [&w](const QString &a, const QString &b) {
+            return (w.wochentag(a) >= 0) != (w.wochentag(b) >= 0) ? w.wochentag(a) >= 0 : a < b;
+        };
+        for (const auto &b : bedeutungen)
+            if (editierabstand(p, b.first, 1) <= 1) {
+                nah.insert(b.second);
+                if (erstes.isEmpty() || vorn(b.first, erstes))
+                    erstes = b.first;
+            }
+        QStringList namenNah;
+        for (const QString &n : heilige + andere)
+            if (editierabstand(p, n, 1) <= 1) {
+                name = true;
+                namenNah << n;
+            }
+        const QString soll = nah.size() == 1 && !name ? erstes : QString();
+        QCOMPARE(w.nachsichtig(p), soll);
+        gelesen += !soll.isEmpty();
+        const QString heiliger = p.size() >= 8 && nah.isEmpty() && namenNah.size() == 1 && heilige.contains(namenNah.first())
+                                         && namenNah.first() != p
+                                     ? namenNah.first()
+                                     : QString();
+        QVERIFY2(w.namenswortNachsichtig(p) == heiliger, qPrintable(p + QLatin1Char(' ') + namenNah.join(QLatin1Char(','))));
+        namen += !heiliger.isEmpty();
+    }
+    QVERIFY(gelesen > 100);
+    QVERIFY(namen > 100);
 }
 
 QTEST_APPLESS_MAIN(TstWortschatz)

@@ -1244,6 +1244,33 @@ Tokens ohneFueller(const Tokens &t)
     return ohne;
 }
 
+// The note on the words read tolerantly: what the whole was read as, and
+// each word as what.
+QStringList nachsichtHinweis(const Tokens &t, const Termin &termin)
+{
+    QStringList woerter;
+    for (const Token &w : t)
+        if (!w.geschrieben.isEmpty())
+            woerter.append(zitat(w.geschrieben) % QStringLiteral(" als ") % zitat(w.text));
+    if (woerter.isEmpty())
+        return {};
+    return {QStringLiteral("Gelesen als ") % zitat(terminText(termin)) % QStringLiteral(" (")
+            % woerter.join(QStringLiteral(", ")) % QStringLiteral(").")};
+}
+
+// The folded words of a doubt as the user reads them: a weekday by its name.
+QStringList bekannteWoerter(const QStringList &gefaltet)
+{
+    QStringList l;
+    for (const QString &w : gefaltet) {
+        const int tag = ws().wochentag(w);
+        const QString text = zitat(tag >= 0 ? wochentagName(tag) : w);
+        if (!l.contains(text))
+            l.append(text);
+    }
+    return l;
+}
+
 } // namespace
 
 QString ohneHerausgeberzeichen(const QString &text)
@@ -1287,7 +1314,7 @@ QString ohneHerausgeberzeichen(const QString &text)
     return aus;
 }
 
-TerminLesung leseNachGrammatik(const Tokens &eingabe, const QString &text, bool vorschlaegeSuchen)
+TerminLesung leseNachGrammatik(const Tokens &eingabe, const QString &text, bool vorschlaegeSuchen, bool nachsichtGeprueft)
 {
     bool fueller = false;
     for (const Token &w : eingabe)
@@ -1298,10 +1325,10 @@ TerminLesung leseNachGrammatik(const Tokens &eingabe, const QString &text, bool 
         lesung.fehler = QStringLiteral("Unbekannter Termin ") % zitat(text.trimmed()) % QLatin1Char('.');
         return lesung;
     }
-    auto ergebnis = [&lesung, &t](const Lesart &e) {
+    auto ergebnis = [&lesung, &t, &eingabe](const Lesart &e) {
         if (e.ok()) {
             lesung.termin = e.termin;
-            lesung.hinweise = namenshinweise(t, e.termin);
+            lesung.hinweise = nachsichtHinweis(eingabe, e.termin) + namenshinweise(t, e.termin);
         } else {
             lesung.fehler = e.fehler;
             lesung.vorschlaege = e.vorschlaege;
@@ -1356,6 +1383,44 @@ TerminLesung leseNachGrammatik(const Tokens &eingabe, const QString &text, bool 
     e = kuerzung(t, 0, n, text);
     if (e.art != Lesart::Keine)
         return ergebnis(e);
+    // A word within reach of two structural words: refused with both, and
+    // the text read with each as the suggestions.
+    for (int i = 0; i < eingabe.size(); ++i)
+        if (!eingabe.at(i).zweifel.isEmpty()) {
+            const Token &w = eingabe.at(i);
+            lesung.fehler = QStringLiteral("Unbekannter Termin ") % zitat(text.trimmed()) % QStringLiteral(": Das Wort ")
+                            % zitat(w.text) % QStringLiteral(" kann ") % kandidatenListe(bekannteWoerter(w.zweifel))
+                            % QStringLiteral(" heißen; bitte ausschreiben.");
+            for (const QString &ersatz : w.zweifel) {
+                Tokens anders = eingabe;
+                anders[i] = zerlege(falteWoerter(ersatz)).value(0);
+                anders[i].zweifel.clear();
+                const TerminLesung l = leseNachGrammatik(anders, text, false);
+                if (l.ok() && !lesung.vorschlaege.contains(terminText(l.termin)))
+                    lesung.vorschlaege.append(terminText(l.termin));
+            }
+            return lesung;
+        }
+    // A long word one letter off a single saint's name ("Bartolomeii"): read
+    // as that name, once, with the note.
+    if (!nachsichtGeprueft) {
+        Tokens anders = eingabe;
+        bool ersetzt = false;
+        for (Token &w : anders)
+            if (!w.rollen && w.wochentag < 0 && w.zahl < 0 && w.geschrieben.isEmpty()) {
+                const QString name = ws().namenswortNachsichtig(w.text);
+                if (!name.isEmpty()) {
+                    w.geschrieben = w.text;
+                    w.text = name;
+                    ersetzt = true;
+                }
+            }
+        if (ersetzt) {
+            const TerminLesung l = leseNachGrammatik(anders, text, false, true);
+            if (l.ok())
+                return l;
+        }
+    }
     if (fehler.art == Lesart::Fehler)
         return ergebnis(vorschlaegeSuchen ? mitVorschlaegen(fehler, t) : fehler);
 

@@ -14,4 +14,6 @@
 // already.
 QString ohneHerausgeberzeichen(const QString &text);
 
-TerminLesung leseNachGrammatik(const QVector<Token> &tokens, const QString &text, bool vorschlaegeSuchen = true);
+// nachsichtGeprueft: the saints' names were tried tolerantly already.
+TerminLesung leseNachGrammatik(const QVector<Token> &tokens, const QString &text, bool vorschlaegeSuchen = true,
+                               bool nachsichtGeprueft = false);

@@ -235,13 +235,25 @@ int editierabstand(const QString &a, const QString &b, int grenze)
 
 namespace {
 
-QVector<Token> zerlegeMit(const QVector<Wort> &woerter, const Wortschatz &w)
+// nachsichtig: whether a word no table has is looked up tolerantly; not
+// while the tables' own words are made into keys.
+QVector<Token> zerlegeMit(const QVector<Wort> &woerter, const Wortschatz &w, bool nachsichtig = false)
 {
     QVector<Token> t;
     t.reserve(woerter.size());
     for (int i = 0; i < woerter.size(); ++i) {
         const Wort &wort = woerter.at(i);
-        Token tok{wort.text, -1, false, wort.punkt, false, w.rollen(wort.text), w.wochentag(wort.text), w.reihe(wort.text)};
+        Token tok{wort.text, -1, false, wort.punkt, {}, {}, false, w.rollen(wort.text), w.wochentag(wort.text), w.reihe(wort.text)};
+        if (nachsichtig && !tok.rollen && tok.wochentag < 0 && tok.reihe == TerminArt::Sonntag && wort.text.size() >= 5
+            && !w.zahlwort(wort.text) && !roemischeZahl(wort.text) && w.name(wort.text) < 0) {
+            const QString gelesen = w.nachsichtig(wort.text, &tok.zweifel);
+            if (!gelesen.isEmpty()) {
+                tok.geschrieben = wort.text;
+                tok.text = gelesen;
+                tok.rollen = w.rollen(gelesen);
+                tok.wochentag = w.wochentag(gelesen) >= 0 ? w.wochentag(gelesen) : (tok.rollen & RSonntag) ? 0 : -1;
+            }
+        }
         const auto weiblich = [](const QString &s) { return s.endsWith(QLatin1Char('a')); };
         if (wort.text.at(0).isDigit()) {
             int zahl = 0;
@@ -289,7 +301,7 @@ QVector<Token> zerlegeMit(const QVector<Wort> &woerter, const Wortschatz &w)
 
 QVector<Token> zerlege(const QVector<Wort> &woerter)
 {
-    return zerlegeMit(woerter, Wortschatz::instanz());
+    return zerlegeMit(woerter, Wortschatz::instanz(), true);
 }
 
 QString schluessel(const QVector<Token> &t, int von, int bis)
@@ -438,6 +450,118 @@ const Wortschatz::Suchhilfen &Wortschatz::suchhilfen() const
         m_suchhilfen = std::move(h);
     });
     return *m_suchhilfen;
+}
+
+// nachsicht's marks of a name's word in place of a weekday: of a saint's or
+// another feast's name only, or also of a Sunday's or a period's.
+constexpr int Heiligenwort = -2, Namenswort = -3;
+// The roles read tolerantly: Sunday, the day and holidays, the eve, the fillers.
+constexpr std::uint32_t Strukturell = RSonntag | RTag | RAbend | RVigil | RFueller;
+
+const Wortschatz::Nachsicht &Wortschatz::nachsicht() const
+{
+    std::call_once(m_nachsichtGebaut, [this] {
+        auto n = std::make_unique<Nachsicht>();
+        constexpr std::uint32_t strukturell = Strukturell;
+        auto dazu = [&n](const QString &wort, std::uint32_t rollen, int wochentag) {
+            const int i = n->woerter.size();
+            n->woerter.append(wort);
+            n->bedeutung.append({rollen, wochentag});
+            n->loeschungen[wort].append(i);
+            for (int k = 0; k < wort.size(); ++k)
+                n->loeschungen[QString(wort).remove(k, 1)].append(i);
+        };
+        m_rollen.fuerJedes([&](const QString &wort, std::uint32_t rollen) {
+            if (rollen & strukturell)
+                dazu(wort, rollen, m_wochentage.wert(wort, -1));
+        });
+        m_wochentage.fuerJedes([&](const QString &wort, int tag) {
+            if (!(rollen(wort) & strukturell))
+                dazu(wort, rollen(wort), tag);
+        });
+        // The names' words too, as a meaning of their own: a word within
+        // reach of a name's word ("Martins" of "Martin", near "Martis") is
+        // left as written.
+        QHash<QString, int> namenswoerter; // Heiligenwort where only feasts' names have it
+        for (int id = 0; id < m_namen.size(); ++id) {
+            const QString woerter = m_namen.woerter(id);
+            const bool fest = m_namen.at(id).termin.art == TerminArt::Fest;
+            for (const QStringRef &w : woerter.splitRef(QLatin1Char(' ')))
+                if (w.size() >= 4) {
+                    int &art = namenswoerter[w.toString()];
+                    art = fest && art != Namenswort ? Heiligenwort : Namenswort;
+                }
+        }
+        for (auto it = namenswoerter.cbegin(); it != namenswoerter.cend(); ++it)
+            dazu(it.key(), 0, it.value());
+        m_nachsicht = std::move(n);
+    });
+    return *m_nachsicht;
+}
+
+QString Wortschatz::nachsichtig(const QString &wort, QStringList *zweifel) const
+{
+    if (wort.size() < 5 || wort.at(0).isDigit())
+        return QString();
+    const Nachsicht &n = nachsicht();
+    QVector<int> treffer;
+    auto pruefe = [&](const QString &schluessel) {
+        const auto it = n.loeschungen.constFind(schluessel);
+        if (it == n.loeschungen.constEnd())
+            return;
+        for (const int i : *it)
+            if (!treffer.contains(i) && editierabstand(wort, n.woerter.at(i), 1) <= 1)
+                treffer.append(i);
+    };
+    pruefe(wort);
+    for (int k = 0; k < wort.size(); ++k)
+        pruefe(QString(wort).remove(k, 1));
+    if (treffer.isEmpty())
+        return QString();
+    for (const int i : treffer)
+        if (n.bedeutung.at(i).second <= Heiligenwort)
+            return QString();
+    // What a word means: its weekday (a word for Sunday is Sunday's), else
+    // its structural roles. Of one meaning, a weekday's word comes first.
+    auto sinn = [&n](int i) {
+        const auto &b = n.bedeutung.at(i);
+        return b.second >= 0 ? std::uint32_t(b.second) : (b.first & RSonntag) ? 0u : 100u + (b.first & Strukturell);
+    };
+    std::sort(treffer.begin(), treffer.end(), [&n](int a, int b) {
+        const bool ta = n.bedeutung.at(a).second >= 0, tb = n.bedeutung.at(b).second >= 0;
+        return ta != tb ? ta : n.woerter.at(a) < n.woerter.at(b);
+    });
+    for (const int i : treffer)
+        if (sinn(i) != sinn(treffer.first())) {
+            if (zweifel)
+                for (const int k : treffer)
+                    if (!zweifel->contains(n.woerter.at(k)))
+                        zweifel->append(n.woerter.at(k));
+            return QString();
+        }
+    return n.woerter.at(treffer.first());
+}
+
+QString Wortschatz::namenswortNachsichtig(const QString &wort) const
+{
+    if (wort.size() < 8 || wort.at(0).isDigit())
+        return QString();
+    const Nachsicht &n = nachsicht();
+    QVector<int> treffer;
+    auto pruefe = [&](const QString &schluessel) {
+        const auto it = n.loeschungen.constFind(schluessel);
+        if (it == n.loeschungen.constEnd())
+            return;
+        for (const int i : *it)
+            if (!treffer.contains(i) && editierabstand(wort, n.woerter.at(i), 1) <= 1)
+                treffer.append(i);
+    };
+    pruefe(wort);
+    for (int k = 0; k < wort.size(); ++k)
+        pruefe(QString(wort).remove(k, 1));
+    if (treffer.size() != 1 || n.bedeutung.at(treffer.first()).second != Heiligenwort || n.woerter.at(treffer.first()) == wort)
+        return QString();
+    return n.woerter.at(treffer.first());
 }
 
 void Wortschatz::wortHinzu(const QString &text, const QString &tabelle, int zeile, const QString &rolle, int wert)

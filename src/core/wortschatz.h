@@ -15,6 +15,7 @@
 #include "wortschatz_roh.h"
 
 #include <QHash>
+#include <QSet>
 #include <QStringList>
 #include <QVector>
 
@@ -40,6 +41,12 @@ struct Token {
     int zahl = -1;        // the number, -1 for a word that is none
     bool ordnung = false; // an ordinal: "3.", "3te", "dritten", "tertia"
     bool punkt = false;
+    // Read tolerantly (Wortschatz::nachsichtig): the word as written, folded;
+    // empty for a word read as it stands.
+    QString geschrieben;
+    // A word two structural words of different meaning are within reach of:
+    // both, for the refusal ("Zweifel"); empty otherwise.
+    QStringList zweifel;
     // A Latin feminine ordinal, the word for the feria left out: "tercia",
     // "3a", "VIa", "iiiia" ("Tercia post Remigii" is a Tuesday).
     bool weiblich = false;
@@ -147,6 +154,21 @@ public:
     QVector<int> namenMitPraefix(const QString &praefix, int hoechstens) const;
     // Vocabulary words close to the word, best first.
     QStringList aehnlicheWoerter(const QString &wort, int hoechstens) const;
+    // The tolerant lookup by role: a folded word of five letters or more
+    // that no table has, within one edit of the structural words of one
+    // meaning (a weekday, "nächst" and the other fillers, the eve, the day
+    // and holidays, Sunday), is read as the first of them ("fritagk" as
+    // "fritag", "abint" as "abent", "nestin" as "nesten"); within reach of two
+    // meanings it is neither, and zweifel gets both; within reach of a
+    // name's word it stays as written.
+    // Indexed by the words' one-letter deletions, so a lookup costs a hash
+    // lookup per letter.
+    QString nachsichtig(const QString &wort, QStringList *zweifel = nullptr) const;
+    // The same for a saint's name, stricter: a folded word of eight letters
+    // or more that is no name's word, within one edit of exactly one word of
+    // the feasts' names (not of a Sunday's) and of no structural word
+    // ("bartolomeii" as "bartolomei").
+    QString namenswortNachsichtig(const QString &wort) const;
 
     // The Ember weeks' anchor keys (quatember.tsv: nach and schreibweisen) with
     // the catalogue index of their Wednesday.
@@ -210,6 +232,16 @@ private:
     const RohText *m_vokabelnRoh = nullptr;
     mutable std::once_flag m_suchhilfenGebaut;
     mutable std::unique_ptr<Suchhilfen> m_suchhilfen;
+    // nachsichtig's index, built on first need: the structural words with
+    // their meanings, their deletions, and the words of the names.
+    struct Nachsicht {
+        QStringList woerter;
+        QVector<QPair<std::uint32_t, int>> bedeutung; // roles, weekday (below -1: a name's word)
+        QHash<QString, QVector<int>> loeschungen;
+    };
+    const Nachsicht &nachsicht() const;
+    mutable std::once_flag m_nachsichtGebaut;
+    mutable std::unique_ptr<Nachsicht> m_nachsicht;
     QVector<Eintrag> m_eintraege;
     QStringList m_konflikte;
 };
