@@ -171,6 +171,11 @@ void TstLeser::formen_data()
     QTest::newRow("a preposition before the weekday") << "uff Fritag nach Martini" << 1738 << 'G' << "14.11.1738" << "17.11.1738";
     QTest::newRow("sequenti die, the day after") << "sequenti die Martini" << 1738 << 'G' << "12.11.1738" << "12.11.1738";
     QTest::newRow("postquam") << "feria sexta postquam Martini" << 1738 << 'G' << "14.11.1738" << "17.11.1738";
+    // The introit's first words, whatever follows (Oculi = Easter - 28,
+    // Misericordia = Easter + 14), and an ordinal in -ende (Pentecost + 15).
+    QTest::newRow("introit quoted at length") << "dominica die qua cantatur Oculi mei semper" << 1738 << 'G' << "9.3.1738" << "5.3.1738";
+    QTest::newRow("introit in German, quoted at length") << "am Sonntag, als man singt Misericordia Domini plena est terra" << 1738 << 'G' << "20.4.1738" << "16.4.1738";
+    QTest::newRow("an ordinal in -ende") << "am sechzehenden tag nach pfingsten" << 1738 << 'G' << "9.6.1738" << "5.6.1738";
     QTest::newRow("Monday before New Year in December of the year given") << "Montag vor Neujahr" << 1738 << 'G' << "29.12.1738" << "25.12.1738";
 }
 

@@ -20,8 +20,10 @@
 //                                             sung on several days ("Adorate Deum"),
 //                                             refused with them; after a word for
 //                                             Sunday its only Sunday ("dominica Suscepimus")
-//   introitus       := vorwort* sonntag singen+ (NAME of a Sunday)
-//                                             "dominica qua cantatur Laetare"
+//   introitus       := vorwort* sonntag klein* singen+ (NAME of a Sunday) WORT*
+//                                             "dominica qua cantatur Laetare", "am Sonntag,
+//                                             als man singt Misericordia Domini plena est terra":
+//                                             the introit's first words, whatever follows
 //   zeitraum        := zeitraum* ZEITRAUM     "in den Osterfeiertagen"
 //   quatember       := bezug* [WOCHENTAG | feriaZahl] bezug* QUATEMBER (nach | bezug)* QUATEMBERANKER
 //                                             without its weekday refused, with the
@@ -987,16 +989,23 @@ Lesart introitus(const Tokens &t, int von, int bis)
         ++i;
     if (!sonntag(i))
         return Lesart();
-    const int k = ueberspringe(t, i + 1, bis, RSingen);
-    if (k == i + 1 || k >= bis)
+    // "dominica die qua cantatur": small words before the words for singing
+    const int s = ueberspringeKlein(t, i + 1, bis);
+    const int k = ueberspringe(t, s, bis, RSingen);
+    if (k == s || k >= bis)
         return Lesart();
-    const int n = ws().name(schluessel(t, k, bis));
-    if (n < 0)
-        return Lesart();
-    const Termin &termin = ws().namen().at(n).termin;
-    if (termin.art == TerminArt::Fest || termin.art == TerminArt::Zeitraum)
-        return Lesart();
-    return Lesart::gelesen(termin);
+    // The introit's first words name the Sunday, whatever of it follows:
+    // "Oculi mei semper", "Misericordia Domini plena est terra".
+    for (int e = bis; e > k; --e) {
+        const int n = ws().name(schluessel(t, k, e));
+        if (n < 0)
+            continue;
+        const Termin &termin = ws().namen().at(n).termin;
+        if (termin.art == TerminArt::Fest || termin.art == TerminArt::Zeitraum)
+            return Lesart();
+        return Lesart::gelesen(termin);
+    }
+    return Lesart();
 }
 
 Lesart zeitraum(const Tokens &t, int von, int bis)

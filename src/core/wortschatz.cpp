@@ -235,6 +235,17 @@ int editierabstand(const QString &a, const QString &b, int grenze)
 
 namespace {
 
+// An ordinal in the older spelling with -ende for -nte, with its case
+// ending: "sechzehenden", "vierzehende", "zehenden" (Registergebrauch).
+const Zahlwort *altesOrdnungswort(const QString &wort, const Wortschatz &w)
+{
+    const int p = wort.lastIndexOf(QLatin1String("ende"));
+    if (p < 3 || wort.size() - p - 4 > 1)
+        return nullptr;
+    const Zahlwort *z = w.zahlwort(wort.left(p) + QLatin1String("nte") + wort.mid(p + 4));
+    return z && z->art == Zahlwort::Ordnung ? z : nullptr;
+}
+
 // nachsichtig: whether a word no table has is looked up tolerantly; not
 // while the tables' own words are made into keys.
 QVector<Token> zerlegeMit(const QVector<Wort> &woerter, const Wortschatz &w, bool nachsichtig = false)
@@ -278,7 +289,7 @@ QVector<Token> zerlegeMit(const QVector<Wort> &woerter, const Wortschatz &w, boo
             tok.zahl = roemischeZahl(wort.text.chopped(1));
             tok.ordnung = true;
             tok.weiblich = true;
-        } else if (const Zahlwort *z = w.zahlwort(wort.text)) {
+        } else if (const Zahlwort *z = w.zahlwort(wort.text) ? w.zahlwort(wort.text) : altesOrdnungswort(wort.text, w)) {
             tok.zahl = z->wert;
             tok.ordnung = z->art != Zahlwort::Kardinal;
             tok.weiblich = z->art == Zahlwort::Ordnung && weiblich(wort.text);
