@@ -176,6 +176,11 @@ void TstLeser::formen_data()
     QTest::newRow("introit quoted at length") << "dominica die qua cantatur Oculi mei semper" << 1738 << 'G' << "9.3.1738" << "5.3.1738";
     QTest::newRow("introit in German, quoted at length") << "am Sonntag, als man singt Misericordia Domini plena est terra" << 1738 << 'G' << "20.4.1738" << "16.4.1738";
     QTest::newRow("an ordinal in -ende") << "am sechzehenden tag nach pfingsten" << 1738 << 'G' << "9.6.1738" << "5.6.1738";
+    // Latin accusative after post (Circumcisio 1.1.1738, a Wednesday greg., a
+    // Sunday jul.), an epithet before the name, the word for day inside one.
+    QTest::newRow("accusative after post") << "feria quinta post Circumcisionem domini" << 1738 << 'G' << "2.1.1738" << "5.1.1738";
+    QTest::newRow("an epithet before the name") << "am Tag nach dem Fest des Evangelisten Lukas" << 1738 << 'G' << "19.10.1738" << "19.10.1738";
+    QTest::newRow("the word for day inside a name") << "an sente Marien tage Magdalenen" << 1738 << 'G' << "22.7.1738" << "22.7.1738";
     QTest::newRow("Monday before New Year in December of the year given") << "Montag vor Neujahr" << 1738 << 'G' << "29.12.1738" << "25.12.1738";
 }
 
@@ -382,6 +387,7 @@ void TstLeser::ablehnungen_data()
     // James the Less is 1.5. with Philip: "des mindern" must not read St James's 25.7.
     QTest::newRow("an epithet that tells James the Less apart") << "sant Jacobs des mindern tag" << "Unbekannter Termin" << QStringList();
     QTest::newRow("ewangelisten before tag is not the Baptist") << "Johanns des ewangelisten tag" << "Unbekannter Termin" << QStringList();
+    QTest::newRow("an epithet before the name that tells saints apart") << "des Evangelisten Johannis" << "Unbekannter Termin" << QStringList();
     QTest::newRow("ewangelisten after the eve is not the Baptist") << "sant Johanns abent des ewangelisten" << "Unbekannter Termin" << QStringList();
     // Dropping "des Evangelisten" would read the Baptist's day.
     QTest::newRow("an epithet that tells saints apart stays") << "Johannis des Evangelisten" << "Unbekannter Termin"

@@ -8,10 +8,12 @@
 //                    | wochentagImZeitraum | wochentagsTag | vage | ortsfest | kuerzung
 //   oktavZuerst     := bezug* oktav ...       "octava" is also the ordinal 8:
 //                                             "octava Epiphaniae" is the octave
-//   name            := vorwort* NAME [beiname* | sonntag | tag]
+//   name            := vorwort* [beiname*] NAME [beiname* | sonntag | tag]
 //                                             "am Sonntag Lätare", "in die sancti
-//                                             Viti", "Matthiae apostoli"; an epithet
-//                                             that tells saints apart is kept
+//                                             Viti", "Matthiae apostoli", "des Evangelisten
+//                                             Lukas"; an epithet that tells saints apart
+//                                             is kept; the Latin accusative after post
+//                                             ("post Circumcisionem") as the genitive
 //   gezaehlterSonntag := artikel* [ZAHL] [sonntag] [nach | im] REIHE (REIHE | fuell | sonntag)*
 //                                             with a number or a word for Sunday:
 //                                             "3. So. n. Trin.", "Dom. iiij p. Trin.",
@@ -210,6 +212,22 @@ int genitivName(const QString &wort)
     return -1;
 }
 
+// The Latin genitive of a word in the accusative ("circumcisionem" →
+// "circumcisionis", "epifaniam" → "epifanie" as folded, "trinitatem" →
+// "trinitatis"); empty for another word.
+QString genitivDesAkkusativs(const QString &wort)
+{
+    if (wort.size() < 6)
+        return QString();
+    if (wort.endsWith(QLatin1String("em")))
+        return wort.left(wort.size() - 2) + QLatin1String("is");
+    if (wort.endsWith(QLatin1String("am")))
+        return wort.left(wort.size() - 2) + QLatin1Char('e');
+    if (wort.endsWith(QLatin1String("um")))
+        return wort.left(wort.size() - 2) + QLatin1Char('i');
+    return QString();
+}
+
 Lesart name(const Tokens &t, int von, int bis)
 {
     // A weekday before a feast's name is no leading word but a check
@@ -252,18 +270,43 @@ Lesart name(const Tokens &t, int von, int bis)
         // Latin charters put the honorifics inside the name: "annunciationis
         // beate Marie virginis", "in festo purificacionis beate virginis Marie"
         // (Grotefend, Glossar: beata virgo); read without them.
+        // The word for day inside a name reads without it too: "an sente
+        // Marien tage Magdalenen".
         Tokens ohne;
         for (int i = v; i < bis; ++i) {
             const QString &w = t.at(i).text;
             if (i == v || i + 1 == bis
                 || !(w == QLatin1String("beate") || w == QLatin1String("beati") || w == QLatin1String("gloriose")
-                     || w == QLatin1String("sankte") || w == QLatin1String("sankti")))
+                     || w == QLatin1String("sankte") || w == QLatin1String("sankti") || hat(t, i, RTag)))
                 ohne += t.at(i);
         }
         if (ohne.size() < bis - v) {
             Lesart e = name(ohne, 0, ohne.size());
             if (e.ok() && e.termin.art == TerminArt::Fest)
                 return gib(e.termin);
+        }
+        // Latin puts the name in the accusative after "post", "ante" and
+        // "circa": "post Circumcisionem", "uff Trinitatem", "post Epiphaniam";
+        // read as the genitive the tables hold (-em as -is, -am as -ae, -um as -i).
+        if (const QString g = genitivDesAkkusativs(t.at(v).text); !g.isEmpty()) {
+            Tokens genitiv = t.mid(v, bis - v);
+            genitiv[0].text = g;
+            const int m = ws().name(schluessel(genitiv, 0, genitiv.size()));
+            if (m >= 0 && ws().namen().at(m).termin.art != TerminArt::Zeitraum)
+                return gib(ws().namen().at(m).termin);
+        }
+        // An epithet before the name, "des Evangelisten Lukas": read as after it,
+        // where an epithet that tells saints apart is weighed.
+        if (hat(t, v, RBeiname) && !hat(t, v, RVorwort) && ws().name(t.at(v).text) < 0) {
+            int e = v;
+            while (e < bis && hat(t, e, RBeiname))
+                ++e;
+            if (e < bis && !hat(t, e, RBeiname)) {
+                const Tokens umgestellt = t.mid(e, bis - e) + t.mid(v, e - v);
+                const Lesart l = name(umgestellt, 0, umgestellt.size());
+                if (l.ok() && l.termin.art == TerminArt::Fest)
+                    return gib(l.termin);
+            }
         }
         // "an sant Jacobs des merern zwelfbotten tag": the epithets before the
         // word for day
