@@ -181,6 +181,8 @@ void TstLeser::formen_data()
     QTest::newRow("accusative after post") << "feria quinta post Circumcisionem domini" << 1738 << 'G' << "2.1.1738" << "5.1.1738";
     QTest::newRow("an epithet before the name") << "am Tag nach dem Fest des Evangelisten Lukas" << 1738 << 'G' << "19.10.1738" << "19.10.1738";
     QTest::newRow("the word for day inside a name") << "an sente Marien tage Magdalenen" << 1738 << 'G' << "22.7.1738" << "22.7.1738";
+    // Philip and James 1.5.1738, a Thursday (greg.), a Monday (jul.).
+    QTest::newRow("two names in the German genitive joined") << "an samstag nach sant Philipps und sant Jacobs tag" << 1738 << 'G' << "3.5.1738" << "6.5.1738";
     QTest::newRow("Monday before New Year in December of the year given") << "Montag vor Neujahr" << 1738 << 'G' << "29.12.1738" << "25.12.1738";
 }
 

@@ -13,7 +13,9 @@
 //                                             Viti", "Matthiae apostoli", "des Evangelisten
 //                                             Lukas"; an epithet that tells saints apart
 //                                             is kept; the Latin accusative after post
-//                                             ("post Circumcisionem") as the genitive
+//                                             ("post Circumcisionem") as the genitive; two
+//                                             German genitives joined ("sant Philipps und
+//                                             sant Jacobs tag")
 //   gezaehlterSonntag := artikel* [ZAHL] [sonntag] [nach | im] REIHE (REIHE | fuell | sonntag)*
 //                                             with a number or a word for Sunday:
 //                                             "3. So. n. Trin.", "Dom. iiij p. Trin.",
@@ -228,6 +230,36 @@ QString genitivDesAkkusativs(const QString &wort)
     return QString();
 }
 
+// The stems a German genitive may have been made of: "Jacobs" of "Jacobi"
+// and "Jacob", "Agnesen" of "Agnes" (as genitivName reads a single name).
+QStringList genitivStaemme(const QString &wort)
+{
+    QStringList s{wort};
+    if (wort.endsWith(QLatin1Char('s')) && wort.size() > 3)
+        s << wort.left(wort.size() - 1) + QLatin1Char('i') << wort.left(wort.size() - 1);
+    if (wort.endsWith(QLatin1String("en")) && wort.size() > 4)
+        s << wort.left(wort.size() - 2) << wort.left(wort.size() - 2) + QLatin1Char('e');
+    return s;
+}
+
+Lesart verbundenerGenitiv(const Tokens &t, int von, int bis)
+{
+    Tokens teile; // without the leading words inside and the word for day at the end
+    for (int i = von; i < bis; ++i)
+        if (!hat(t, i, RVorwort) && !(i + 1 == bis && hat(t, i, RTag)))
+            teile.append(t.at(i));
+    if (teile.size() != 3 || !(teile.at(1).rollen & RUnd) || (teile.at(0).rollen | teile.at(2).rollen))
+        return Lesart();
+    for (const QString &a : genitivStaemme(teile.at(0).text))
+        for (const QString &b : genitivStaemme(teile.at(2).text))
+            for (const char *und : {"et", "und"}) {
+                const int n = ws().name(a + QLatin1String(und) + b);
+                if (n >= 0 && ws().namen().at(n).termin.art == TerminArt::Fest)
+                    return Lesart::gelesen(ws().namen().at(n).termin);
+            }
+    return Lesart();
+}
+
 Lesart name(const Tokens &t, int von, int bis)
 {
     // A weekday before a feast's name is no leading word but a check
@@ -295,6 +327,10 @@ Lesart name(const Tokens &t, int von, int bis)
             if (m >= 0 && ws().namen().at(m).termin.art != TerminArt::Zeitraum)
                 return gib(ws().namen().at(m).termin);
         }
+        // Two names in the German genitive joined: "sant Philipps und sant
+        // Jacobs tag" is the feast of "Philippi et Jacobi".
+        if (const Lesart l = verbundenerGenitiv(t, v, bis); l.ok())
+            return gib(l.termin);
         // An epithet before the name, "des Evangelisten Lukas": read as after it,
         // where an epithet that tells saints apart is weighed.
         if (hat(t, v, RBeiname) && !hat(t, v, RVorwort) && ws().name(t.at(v).text) < 0) {
