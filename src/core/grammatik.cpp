@@ -244,6 +244,11 @@ QStringList genitivStaemme(const QString &wort)
 
 Lesart verbundenerGenitiv(const Tokens &t, int von, int bis)
 {
+    int und = 0;
+    for (int i = von; i < bis; ++i)
+        und += hat(t, i, RUnd);
+    if (und != 1)
+        return Lesart();
     Tokens teile; // without the leading words inside and the word for day at the end
     for (int i = von; i < bis; ++i)
         if (!hat(t, i, RVorwort) && !(i + 1 == bis && hat(t, i, RTag)))

@@ -525,8 +525,15 @@ QString Wortschatz::nachsichtig(const QString &wort, QStringList *zweifel) const
                 treffer.append(i);
     };
     pruefe(wort);
-    for (int k = 0; k < wort.size(); ++k)
-        pruefe(QString(wort).remove(k, 1));
+    // a name's word itself ("vincula", "petri"), the usual case: no more to look up
+    for (const int i : treffer)
+        if (n.bedeutung.at(i).second <= Heiligenwort && n.woerter.at(i) == wort)
+            return QString();
+    QString ohne;
+    for (int k = 0; k < wort.size(); ++k) {
+        ohne = wort;
+        pruefe(ohne.remove(k, 1));
+    }
     if (treffer.isEmpty())
         return QString();
     for (const int i : treffer)
