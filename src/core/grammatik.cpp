@@ -15,7 +15,9 @@
 //                                             is kept; the Latin accusative after post
 //                                             ("post Circumcisionem") as the genitive; two
 //                                             German genitives joined ("sant Philipps und
-//                                             sant Jacobs tag")
+//                                             sant Jacobs tag"); the genitive, the word for
+//                                             day and the Latin noun ("sannd Pauls tag
+//                                             conversionis")
 //   gezaehlterSonntag := artikel* [ZAHL] [sonntag] [nach | im] REIHE (REIHE | fuell | sonntag)*
 //                                             with a number or a word for Sunday:
 //                                             "3. So. n. Trin.", "Dom. iiij p. Trin.",
@@ -242,6 +244,33 @@ QStringList genitivStaemme(const QString &wort)
     return s;
 }
 
+Lesart name(const Tokens &t, int von, int bis);
+
+Lesart genitivMitFestwort(const Tokens &t, int von, int bis)
+{
+    // [genitive, tag, noun] or [genitive+tag, noun]
+    QString genitiv;
+    if (bis - von == 3 && hat(t, von + 1, RTag) && !t.at(von).rollen && !t.at(von + 2).rollen) {
+        genitiv = t.at(von).text;
+    } else if (bis - von == 2 && !t.at(von + 1).rollen) {
+        static const QStringList tag = ws().woerterMit(RTag);
+        for (const QString &ende : tag)
+            if (t.at(von).text.endsWith(ende) && t.at(von).text.size() > ende.size() + 2)
+                genitiv = t.at(von).text.left(t.at(von).text.size() - ende.size());
+    }
+    if (genitiv.isEmpty())
+        return Lesart();
+    for (const QString &stamm : genitivStaemme(genitiv)) {
+        Tokens umgestellt{t.at(bis - 1), t.at(von)};
+        umgestellt[1].text = stamm;
+        umgestellt[1].rollen = 0;
+        const Lesart l = name(umgestellt, 0, 2);
+        if (l.ok() && l.termin.art == TerminArt::Fest)
+            return l;
+    }
+    return Lesart();
+}
+
 Lesart verbundenerGenitiv(const Tokens &t, int von, int bis)
 {
     int und = 0;
@@ -332,6 +361,10 @@ Lesart name(const Tokens &t, int von, int bis)
             if (m >= 0 && ws().namen().at(m).termin.art != TerminArt::Zeitraum)
                 return gib(ws().namen().at(m).termin);
         }
+        // The saint's German genitive, the word for day, then the feast's
+        // Latin noun: "sannd Pauls tag conversionis" is "conversionis Pauli".
+        if (const Lesart l = genitivMitFestwort(t, v, bis); l.ok())
+            return gib(l.termin);
         // Two names in the German genitive joined: "sant Philipps und sant
         // Jacobs tag" is the feast of "Philippi et Jacobi".
         if (const Lesart l = verbundenerGenitiv(t, v, bis); l.ok())
