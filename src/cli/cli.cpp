@@ -142,7 +142,35 @@ die Klammern der Editionen („sa[bba]to“) zählen nicht):
                     Zahlwörter in alter Schreibung: „am sechzehenden tag
                     nach pfingsten“.
                     „am Ostertage“ (Einzahl) ist Ostern, „in den Ostertagen“
-                    die Feiertage.
+                    die Feiertage. Ein Tag über den Jahreswechsel liegt im
+                    angegebenen Jahr: „octava Johannis evangelistae“ 1346
+                    ist der 3.1.1346, „Tag vor Neujahr“ 1738 der 31.12.1738.
+                    Lateinische Wochentage auch ohne „feria“: „Tercia post
+                    Remigii“, „3a post trinitatis“, „VIa“; „postquam“,
+                    „sequenti die Martini“; der Akkusativ nach „post“: „post
+                    Circumcisionem“, „uff Trinitatem“.
+  Wochentag am Fest der Tag des Festes (seines Vorabends, seines Tags danach),
+                    der Wochentag eine Probe: „Sabbato in die sancte Lucie“,
+                    „suntags an sant Agnesen tag“, „Feria tercia in vigilia
+                    omnium sanctorum“, „Sonntag Galli“. Fällt der Tag in
+                    dem Jahr auf einen anderen Wochentag, ist das ein Fehler,
+                    der die nächsten Jahre nennt, in denen er passt.
+  Füllwörter        „nächst“ in allen Formen, „proxima“, „nunc venturo“,
+                    „proxime futuro“ ändern nichts, wo sie stehen;
+                    Präpositionen und Artikel dürfen vor jedem Teil stehen
+                    („uff Fritag nach Dionysii“); Zeichen der Herausgeber:
+                    „sa[bba]to“ ist „sabbato“, „[recte: sexta]“ ersetzt das
+                    Wort davor, „[1]“ zählt nicht. Ein Introitus darf
+                    weitergehen: „dominica die qua cantatur Oculi mei
+                    semper“, „am Sonntag, als man singt Misericordia Domini
+                    plena est terra“.
+  Nachsichtig       ein Wort ab fünf Buchstaben, einen Buchstaben neben einem
+                    Wochentag, „nächst“, Abend, Tag oder Sonntag, gilt als
+                    dieses Wort („Fritagk“, „abint“, „uigilia“), ein Heiligen-
+                    name ab acht Buchstaben ebenso, wenn nur ein Fest passt
+                    („Bartholomeii“); ein Hinweis sagt „Gelesen als …“. Liegt
+                    ein Wort neben zwei Bedeutungen, ist es ein Fehler mit
+                    beiden.
   Zeiträume         „in den Osterfeiertagen“, „Pfingstfeiertage“,
                     „Weihnachtsfeiertage“, „in der Kreuzwoche“, „Karwoche“,
                     „in der Woche nach Pfingsten“, „zwischen den zwei
