@@ -62,6 +62,7 @@ void TstLeser::formen_data()
     QTest::newRow("Pfingstfeiertage") << "Pfingstfeiertage" << 1530 << 'Z' << "18.5.1530-20.5.1530" << "5.6.1530-7.6.1530";
     QTest::newRow("Kreuzwoche, the week of Rogate") << "in der Kreuzwoche" << 1530 << 'Z' << "4.5.1530-10.5.1530" << "22.5.1530-28.5.1530";
     QTest::newRow("Karwoche") << "in der Karwoche" << 1738 << 'Z' << "30.3.1738-5.4.1738" << "26.3.1738-1.4.1738";
+    QTest::newRow("a Sunday's week: Palmarum woche") << "in der Palmarum woche" << 1738 << 'Z' << "30.3.1738-5.4.1738" << "26.3.1738-1.4.1738";
     QTest::newRow("Weihnachtsfeiertage") << "während der Weihnachtsfeiertage" << 1738 << 'Z' << "25.12.1738-27.12.1738" << "25.12.1738-27.12.1738";
     QTest::newRow("um Michaelis: about") << "um Michaelis" << 1530 << 'E' << "29.9.1530" << "29.9.1530";
     QTest::newRow("vor Laurentii: before") << "vor Laurentii" << 1530 << 'V' << "10.8.1530" << "10.8.1530";

@@ -31,6 +31,7 @@
 //                                             als man singt Misericordia Domini plena est terra":
 //                                             the introit's first words, whatever follows
 //   zeitraum        := zeitraum* ZEITRAUM     "in den Osterfeiertagen"
+//                    | zeitraum* NAME woche   the week from that Sunday: "in der Palmarum woche"
 //   quatember       := bezug* [WOCHENTAG | feriaZahl] bezug* QUATEMBER (nach | bezug)* QUATEMBERANKER
 //                                             without its weekday refused, with the
 //                                             three days as suggestions
@@ -1135,6 +1136,25 @@ Lesart zeitraum(const Tokens &t, int von, int bis)
             n = ws().name(s.left(s.size() - 1));
         if (n >= 0 && ws().namen().at(n).termin.art == TerminArt::Zeitraum)
             return Lesart::gelesen(ws().namen().at(n).termin);
+        // "in der Palmarum woche": a Sunday's name and the word for week are
+        // the week of zeitraeume.tsv that begins on that Sunday.
+        if (bis - v >= 2 && hat(t, bis - 1, RWoche) && !hat(t, v, RZeitraum)) {
+            const Lesart a = name(t, v, bis - 1);
+            const int wochen = a.ok() && a.termin.art == TerminArt::Sonntag && a.termin.bezug == Bezug::Selbst
+                                   ? int(a.termin.sonntag.art) - int(Sonntagsart::Ostern)
+                                   : 99;
+            if (int(Sonntagsart::Ostern) + wochen >= int(Sonntagsart::LetzterNachEpiphanias)
+                && int(Sonntagsart::Ostern) + wochen <= int(Sonntagsart::Trinitatis))
+                for (int z = 0; z < zeitraeume().size(); ++z) {
+                    const Zeitraum &r = zeitraeume().at(z);
+                    if (r.vonOstern && r.von == 7 * wochen && r.bis == r.von + 6) {
+                        Termin woche;
+                        woche.art = TerminArt::Zeitraum;
+                        woche.zeitraum = z;
+                        return Lesart::gelesen(woche);
+                    }
+                }
+        }
         if (!hat(t, v, RZeitraum))
             break;
     }
