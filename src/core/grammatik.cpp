@@ -265,7 +265,7 @@ Lesart genitivMitFestwort(const Tokens &t, int von, int bis)
         Tokens umgestellt{t.at(bis - 1), t.at(von)};
         umgestellt[1].text = stamm;
         umgestellt[1].rollen = 0;
-        const Lesart l = name(umgestellt, 0, 2);
+        Lesart l = name(umgestellt, 0, 2);
         if (l.ok() && l.termin.art == TerminArt::Fest)
             return l;
     }
@@ -1437,11 +1437,9 @@ QString ohneHerausgeberzeichen(const QString &text)
         for (const QChar c : innen)
             buchstaben = buchstaben || c.isLetter();
         const QString klein = innen.toLower();
-        if (!buchstaben) {
-            aus += QLatin1Char(' '); // "[1]", "[!]": a footnote's mark
-        } else if (angehaengt) {
+        if (buchstaben && angehaengt) {
             aus += innen; // "sa[bba]to": the expansion
-        } else if (klein.startsWith(QLatin1String("recte"))) {
+        } else if (buchstaben && klein.startsWith(QLatin1String("recte"))) {
             // "Feria quinta [recte: sexta]": the editor's word for the one before
             int wort = aus.size();
             while (wort > 0 && aus.at(wort - 1).isSpace())
@@ -1450,10 +1448,10 @@ QString ohneHerausgeberzeichen(const QString &text)
                 --wort;
             aus.truncate(wort);
             aus += innen.mid(5).remove(QLatin1Char(':')).trimmed();
-        } else if (klein != QLatin1String("sic")) {
+        } else if (buchstaben && klein != QLatin1String("sic")) {
             aus += QLatin1Char(' ') + innen + QLatin1Char(' '); // "in die [sancti] Viti": a word supplied
         } else {
-            aus += QLatin1Char(' '); // the editor's "[sic]"
+            aus += QLatin1Char(' '); // "[1]", "[!]", "[sic]": a footnote's mark, the editor's aside
         }
         i = ende;
     }
@@ -1562,7 +1560,7 @@ TerminLesung leseNachGrammatik(const Tokens &eingabe, const QString &text, bool 
                 }
             }
         if (ersetzt) {
-            const TerminLesung l = leseNachGrammatik(anders, text, false, true);
+            TerminLesung l = leseNachGrammatik(anders, text, false, true);
             if (l.ok())
                 return l;
         }

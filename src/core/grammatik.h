@@ -15,5 +15,5 @@
 QString ohneHerausgeberzeichen(const QString &text);
 
 // nachsichtGeprueft: the saints' names were tried tolerantly already.
-TerminLesung leseNachGrammatik(const QVector<Token> &tokens, const QString &text, bool vorschlaegeSuchen = true,
+TerminLesung leseNachGrammatik(const QVector<Token> &eingabe, const QString &text, bool vorschlaegeSuchen = true,
                                bool nachsichtGeprueft = false);
