@@ -184,6 +184,8 @@ void TstLeser::formen_data()
     QTest::newRow("the word for day inside a name") << "an sente Marien tage Magdalenen" << 1738 << 'G' << "22.7.1738" << "22.7.1738";
     // Philip and James 1.5.1738, a Thursday (greg.), a Monday (jul.).
     QTest::newRow("two names in the German genitive joined") << "an samstag nach sant Philipps und sant Jacobs tag" << 1738 << 'G' << "3.5.1738" << "6.5.1738";
+    QTest::newRow("honorifics after the name") << "in crastino beate Agathe virginis et martiris gloriose" << 1738 << 'G' << "6.2.1738" << "6.2.1738";
+    QTest::newRow("bb. for beatorum") << "in vigilia bb. Petri et Pauli apostolorum" << 1738 << 'G' << "28.6.1738" << "28.6.1738";
     QTest::newRow("the genitive, the word for day, the Latin noun") << "sant Pauls tag conversionis" << 1738 << 'G' << "25.1.1738" << "25.1.1738";
     QTest::newRow("Monday before New Year in December of the year given") << "Montag vor Neujahr" << 1738 << 'G' << "29.12.1738" << "25.12.1738";
 }

@@ -295,6 +295,10 @@ void TstWortschatz::nachsichtWieAbzaehlen()
             if (n.size() >= 4)
                 (w.namen().at(id).termin.art == TerminArt::Fest ? heilige : andere).insert(n.toString());
     heilige -= andere;
+    for (const auto &b : bedeutungen) { // a structural word that a name has too is that word
+        heilige.remove(b.first);
+        andere.remove(b.first);
+    }
     QStringList proben;
     auto abwandeln = [&proben](const QString &s) {
         const int m = s.size() / 2;

@@ -339,12 +339,19 @@ Lesart name(const Tokens &t, int von, int bis)
         // (Grotefend, Glossar: beata virgo); read without them.
         // The word for day inside a name reads without it too: "an sente
         // Marien tage Magdalenen".
+        // So are the honorifics after it: "Agathe virginis et martiris
+        // gloriose", "Symonis et Iude apostolorum beatorum"; and "b.", "bb."
+        // for beate, beatorum.
+        auto ehrenwort = [](const QString &w) {
+            return w == QLatin1String("beate") || w == QLatin1String("beati") || w == QLatin1String("gloriose")
+                   || w == QLatin1String("sankte") || w == QLatin1String("sankti") || w == QLatin1String("beatorum")
+                   || w == QLatin1String("sanktorum") || w == QLatin1String("b") || w == QLatin1String("bb");
+        };
         Tokens ohne;
         for (int i = v; i < bis; ++i) {
             const QString &w = t.at(i).text;
-            if (i == v || i + 1 == bis
-                || !(w == QLatin1String("beate") || w == QLatin1String("beati") || w == QLatin1String("gloriose")
-                     || w == QLatin1String("sankte") || w == QLatin1String("sankti") || hat(t, i, RTag)))
+            const bool zuletzt = i + 1 == bis && i > v + 1 && w != QLatin1String("b") && w != QLatin1String("bb");
+            if (i == v || (i + 1 == bis && !zuletzt) || !(ehrenwort(w) || (i + 1 < bis && hat(t, i, RTag))))
                 ohne += t.at(i);
         }
         if (ohne.size() < bis - v) {

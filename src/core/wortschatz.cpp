@@ -503,8 +503,11 @@ const Wortschatz::Nachsicht &Wortschatz::nachsicht() const
                     art = fest && art != Namenswort ? Heiligenwort : Namenswort;
                 }
         }
+        // (a word that is a structural word too, "sabato" of "Sabbato sancto",
+        // is that word)
         for (auto it = namenswoerter.cbegin(); it != namenswoerter.cend(); ++it)
-            dazu(it.key(), 0, it.value());
+            if (!(rollen(it.key()) & strukturell) && m_wochentage.wert(it.key(), -1) < 0)
+                dazu(it.key(), 0, it.value());
         m_nachsicht = std::move(n);
     });
     return *m_nachsicht;
