@@ -301,6 +301,11 @@ Lesart name(const Tokens &t, int von, int bis)
     // ("Sonntag Galli"), which wochentagsTag reads; before a Sunday's name it
     // is one ("am Sonntag Lätare").
     bool wochentagDavor = false;
+    auto ehrenwort = [](const QString &w) {
+        return w == QLatin1String("beate") || w == QLatin1String("beati") || w == QLatin1String("gloriose")
+               || w == QLatin1String("sankte") || w == QLatin1String("sankti") || w == QLatin1String("beatorum")
+               || w == QLatin1String("sanktorum") || w == QLatin1String("b") || w == QLatin1String("bb");
+    };
     auto gib = [&wochentagDavor](const Termin &termin) {
         return wochentagDavor && termin.art == TerminArt::Fest ? Lesart() : Lesart::gelesen(termin);
     };
@@ -342,11 +347,6 @@ Lesart name(const Tokens &t, int von, int bis)
         // So are the honorifics after it: "Agathe virginis et martiris
         // gloriose", "Symonis et Iude apostolorum beatorum"; and "b.", "bb."
         // for beate, beatorum.
-        auto ehrenwort = [](const QString &w) {
-            return w == QLatin1String("beate") || w == QLatin1String("beati") || w == QLatin1String("gloriose")
-                   || w == QLatin1String("sankte") || w == QLatin1String("sankti") || w == QLatin1String("beatorum")
-                   || w == QLatin1String("sanktorum") || w == QLatin1String("b") || w == QLatin1String("bb");
-        };
         Tokens ohne;
         for (int i = v; i < bis; ++i) {
             const QString &w = t.at(i).text;
@@ -407,7 +407,7 @@ Lesart name(const Tokens &t, int von, int bis)
                 return gib(termin);
             }
         }
-        if (!hat(t, v, RVorwort))
+        if (!hat(t, v, RVorwort) && !ehrenwort(t.at(v).text))
             break;
         wochentagDavor = wochentagDavor || t.at(v).wochentag >= 0;
     }
