@@ -414,6 +414,9 @@ void TstLeser::ablehnungen_data()
     QTest::newRow("a word two weekdays are within reach of") << "Ritag nach Martini" << "„Dienstag“ oder „Freitag“"
                                                             << QStringList{QStringLiteral("Dienstag nach Martini"),
                                                                            QStringLiteral("Freitag nach Martini")};
+    // A weekday no rule takes is never dropped, whatever reads the rest.
+    QTest::newRow("a weekday before a name cut short") << "Sonntag Bartholom." << "Der Wochentag „Sonntag“ gehört zu keinem Teil"
+                                                      << QStringList();
     // Only a saint's name of eight letters or more is guessed, never a Sunday's.
     QTest::newRow("a Sunday's name one letter off stays unread") << "Judicaa" << "Unbekannter Termin" << QStringList();
     QTest::newRow("a counted day needs its anchor") << "8 Tage vor" << "Unbekannter Termin" << QStringList();

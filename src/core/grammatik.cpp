@@ -1069,11 +1069,27 @@ Lesart wochentagsTag(const Tokens &t, int von, int bis, const QString &text)
     }
     if (!a.ok())
         return a;
-    if (a.termin.art != TerminArt::Fest && a.termin.bezug == Bezug::Selbst)
-        return tag == 0 ? a : Lesart();
     if (a.termin.art == TerminArt::Zeitraum || a.termin.pruefWochentag >= 0)
         return Lesart();
+    if (a.termin.art != TerminArt::Fest && a.termin.bezug == Bezug::Selbst) {
+        if (tag == 0)
+            return a; // "Sonntag Lätare"
+        if (a.termin.fest < 0)
+            return Lesart(); // "Montag Judica" names nothing
+        a.termin = alsAnker(a.termin); // "Montag Weihnachten": the feast, checked
+    }
     a.termin.pruefWochentag = tag;
+    // The name the day is given under must read back to it: "Sonntag,
+    // Christtag" is the 1st Sunday after Christmas, so "So Weinachten" is
+    // left unread rather than read as a checked feast.
+    static thread_local bool zurueck = false;
+    if (!zurueck) {
+        zurueck = true;
+        const TerminLesung r = leseTermin(terminText(a.termin), Vorschlaege::Ohne);
+        zurueck = false;
+        if (!r.ok() || terminText(r.termin) != terminText(a.termin))
+            return Lesart();
+    }
     return a;
 }
 
@@ -1397,6 +1413,28 @@ Tokens ohneFueller(const Tokens &t)
     return ohne;
 }
 
+// The weekday a text names that its reading does not use, or -1: a reading
+// without a weekday of its own (a relation's, a check's, a Sunday's, or one
+// in the feast's name, "Quatembermittwoch", "Krummer Mittwoch") from words
+// with one.
+int wochentagFehlt(const Tokens &t, const Termin &termin)
+{
+    if (termin.pruefWochentag >= 0 || termin.bezug == Bezug::WochentagNach || termin.bezug == Bezug::WochentagVor
+        || termin.bezug == Bezug::WochentagNachOktav || termin.bezug == Bezug::Zwischen)
+        return -1;
+    for (const Token &w : t) {
+        if (w.wochentag < 0 || (w.wochentag == 0 && termin.art != TerminArt::Fest && termin.art != TerminArt::Zeitraum))
+            continue;
+        if (termin.art == TerminArt::Fest && termin.fest >= 0) {
+            const QString name = faltSchluessel(festkalender().at(termin.fest).name);
+            if (name.contains(faltSchluessel(wochentagName(w.wochentag))) || name.contains(w.text))
+                continue;
+        }
+        return w.wochentag;
+    }
+    return -1;
+}
+
 // The note on the words read tolerantly: what the whole was read as, and
 // each word as what.
 QStringList nachsichtHinweis(const Tokens &t, const Termin &termin)
@@ -1476,7 +1514,16 @@ TerminLesung leseNachGrammatik(const Tokens &eingabe, const QString &text, bool 
         lesung.fehler = QStringLiteral("Unbekannter Termin ") % zitat(text.trimmed()) % QLatin1Char('.');
         return lesung;
     }
-    auto ergebnis = [&lesung, &t, &eingabe](const Lesart &e) {
+    auto ergebnis = [&lesung, &t, &eingabe, &text](const Lesart &e) {
+        if (e.ok() && wochentagFehlt(t, e.termin) >= 0) {
+            // A weekday word is never dropped: a rule that read the rest
+            // without it gives no day.
+            lesung.fehler = QStringLiteral("Unbekannter Termin ") % zitat(text.trimmed()) % QStringLiteral(": Der Wochentag ")
+                            % zitat(wochentagName(wochentagFehlt(t, e.termin)))
+                            % QStringLiteral(" gehört zu keinem Teil; ohne ihn gelesen wäre es ") % zitat(terminText(e.termin))
+                            % QLatin1Char('.');
+            return lesung;
+        }
         if (e.ok()) {
             lesung.termin = e.termin;
             lesung.hinweise = nachsichtHinweis(eingabe, e.termin) + namenshinweise(t, e.termin);
