@@ -20,6 +20,10 @@
 //  - a day counted from a Sunday or a feast lies where its relation says:
 //    a weekday strictly after or before, so many days, the n-th day with the
 //    anchor as the first, or the anchor's day itself for a vague date;
+//    from a feast, counted from the neighbouring year's feast where only
+//    that lands the day in the year given;
+//  - a weekday joined to a feast is a check: the day where it falls on that
+//    weekday, else a refusal;
 //  - such a day lies in the year of its calendar, in the slot of the year's
 //    list with that name and day;
 //  - naming that day gives the same name, and the name is found again on it.
