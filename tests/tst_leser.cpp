@@ -355,6 +355,7 @@ void TstLeser::nachsichtigGelesen_data()
     QTest::newRow("nächst, dropped as a filler") << "neist Montag nach Judica" << "Montag nach Judica/Passionssonntag" << "„neist“ als „negst“";
     QTest::newRow("the day") << "Martini feyrtag" << "Martini" << "„feirtag“ als „feiertag“";
     QTest::newRow("a long saint's name, a letter doubled") << "Bartholomeii" << "Bartholomäus" << "„bartolomeii“ als „bartolomei“";
+    QTest::newRow("two spellings of one saint within reach") << "Burkardi" << "Burkhard" << "„burkardi“ als „burkard“";
 }
 
 void TstLeser::nachsichtigGelesen()

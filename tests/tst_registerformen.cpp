@@ -217,7 +217,7 @@ QString echteAbweichung(const EchteZeile &z, const TerminAufloesung &a)
 
 // The share of rows with a day read to it; the reader reached this, and may
 // not fall below it.
-constexpr double EchtUntergrenze = 0.73;
+constexpr double EchtUntergrenze = 0.74;
 
 } // namespace
 

@@ -290,10 +290,15 @@ void TstWortschatz::nachsichtWieAbzaehlen()
         if (e.rolle == QLatin1String("wochentag") && !(w.rollen(faltSchluessel(e.text)) & strukturell))
             bedeutungen.append({faltSchluessel(e.text), QString::number(e.wert)});
     QSet<QString> heilige, andere;
+    QHash<QString, QSet<int>> feste; // a saint's word: the feasts whose names have it
     for (int id = 0; id < w.namen().size(); ++id)
         for (const QStringRef &n : w.namen().at(id).wortliste())
-            if (n.size() >= 4)
-                (w.namen().at(id).termin.art == TerminArt::Fest ? heilige : andere).insert(n.toString());
+            if (n.size() >= 4) {
+                const bool fest = w.namen().at(id).termin.art == TerminArt::Fest;
+                (fest ? heilige : andere).insert(n.toString());
+                if (fest)
+                    feste[n.toString()].insert(w.namen().at(id).termin.fest);
+            }
     heilige -= andere;
     for (const auto &b : bedeutungen) { // a structural word that a name has too is that word
         heilige.remove(b.first);
@@ -333,10 +338,16 @@ void TstWortschatz::nachsichtWieAbzaehlen()
         const QString soll = nah.size() == 1 && !name ? erstes : QString();
         QCOMPARE(w.nachsichtig(p), soll);
         gelesen += !soll.isEmpty();
-        const QString heiliger = p.size() >= 8 && nah.isEmpty() && namenNah.size() == 1 && heilige.contains(namenNah.first())
-                                         && namenNah.first() != p
-                                     ? namenNah.first()
-                                     : QString();
+        // one saint's word within reach, or several words of one feast's names only
+        bool einFest = p.size() >= 8 && nah.isEmpty() && !namenNah.isEmpty() && !namenNah.contains(p);
+        if (namenNah.size() == 1)
+            einFest = einFest && heilige.contains(namenNah.first());
+        else
+            for (const QString &n : qAsConst(namenNah))
+                einFest = einFest && heilige.contains(n) && feste.value(n).size() == 1
+                          && feste.value(n) == feste.value(namenNah.first());
+        std::sort(namenNah.begin(), namenNah.end());
+        const QString heiliger = einFest ? namenNah.first() : QString();
         QVERIFY2(w.namenswortNachsichtig(p) == heiliger, qPrintable(p + QLatin1Char(' ') + namenNah.join(QLatin1Char(','))));
         namen += !heiliger.isEmpty();
     }

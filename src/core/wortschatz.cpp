@@ -463,9 +463,10 @@ const Wortschatz::Suchhilfen &Wortschatz::suchhilfen() const
     return *m_suchhilfen;
 }
 
-// nachsicht's marks of a name's word in place of a weekday: of a saint's or
-// another feast's name only, or also of a Sunday's or a period's.
-constexpr int Heiligenwort = -2, Namenswort = -3;
+// nachsicht's marks of a name's word in place of a weekday: of the names of
+// several feasts only, or also of a Sunday's or a period's; a word of one
+// feast's names only is marked EinFest - the feast.
+constexpr int Heiligenwort = -2, Namenswort = -3, EinFest = -10;
 // The roles read tolerantly: Sunday, the day and holidays, the eve, the fillers.
 constexpr std::uint32_t Strukturell = RSonntag | RTag | RAbend | RVigil | RFueller;
 
@@ -493,14 +494,17 @@ const Wortschatz::Nachsicht &Wortschatz::nachsicht() const
         // The names' words too, as a meaning of their own: a word within
         // reach of a name's word ("Martins" of "Martin", near "Martis") is
         // left as written.
-        QHash<QString, int> namenswoerter; // Heiligenwort where only feasts' names have it
+        QHash<QString, int> namenswoerter; // the marks above; 0 not yet seen
         for (int id = 0; id < m_namen.size(); ++id) {
             const QString woerter = m_namen.woerter(id);
-            const bool fest = m_namen.at(id).termin.art == TerminArt::Fest;
+            const Termin &termin = m_namen.at(id).termin;
+            const int eigen = termin.art == TerminArt::Fest ? EinFest - termin.fest : Namenswort;
             for (const QStringRef &w : woerter.splitRef(QLatin1Char(' ')))
                 if (w.size() >= 4) {
                     int &art = namenswoerter[w.toString()];
-                    art = fest && art != Namenswort ? Heiligenwort : Namenswort;
+                    art = art == 0 || art == eigen ? eigen
+                          : art == Namenswort || eigen == Namenswort ? Namenswort
+                                                                     : Heiligenwort;
                 }
         }
         // (a word that is a structural word too, "sabato" of "Sabbato sancto",
@@ -580,9 +584,20 @@ QString Wortschatz::namenswortNachsichtig(const QString &wort) const
     pruefe(wort);
     for (int k = 0; k < wort.size(); ++k)
         pruefe(QString(wort).remove(k, 1));
-    if (treffer.size() != 1 || n.bedeutung.at(treffer.first()).second != Heiligenwort || n.woerter.at(treffer.first()) == wort)
-        return QString();
-    return n.woerter.at(treffer.first());
+    // One saint's word within reach, or several words of one feast's names
+    // only ("burkardi": "burkard", "burkhardi"); not the word itself.
+    auto heilig = [&n](int i) { return n.bedeutung.at(i).second == Heiligenwort || n.bedeutung.at(i).second <= EinFest; };
+    if (treffer.size() == 1)
+        return heilig(treffer.first()) && n.woerter.at(treffer.first()) != wort ? n.woerter.at(treffer.first()) : QString();
+    QString gelesen;
+    for (const int i : treffer) {
+        if (n.bedeutung.at(i).second > EinFest || n.bedeutung.at(i).second != n.bedeutung.at(treffer.first()).second
+            || n.woerter.at(i) == wort)
+            return QString();
+        if (gelesen.isEmpty() || n.woerter.at(i) < gelesen)
+            gelesen = n.woerter.at(i);
+    }
+    return gelesen;
 }
 
 void Wortschatz::wortHinzu(const QString &text, const QString &tabelle, int zeile, const QString &rolle, int wert)

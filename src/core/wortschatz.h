@@ -165,9 +165,10 @@ public:
     // lookup per letter.
     QString nachsichtig(const QString &wort, QStringList *zweifel = nullptr) const;
     // The same for a saint's name, stricter: a folded word of eight letters
-    // or more that is no name's word, within one edit of exactly one word of
-    // the feasts' names (not of a Sunday's) and of no structural word
-    // ("bartolomeii" as "bartolomei").
+    // or more that is no name's word, within one edit of the words of one
+    // feast's names only (not of a Sunday's, not of another feast's) and of
+    // no structural word ("bartolomeii" as "bartolomei"), read as the first
+    // of them.
     QString namenswortNachsichtig(const QString &wort) const;
 
     // The Ember weeks' anchor keys (quatember.tsv: nach and schreibweisen) with
