@@ -261,9 +261,9 @@ void TstLesedialog::tippen_data()
     QTest::newRow("a name other feasts bear too: note") << "Pauli 1738" << "" << greg
                                                          << "Pauli Bekehrung: 25.1.1738" << "25 JAN 1738"
                                                          << "so heißen auch „Paulus der Einsiedler“ (15.1.)";
-    QTest::newRow("a word read tolerantly: note") << "uff Fritagk nach Martini 1738" << "" << greg
+    QTest::newRow("a word read tolerantly: note") << "uff Fritagh nach Martini 1738" << "" << greg
                                                   << "Freitag nach Martini: 14.11.1738" << "14 NOV 1738"
-                                                  << "Hinweis: Gelesen als „Freitag nach Martini“ („fritagk“ als „fritag“).";
+                                                  << "Hinweis: Gelesen als „Freitag nach Martini“ („fritagh“ als „fritag“).";
     // Gallus, 16.10.1508 (jul.), was a Monday.
     QTest::newRow("a weekday that does not fit the feast") << "Sonntag Galli 1508" << "" << jul << "" << ""
                                                            << "ein Montag, kein Sonntag. Auf einen Sonntag fällt der Tag";

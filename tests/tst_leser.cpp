@@ -181,6 +181,7 @@ void TstLeser::formen_data()
     // Sunday jul.), an epithet before the name, the word for day inside one.
     QTest::newRow("accusative after post") << "feria quinta post Circumcisionem domini" << 1738 << 'G' << "2.1.1738" << "5.1.1738";
     QTest::newRow("an epithet before the name") << "am Tag nach dem Fest des Evangelisten Lukas" << 1738 << 'G' << "19.10.1738" << "19.10.1738";
+    QTest::newRow("an epithet before the name that tells saints apart") << "des Evangelisten Johannis" << 1738 << 'G' << "27.12.1738" << "27.12.1738";
     QTest::newRow("the word for day inside a name") << "an sente Marien tage Magdalenen" << 1738 << 'G' << "22.7.1738" << "22.7.1738";
     // Philip and James 1.5.1738, a Thursday (greg.), a Monday (jul.).
     QTest::newRow("two names in the German genitive joined") << "an samstag nach sant Philipps und sant Jacobs tag" << 1738 << 'G' << "3.5.1738" << "6.5.1738";
@@ -349,13 +350,13 @@ void TstLeser::nachsichtigGelesen_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("gelesen"); // the reading's name
     QTest::addColumn<QString>("wort");    // "folded as folded"
-    QTest::newRow("a weekday with a letter added") << "uff Fritagk nach Martini" << "Freitag nach Martini" << "„fritagk“ als „fritag“";
-    QTest::newRow("a weekday with a letter changed") << "sonobent vor Martini" << "Samstag vor Martini" << "„sonobent“ als „sonabent“";
-    QTest::newRow("the eve") << "in uigilia Martini" << "Vorabend von Martini" << "„uigilia“ als „vigilia“";
-    QTest::newRow("nächst, dropped as a filler") << "neist Montag nach Judica" << "Montag nach Judica/Passionssonntag" << "„neist“ als „negst“";
-    QTest::newRow("the day") << "Martini feyrtag" << "Martini" << "„feirtag“ als „feiertag“";
+    QTest::newRow("a weekday with a letter added") << "uff Fritagh nach Martini" << "Freitag nach Martini" << "„fritagh“ als „fritag“";
+    QTest::newRow("a weekday with a letter changed") << "Mittwuch nach Martini" << "Mittwoch nach Martini" << "„mitvukh“ als „mitvokh“";
+    QTest::newRow("the eve") << "in vigillia Martini" << "Vorabend von Martini" << "„vigillia“ als „vigilia“";
+    QTest::newRow("nächst, dropped as a filler") << "negstin Montag nach Judica" << "Montag nach Judica/Passionssonntag" << "„negstin“ als „negsten“";
+    QTest::newRow("the day") << "Martini feyertagk" << "Martini" << "„feiertagk“ als „feiertag“";
     QTest::newRow("a long saint's name, a letter doubled") << "Bartholomeii" << "Bartholomäus" << "„bartolomeii“ als „bartolomei“";
-    QTest::newRow("two spellings of one saint within reach") << "Burkardi" << "Burkhard" << "„burkardi“ als „burkard“";
+    QTest::newRow("a long saint's name, a letter added") << "Burkhardii" << "Burkhard" << "„burkhardii“ als „burkhardi“";
 }
 
 void TstLeser::nachsichtigGelesen()
@@ -394,7 +395,6 @@ void TstLeser::ablehnungen_data()
     // James the Less is 1.5. with Philip: "des mindern" must not read St James's 25.7.
     QTest::newRow("an epithet that tells James the Less apart") << "sant Jacobs des mindern tag" << "Unbekannter Termin" << QStringList();
     QTest::newRow("ewangelisten before tag is not the Baptist") << "Johanns des ewangelisten tag" << "Unbekannter Termin" << QStringList();
-    QTest::newRow("an epithet before the name that tells saints apart") << "des Evangelisten Johannis" << "Unbekannter Termin" << QStringList();
     QTest::newRow("ewangelisten after the eve is not the Baptist") << "sant Johanns abent des ewangelisten" << "Unbekannter Termin" << QStringList();
     // Dropping "des Evangelisten" would read the Baptist's day.
     QTest::newRow("an epithet that tells saints apart stays") << "Johannis des Evangelisten" << "Unbekannter Termin"

@@ -177,6 +177,12 @@ const QVector<Bestritten> &bestrittene()
         // editor's 16 July comes from the summons' own day, not from the name.
         {"Eustachii", 1508, QDate::fromJulianDay(unabhaengig::jd(1508, 9, 20, true)),
          "der Name allein ist Eustachius (20.9.); den 16.7. gibt nur der Brief selbst"},
+        // Margaret is 13 July in the reader's calendar (North Germany,
+        // Prussia; a note names 20 July), 20 July in the Danish usage the
+        // editor follows here: the Sunday before 13 July 1322 is 11 July.
+        {"dominica proxima ante diem beate Margarete uirginis", 1322,
+         QDate::fromJulianDay(unabhaengig::jd(1322, 7, 11, true)),
+         "Margaretha hängt vom Ort ab: 13.7. im Kalender des Lesers (mit Hinweis auf den 20.7.), 20.7. in Dänemark"},
     };
     return liste;
 }
@@ -217,7 +223,7 @@ QString echteAbweichung(const EchteZeile &z, const TerminAufloesung &a)
 
 // The share of rows with a day read to it; the reader reached this, and may
 // not fall below it.
-constexpr double EchtUntergrenze = 0.74;
+constexpr double EchtUntergrenze = 0.96;
 
 } // namespace
 

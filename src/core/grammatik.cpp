@@ -1426,8 +1426,13 @@ int wochentagFehlt(const Tokens &t, const Termin &termin)
         if (w.wochentag < 0 || (w.wochentag == 0 && termin.art != TerminArt::Fest && termin.art != TerminArt::Zeitraum))
             continue;
         if (termin.art == TerminArt::Fest && termin.fest >= 0) {
-            const QString name = faltSchluessel(festkalender().at(termin.fest).name);
-            if (name.contains(faltSchluessel(wochentagName(w.wochentag))) || name.contains(w.text))
+            // a weekday's word in one of the feast's names ("Quatembermittwoch",
+            // "Annuntiationis dominicae": the Lord's, not Sunday)
+            const Fest &fest = festkalender().at(termin.fest);
+            bool imNamen = faltSchluessel(fest.name).contains(faltSchluessel(wochentagName(w.wochentag)));
+            for (const QString &n : QVector<QString>{fest.name} + fest.varianten)
+                imNamen = imNamen || faltSchluessel(n).contains(w.text);
+            if (imNamen)
                 continue;
         }
         return w.wochentag;
