@@ -166,7 +166,7 @@ die Klammern der Editionen („sa[bba]to“) zählen nicht):
                     plena est terra“.
   Nachsichtig       ein Wort ab fünf Buchstaben, einen Buchstaben neben einem
                     Wochentag, „nächst“, Abend, Tag oder Sonntag, gilt als
-                    dieses Wort („Fritagk“, „abint“, „uigilia“), ein Heiligen-
+                    dieses Wort („Fritagh“, „Mittwuch“, „vigillia“), ein Heiligen-
                     name ab acht Buchstaben ebenso, wenn nur ein Fest passt
                     („Bartholomeii“); ein Hinweis sagt „Gelesen als …“. Liegt
                     ein Wort neben zwei Bedeutungen, ist es ein Fehler mit
