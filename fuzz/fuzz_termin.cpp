@@ -315,8 +315,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         Termin ohne = lesung.termin;
         ohne.pruefWochentag = -1;
         const TerminAufloesung b = loeseTerminAuf(ohne, jahr);
-        const bool passt = b.ok() && b.tage.size() == 1 && b.tage.first().datum.dayOfWeek() % 7 == lesung.termin.pruefWochentag;
-        if (passt != a.ok() || (passt && a.tage.first().datum != b.tage.first().datum))
+        bool passt = b.ok();
+        for (const TerminTag &t : b.tage) // every day the name has that year
+            passt = passt && t.datum.dayOfWeek() % 7 == lesung.termin.pruefWochentag;
+        bool gleicheTage = a.tage.size() == b.tage.size();
+        for (int i = 0; gleicheTage && i < a.tage.size(); ++i)
+            gleicheTage = a.tage.at(i).datum == b.tage.at(i).datum;
+        if (passt != a.ok() || (passt && !gleicheTage))
             verletzt("Wochentag als Prüfung falsch angewandt", eingabe);
         return 0;
     }
