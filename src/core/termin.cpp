@@ -641,10 +641,10 @@ TerminAufloesung loese(const Termin &termin, const Jahresauswertung &jahr, const
                 for (const int nachbar : {jahr.Jahr - 1, jahr.Jahr + 1}) {
                     if (nachbar < 1 || nachbar > 9999)
                         continue;
-                    const QDate d = verschiebe(festDatum(festkalender().at(termin.fest), nachbar, jahr.isJulianisch,
-                                                         jahr.osterrechnung),
-                                               termin);
-                    if (kalenderjahr(d, jahr.isJulianisch) == jahr.Jahr)
+                    const QDate fest = festDatum(festkalender().at(termin.fest), nachbar, jahr.isJulianisch,
+                                                 jahr.osterrechnung, jahr.bistum);
+                    const QDate d = fest.isValid() ? verschiebe(fest, termin) : QDate();
+                    if (d.isValid() && kalenderjahr(d, jahr.isJulianisch) == jahr.Jahr)
                         tag.datum = d;
                 }
             tag.slot = slotAm(jahr, tag.datum);
