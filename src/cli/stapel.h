@@ -4,25 +4,12 @@
 
 #include "auskunft.h"
 #include "ausgabe.h"
+#include "datei/spalten.h"
 #include "kirchenjahr.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QTextStream>
-
-// Columns of the list, counted from 0; -1 where there is none.
-struct Spalten {
-    int jahr = -1;
-    int termin = -1;
-    int kalender = -1; // j or g for the row; without it the command line's calendar
-    int gebiet = -1;   // the territory of the row (a key or alias of --gebiete)
-    bool gesetzt() const { return jahr >= 0; }
-};
-
-// Reads --spalten "jahr=2,termin=3[,kalender=4][,gebiet=5]": numbers from 1
-// or a spreadsheet's column letters (jahr=B). Returns an empty text, or the
-// German message why the text is no such list.
-QString leseSpalten(const QString &text, Spalten &spalten);
 
 struct StapelOptionen {
     bool isJulianisch = false; // for rows without a calendar of their own
