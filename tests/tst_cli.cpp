@@ -3,7 +3,9 @@
 // real spreadsheet exports, and a few runs of the real binary.
 #include "ausgabe.h"
 #include "cli_lauf.h"
+#include "datei/lesen.h"
 #include "kirchenjahr.h"
+#include "stapel.h"
 
 #include <QBuffer>
 #include <QJsonArray>
@@ -68,6 +70,9 @@ private slots:
     void stapelOffenesAnfuehrungszeichen();
     void stapelBehaeltJedeZeile();
     void stapelAusDatei();
+    void stapelZuLangerDatensatz_data();
+    void stapelZuLangerDatensatz();
+    void eingabeZuGross();
 
     void programm();
     void programmStapelVonStandardeingabe();
@@ -1007,6 +1012,78 @@ void TstCli::stapelAusDatei()
     QCOMPARE(l.status, 0);
     QCOMPARE(l.out, QStringLiteral("jahr\ttermin\tergebnis\tgedcom\tfehler\n"
                                    "1750\tDom. XXV p. Trin.\tVorletzter So. i. KJ/Volkstrauertag: 15.11.1750\t15 NOV 1750\t\n"));
+}
+
+void TstCli::stapelZuLangerDatensatz_data()
+{
+    // The limit made small: a record of about 1 GB (a quarter of INT_MAX)
+    // overflowed the int count of its quoted output at the default limit's
+    // place; the check is the same whatever the limit.
+    QTest::addColumn<QByteArray>("liste");
+    QTest::addColumn<int>("zeile"); // the refused record's line; 0: none refused
+    QTest::newRow("every record at the limit") << QByteArray("2015;Okuli\n1750;Okuli\n") << 0;
+    QTest::newRow("a record one byte over") << QByteArray("2015;Okuli\n2015;Judica\n") << 2;
+    QTest::newRow("a quoted field over several lines")
+        << QByteArray("2015;Okuli\n2015;\"Ok\n\n\nuli\"\n") << 2;
+    QTest::newRow("a long line of a list without quotes")
+        << QByteArray("2015;Okuli\n\n2015;Okuli;Taufe des Kindes\n") << 3;
+}
+
+void TstCli::stapelZuLangerDatensatz()
+{
+    QFETCH(QByteArray, liste);
+    QFETCH(int, zeile);
+    StapelOptionen o;
+    o.hoechstensSatz = 10;
+    QString out, err;
+    QTextStream o_(&out), e_(&err);
+    const int status = verarbeiteStapel(liste, o, o_, e_);
+    o_.flush();
+    e_.flush();
+    if (zeile == 0) {
+        QCOMPARE(status, 0);
+        QVERIFY(out.contains(QStringLiteral("Okuli: 8.3.2015")));
+        return;
+    }
+    QCOMPARE(status, 1);
+    QVERIFY2(out.isEmpty(), qPrintable(out)); // nothing written half
+    QVERIFY2(err.startsWith(QStringLiteral("feiertermin-cli: Zeile %1: Der Datensatz ist mit ").arg(zeile)), qPrintable(err));
+    QVERIFY2(err.endsWith(QStringLiteral(" zu lang; ein Datensatz der Liste darf höchstens 10 Bytes haben.\n")),
+             qPrintable(err));
+}
+
+void TstCli::eingabeZuGross()
+{
+    // A file or a pipe larger than the limit is refused whole, not cut off;
+    // the limit made small stands for the gigabyte.
+    const QByteArray daten(100, 'x');
+    for (const bool sequentiell : {false, true}) {
+        // A QBuffer is random access; a QProcess's output stands for a pipe.
+        for (const int grenze : {100, 99}) {
+            QByteArray gelesen;
+            QString fehler;
+            if (sequentiell) {
+                QProcess p;
+                p.start(QStringLiteral("head"), {QStringLiteral("-c"), QStringLiteral("100"), QStringLiteral("/dev/zero")});
+                QVERIFY(p.waitForStarted());
+                fehler = leseAlles(p, gelesen, QStringLiteral("Die Eingabe"), grenze);
+                p.waitForFinished();
+            } else {
+                QBuffer b;
+                b.setData(daten);
+                QVERIFY(b.open(QIODevice::ReadOnly));
+                fehler = leseAlles(b, gelesen, QStringLiteral("Die Eingabe"), grenze);
+            }
+            if (grenze == 100) {
+                QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
+                QCOMPARE(gelesen.size(), 100);
+            } else {
+                QCOMPARE(fehler, QStringLiteral("Die Eingabe ist größer als 99 Bytes; so große Dateien liest "
+                                                "feiertermin-cli nicht."));
+                QVERIFY(gelesen.isEmpty());
+            }
+        }
+    }
 }
 
 void TstCli::programm()

@@ -6,6 +6,7 @@
 #include "bistumsliste.h"
 #include "gebiete.h"
 #include "kirchenjahr.h"
+#include "datei/lesen.h"
 #include "stapel.h"
 #include "termin.h"
 
@@ -1160,7 +1161,9 @@ int Lauf::stapel(const QStringList &dateien, QIODevice *eingabe)
                 return aufruffehler(QStringLiteral("Die Standardeingabe lässt sich nicht lesen."));
             eingabe = &standard;
         }
-        daten = eingabe->readAll();
+        const QString fehler = leseAlles(*eingabe, daten, QStringLiteral("Die Eingabe"));
+        if (!fehler.isEmpty())
+            return aufruffehler(fehler);
     } else {
         QFile datei(name);
         const QFileInfo info(name);
@@ -1172,7 +1175,9 @@ int Lauf::stapel(const QStringList &dateien, QIODevice *eingabe)
         if (!datei.open(QIODevice::ReadOnly))
             return aufruffehler(QStringLiteral("Die Datei ") % zitat(name) % QStringLiteral(" lässt sich nicht lesen")
                                 % (info.isReadable() ? QStringLiteral(".") : QStringLiteral(": Es fehlt das Leserecht.")));
-        daten = datei.readAll();
+        const QString fehler = leseAlles(datei, daten, QStringLiteral("Die Datei ") % zitat(name));
+        if (!fehler.isEmpty())
+            return aufruffehler(fehler);
     }
     StapelOptionen s;
     s.isJulianisch = m_o.isJulianisch;

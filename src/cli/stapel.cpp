@@ -2,6 +2,7 @@
 
 #include "datei/csvliste.h"
 #include "datei/kodierung.h"
+#include "datei/lesen.h"
 #include "datei/schreiben.h"
 #include "datei/zeilen.h"
 #include "gebiete.h"
@@ -615,6 +616,21 @@ int verarbeiteStapel(const QByteArray &daten, const StapelOptionen &optionen, QT
         err << "feiertermin-cli: Zeile " << zeile
             << QStringLiteral(": Das Anführungszeichen wird bis zum Ende der Liste nicht geschlossen.\n");
         return 1;
+    }
+    // A record too long to be counted is refused before anything is
+    // written: its quoted fields and cells would overflow the int sizes.
+    for (const Liste::Satz &satz : liste.saetze) {
+        qint64 laenge = satz.rohEnde >= satz.rohAnfang ? qint64(satz.rohEnde) - satz.rohAnfang : 0;
+        qint64 felder = 0;
+        for (int i = 0; i < satz.anzahl; ++i)
+            felder += liste.felder[size_t(satz.erstesFeld) + size_t(i)].second;
+        laenge = std::max(laenge, felder);
+        if (laenge > optionen.hoechstensSatz) {
+            err << "feiertermin-cli: Zeile " << satz.zeile << QStringLiteral(": Der Datensatz ist mit ")
+                << groesseText(laenge) << QStringLiteral(" zu lang; ein Datensatz der Liste darf höchstens ")
+                << groesseText(optionen.hoechstensSatz) << QStringLiteral(" haben.\n");
+            return 1;
+        }
     }
     const QString spaltenFehler = findeSpalten(s.form(), optionen.spalten, liste, s.spalten, s.kopfIndex);
     if (!spaltenFehler.isEmpty()) {

@@ -11,6 +11,14 @@
 #include <QString>
 #include <QTextStream>
 
+#include <climits>
+
+// The longest record of a list, in bytes: its output line takes at most
+// about sixteen times its bytes (each quoted cell doubled, the result cells,
+// JSON's escapes, a pending megabyte of output), and all of that must stay
+// an int. 64 MB, far beyond any register's row.
+constexpr int HoechstensSatz = INT_MAX / 32;
+
 struct StapelOptionen {
     bool isJulianisch = false; // for rows without a calendar of their own
     GedcomVersion gedcom = GedcomVersion::V551;
@@ -27,6 +35,7 @@ struct StapelOptionen {
     // --bistum, --jahresanfang: for every row (ortsauskunft.h).
     QString bistum = QString();
     std::optional<Jahresstil> jahresanfang = std::nullopt;
+    int hoechstensSatz = HoechstensSatz; // smaller in the tests
 };
 
 // Converts every row of the list in daten and writes one output line for
@@ -38,6 +47,7 @@ struct StapelOptionen {
 // (tab, semicolon or comma from the first row, or a first line "sep=;"),
 // its line ends and its quotes. Blank and separator-only rows stay as they
 // are and are no errors. Returns 0, or 1 when any row failed or the list
-// cannot be read as a whole (then nothing is written to out).
+// cannot be read as a whole (a quote never closed, a record longer than
+// hoechstensSatz; then nothing is written to out).
 int verarbeiteStapel(const QByteArray &daten, const StapelOptionen &optionen, QTextStream &out,
                      QTextStream &err);
