@@ -7,15 +7,18 @@
 #include "gebiete.h"
 #include "kirchenjahr.h"
 #include "datei/lesen.h"
+#include "gedcomdatei.h"
 #include "stapel.h"
 #include "termin.h"
 
 #include <QCommandLineParser>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QStringBuilder>
 #include <QTextStream>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #ifndef FEIERTERMIN_VERSION
@@ -394,6 +397,7 @@ private:
     int datum(const QString &text);
     void datumAusgeben(QString &s, const QString &text, const Datumsauskunft &d, bool kopf);
     int stapel(const QStringList &dateien, QIODevice *eingabe);
+    int gedcomDatei(const QString &name, const QString &ausgabe, const QString &bericht, bool versionGesetzt);
 
     void jahrText(QString &s, const Jahresauswertung &j);
     void jahrTsv(QString &s, const Jahresauswertung &j, bool mitJahr);
@@ -430,8 +434,14 @@ int Lauf::start(const QStringList &arguments, QIODevice *eingabe)
                                             QStringLiteral("Version"));
     static const QCommandLineOption gebiet(QStringLiteral("gebiet"), QStringLiteral("Gebiet"), QStringLiteral("NAME"));
     static const QCommandLineOption gebieteOption(QStringLiteral("gebiete"), QStringLiteral("alle Gebiete"));
+    static const QCommandLineOption gedcomDateiOption(QStringLiteral("gedcom-datei"), QStringLiteral("GEDCOM-Datei"),
+                                                      QStringLiteral("DATEI"));
+    static const QCommandLineOption ausgabeOption({QStringLiteral("o"), QStringLiteral("ausgabe")},
+                                                  QStringLiteral("Ausgabedatei"), QStringLiteral("DATEI"));
+    static const QCommandLineOption berichtOption(QStringLiteral("bericht"), QStringLiteral("Berichtsdatei"),
+                                                  QStringLiteral("DATEI"));
     p.addOptions({julianisch, format, gedcom, datum, stapel, evangelisch, wortlaut, spalten, gebiet, gebieteOption,
-                  hilfe, version});
+                  gedcomDateiOption, ausgabeOption, berichtOption, hilfe, version});
     // The place's reckoning: its diocese's saints' days, its beginning of the year (ortsauskunft.h).
     static const QCommandLineOption bistum(QStringLiteral("bistum"), QStringLiteral("Bistum"), QStringLiteral("NAME"));
     static const QCommandLineOption bistuemerOption(QStringLiteral("bistuemer"), QStringLiteral("alle Bistümer"));
@@ -569,6 +579,21 @@ int Lauf::start(const QStringList &arguments, QIODevice *eingabe)
     }
 
     const QStringList argumente = p.positionalArguments();
+    if ((p.isSet(ausgabeOption) || p.isSet(berichtOption)) && !p.isSet(gedcomDateiOption))
+        return aufruffehler(QStringLiteral("-o und --bericht gehören zu --gedcom-datei."));
+    if (p.isSet(gedcomDateiOption)) {
+        if (p.isSet(stapel) || p.isSet(datum) || !argumente.isEmpty())
+            return aufruffehler(QStringLiteral("--gedcom-datei rechnet eine ganze Datei um und nimmt kein JAHR, "
+                                               "keinen TERMIN, kein --datum und kein --stapel dazu."));
+        if (m_o.wortlaut)
+            return aufruffehler(QStringLiteral("--gedcom-datei behält den Wortlaut stets (GEDCOM 5.5.1: als NOTE, "
+                                               "GEDCOM 7: als PHRASE); --wortlaut gehört nicht dazu."));
+        if (p.isSet(format))
+            return aufruffehler(QStringLiteral("--gedcom-datei schreibt wieder eine GEDCOM-Datei; --format gehört "
+                                               "nicht dazu."));
+        return gedcomDatei(p.value(gedcomDateiOption), p.value(ausgabeOption), p.value(berichtOption),
+                           p.isSet(gedcom));
+    }
     if (p.isSet(datum) && p.isSet(stapel))
         return aufruffehler(QStringLiteral("--datum und --stapel schließen einander aus."));
     if (m_o.wortlaut && (p.isSet(datum) || (!p.isSet(stapel) && argumente.size() < 2)))
@@ -1193,6 +1218,83 @@ int Lauf::stapel(const QStringList &dateien, QIODevice *eingabe)
     const auto *fehlerDatei = qobject_cast<const QFile *>(m_err.device());
     s.fortschritt = fehlerDatei && isatty(fehlerDatei->handle()) == 1;
     return verarbeiteStapel(daten, s, m_out, m_err);
+}
+
+// Whether two paths name the same file, through a symbolic or hard link too.
+bool dieselbeDatei(const QString &a, const QString &b)
+{
+    struct stat sa {}, sb {};
+    if (::stat(QFile::encodeName(a).constData(), &sa) != 0 || ::stat(QFile::encodeName(b).constData(), &sb) != 0)
+        return false;
+    return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+int Lauf::gedcomDatei(const QString &name, const QString &ausgabe, const QString &bericht, bool versionGesetzt)
+{
+    const QFileInfo info(name);
+    if (!info.exists())
+        return aufruffehler(QStringLiteral("Die Datei ") % zitat(name) % QStringLiteral(" gibt es nicht."));
+    if (info.isDir())
+        return aufruffehler(QStringLiteral("Der Pfad ") % zitat(name) % QStringLiteral(" ist ein Ordner, keine Datei."));
+    // The input is never written: the output and the report go elsewhere.
+    for (const QString &ziel : {ausgabe, bericht})
+        if (!ziel.isEmpty() && ziel != QLatin1String("-") && dieselbeDatei(name, ziel))
+            return aufruffehler(zitat(ziel) % QStringLiteral(" ist die Eingabedatei selbst; feiertermin-cli "
+                                                             "überschreibt sie nicht. Bitte eine andere Datei nennen."));
+    if (!ausgabe.isEmpty() && !bericht.isEmpty() && ausgabe != QLatin1String("-")
+        && (ausgabe == bericht || dieselbeDatei(ausgabe, bericht)))
+        return aufruffehler(QStringLiteral("-o und --bericht nennen dieselbe Datei."));
+    QFile datei(name);
+    if (!datei.open(QIODevice::ReadOnly))
+        return aufruffehler(QStringLiteral("Die Datei ") % zitat(name) % QStringLiteral(" lässt sich nicht lesen")
+                            % (info.isReadable() ? QStringLiteral(".") : QStringLiteral(": Es fehlt das Leserecht.")));
+    QByteArray daten;
+    const QString lesefehler = leseAlles(datei, daten, QStringLiteral("Die Datei ") % zitat(name));
+    if (!lesefehler.isEmpty())
+        return aufruffehler(lesefehler);
+
+    GedcomDateiOptionen o;
+    o.isJulianisch = m_o.isJulianisch;
+    o.regel = m_o.regel();
+    o.gebiet = m_o.gebiet;
+    o.versionGesetzt = versionGesetzt;
+    o.gedcom = m_o.gedcom;
+    const GedcomErgebnis r = verarbeiteGedcomDatei(daten, o);
+    if (r.status == GedcomUnlesbar) {
+        m_err << "feiertermin-cli: " << zitat(name) << ": " << r.fehler << '\n';
+        return r.status;
+    }
+    // Whole or not at all: a file through a temporary file in its folder,
+    // renamed when complete; standard output in one piece at the end.
+    const auto schreibe = [&](const QString &ziel, const QByteArray &bytes) -> QString {
+        QSaveFile f(ziel);
+        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
+            return QStringLiteral("Die Datei ") % zitat(ziel) % QStringLiteral(" lässt sich nicht schreiben.");
+        return QString();
+    };
+    const QString zusammenfassung = QString::number(r.umgerechnet)
+                                    % QLatin1String(r.umgerechnet == 1 ? " Datum umgerechnet, " : " Daten umgerechnet, ")
+                                    % QString::number(r.geblieben)
+                                    % QLatin1String(r.geblieben == 1 ? " belassen.\n" : " belassen.\n");
+    if (!bericht.isEmpty()) {
+        const QString f = schreibe(bericht, (r.bericht % QStringLiteral("feiertermin-cli: ") % zusammenfassung).toUtf8());
+        if (!f.isEmpty())
+            return aufruffehler(f);
+    }
+    if (!ausgabe.isEmpty() && ausgabe != QLatin1String("-")) {
+        const QString f = schreibe(ausgabe, r.ausgabe);
+        if (!f.isEmpty())
+            return aufruffehler(f);
+    } else if (QIODevice *geraet = m_out.device()) {
+        m_out.flush();
+        geraet->write(r.ausgabe);
+    } else {
+        m_out << QString::fromUtf8(r.ausgabe); // the tests' stream: their files are UTF-8
+    }
+    if (bericht.isEmpty())
+        m_err << r.bericht;
+    m_err << "feiertermin-cli: " << zusammenfassung;
+    return r.status;
 }
 
 } // namespace

@@ -601,7 +601,8 @@ struct Stapel {
 int verarbeiteStapel(const QByteArray &daten, const StapelOptionen &optionen, QTextStream &out, QTextStream &err)
 {
     Stapel s(optionen, out, err);
-    const bool bom = daten.startsWith("\xEF\xBB\xBF");
+    Kodierung mitBom = Kodierung::Utf8;
+    const bool bom = bomLaenge(daten, false, mitBom) > 0;
     s.setzeKodierung(bom || istUtf8(daten) ? Kodierung::Utf8 : Kodierung::Windows1252);
     const char *const anfang = daten.constData();
     const char *const ende = anfang + daten.size();

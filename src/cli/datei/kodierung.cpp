@@ -1,5 +1,7 @@
 #include "kodierung.h"
 
+#include "ansel.h"
+
 #include <QHash>
 #include <QTextCodec>
 
@@ -129,7 +131,28 @@ QString dekodiere(Kodierung kodierung, const char *p, int n)
         return QString::fromLatin1(p, n);
     if (kodierung == Kodierung::Windows1252)
         return vonWindows1252(p, n);
+    if (kodierung == Kodierung::Ansel)
+        return vonAnsel(p, n);
+    if (kodierung == Kodierung::Ascii)
+        return QString::fromLatin1(p, n);
     return vonUtf8(p, n);
+}
+
+int bomLaenge(const QByteArray &daten, bool utf16, Kodierung &kodierung)
+{
+    if (daten.startsWith("\xEF\xBB\xBF")) {
+        kodierung = Kodierung::Utf8;
+        return 3;
+    }
+    if (utf16 && daten.startsWith("\xFF\xFE")) {
+        kodierung = Kodierung::Utf16LE;
+        return 2;
+    }
+    if (utf16 && daten.startsWith("\xFE\xFF")) {
+        kodierung = Kodierung::Utf16BE;
+        return 2;
+    }
+    return 0;
 }
 
 char *utf8(const QString &s, char *p)

@@ -14,7 +14,13 @@ class QTextCodec;
 
 // How the list's bytes are text. The output is written the same way, so that
 // the spreadsheet that exported the list opens the result unchanged.
-enum class Kodierung { Utf8, Windows1252 };
+// The batch knows the first two; GEDCOM files may also be ANSEL, plain
+// ASCII, or UTF-16 (two bytes a code unit, with or without a byte-order mark).
+enum class Kodierung { Utf8, Windows1252, Ansel, Ascii, Utf16LE, Utf16BE };
+
+// The byte-order mark at the start of the bytes: its encoding (UTF-8, or with
+// utf16 also UTF-16) and its length; 0 where there is none.
+int bomLaenge(const QByteArray &daten, bool utf16, Kodierung &kodierung);
 
 QTextCodec *windows1252();
 
@@ -49,8 +55,8 @@ bool istUtf8(const QByteArray &b);
 // joined, it belongs to the text).
 QString vonUtf8(const char *p, int n);
 
-// The bytes as text in the encoding: ASCII as it stands, then UTF-8 or
-// Windows-1252.
+// The bytes of an 8-bit encoding (not UTF-16) as text: ASCII as it stands,
+// then the encoding's.
 QString dekodiere(Kodierung kodierung, const char *p, int n);
 
 // UTF-16 to UTF-8 from p on, which has room for three bytes a character,
