@@ -605,8 +605,10 @@ bool findeKandidat(const Datei &d, size_t i, GedcomVersion version, Kandidat &k,
 }
 
 // Appends a NOTE (5.5.1) or PHRASE (7) line of the units a..e at the level,
-// its "@" doubled as the version asks, split with CONC where a 5.5.1 line
-// would pass 255 characters.
+// split with CONC where a 5.5.1 line would pass 255 characters. The units
+// are a line value's already, "@" written as the value writes it; only an
+// "@" that comes to stand first in the line value is doubled (GEDCOM 7),
+// where it stood inside the value before.
 void schreibeWortlaut(const Datei &d, QByteArray &aus, const Zeile &vorlage, int stufe, const char *tag, int a, int e,
                       GedcomVersion version)
 {
@@ -625,12 +627,11 @@ void schreibeWortlaut(const Datei &d, QByteArray &aus, const Zeile &vorlage, int
     // most a character, so counting units keeps within it.
     const int prefix = int(std::char_traits<char>::length(tag)) + 4 + 2;
     const int platz = version == GedcomVersion::V551 ? 255 - prefix - 2 : (1 << 30);
-    beginne(stufe, tag);
-    int frei = platz;
-    bool erste = true;
+    // The characters: a UTF-8 sequence, an ANSEL letter with its
+    // diacritics, a surrogate pair never part.
+    std::vector<int> zeichen; // the first unit of each
     for (int i = a; i < e;) {
-        // The next piece: a character (a UTF-8 sequence, an ANSEL letter with
-        // its diacritics, a surrogate pair) never parts.
+        zeichen.push_back(i);
         int n = i + 1;
         if (d.breite == 1 && d.kodierung == Kodierung::Utf8)
             while (n < e && (d.u[size_t(n)] & 0xC0) == 0x80)
@@ -640,20 +641,38 @@ void schreibeWortlaut(const Datei &d, QByteArray &aus, const Zeile &vorlage, int
                 ++n;
         else if (d.breite == 2 && d.u[size_t(i)] >= 0xD800 && d.u[size_t(i)] < 0xDC00 && n < e)
             ++n;
-        const bool at = d.u[size_t(i)] == '@' && (version == GedcomVersion::V551 || erste);
-        const int laenge = n - i + (at ? 1 : 0);
-        // A piece does not end or begin with a blank, which some readers drop.
-        if (laenge > frei || (frei - laenge < 2 && d.u[size_t(i)] == ' ' && i > a)) {
+        i = n;
+    }
+    const int anzahl = int(zeichen.size());
+    zeichen.push_back(e);
+    const bool at = version == GedcomVersion::V7 && a != vorlage.wertAnfang && a < e && d.u[size_t(a)] == '@';
+    const auto blank = [&](int k) { return d.u[size_t(zeichen[size_t(k)])] == ' '; };
+    beginne(stufe, tag);
+    if (at)
+        d.schreibeAscii(aus, "@");
+    for (int von = 0; von < anzahl;) {
+        // As many characters as the line holds; a split between two
+        // non-blanks where there is one, as GEDCOM asks (readers drop a
+        // blank at the end of a line).
+        int bis = von, frei = platz - (at && von == 0 ? 1 : 0);
+        while (bis < anzahl && zeichen[size_t(bis) + 1] - zeichen[size_t(bis)] <= frei) {
+            frei -= zeichen[size_t(bis) + 1] - zeichen[size_t(bis)];
+            ++bis;
+        }
+        if (bis == von)
+            bis = von + 1; // a character longer than a line: never, but no endless loop
+        if (bis < anzahl)
+            for (int k = bis; k > von + 1; --k)
+                if (!blank(k - 1) && !blank(k)) {
+                    bis = k;
+                    break;
+                }
+        d.kopiere(aus, zeichen[size_t(von)], zeichen[size_t(bis)]);
+        von = bis;
+        if (von < anzahl) {
             beende();
             beginne(stufe + 1, "CONC");
-            frei = platz;
         }
-        if (at)
-            d.schreibeAscii(aus, "@");
-        d.kopiere(aus, i, n);
-        frei -= laenge;
-        erste = false;
-        i = n;
     }
     beende();
 }
