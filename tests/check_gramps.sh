@@ -3,7 +3,7 @@
 # genealogy program, where it is installed, and checks what Gramps keeps of
 # them: the date line beside a NOTE of the register's words as a date
 # (Julian ones with their calendar), the words as the event's note, the
-# years before 1 as dates, and the INT form (--wortlaut=int) as text only,
+# years before 1 as dates (their year alone, as 5.5.1's grammar has it), and the INT form (--wortlaut=int) as text only,
 # as the manual page says.
 #
 # check_gramps.sh FEIERTERMIN_CLI
@@ -58,8 +58,10 @@ erwarte "das Datum neben der Notiz ist ein julianisches Datum" '<dateval val="17
 erwarte "der Wortlaut ist eine Notiz des Ereignisses" '<text>Judica 1738</text>'
 erwarte "INT wird nur als Text gelesen (sonst stimmt die Handbuchseite nicht mehr)" \
   '<datestr val="19 MAR 1738 \(Judica 1738\)"/>'
-erwarte "28 NOV 2 B.C. ist ein Datum" '<dateval val="-002-11-28"/>'
-erwarte "@#DJULIAN@ 28 NOV 2 B.C. ist ein julianisches Datum" '<dateval val="-002-11-28" cformat="Julian"/>'
+# GEDCOM 5.5.1 has B.C. only after a year alone: a day before the year 1 as
+# its year, "2 B.C." (28 November 2 B.C.).
+erwarte "2 B.C. ist ein Datum" '<dateval val="-002"/>'
+erwarte "@#DJULIAN@ 2 B.C. ist ein julianisches Datum" '<dateval val="-002" cformat="Julian"/>'
 if [ "$fehler" != 0 ]; then
   echo "--- GEDCOM:" >&2
   cat "$tmp/probe.ged" >&2

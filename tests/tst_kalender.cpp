@@ -5,6 +5,7 @@
 #include "textpuffer.h"
 #include "unabhaengig.h"
 
+#include <QRegularExpression>
 #include <QtTest>
 
 using namespace unabhaengig;
@@ -39,6 +40,7 @@ private slots:
     void julianischAllerTage();
     void gedcom_data();
     void gedcom();
+    void gedcomNach551Grammatik();
     void ungueltigerTag();
     void pufferZahlen();
 };
@@ -178,9 +180,10 @@ void TstKalender::julianischerText_data()
     QTest::newRow("month 13") << QDate(1700, 1, 10) << "31.12.1699 (jul.)" << "@#DJULIAN@ 31 DEC 1699";
     QTest::newRow("last day of a cycle") << QDate(1601, 1, 10) << "31.12.1600 (jul.)" << "@#DJULIAN@ 31 DEC 1600";
     QTest::newRow("year below 1000") << QDate(800, 4, 9) << "5.4.800 (jul.)" << "@#DJULIAN@ 5 APR 800";
-    // GEDCOM has no year 0 and no negative years.
-    QTest::newRow("Julian Day 0") << QDate::fromJulianDay(0) << "1.1.4713 v. Chr. (jul.)" << "@#DJULIAN@ 1 JAN 4713 B.C.";
-    QTest::newRow("the year before 1") << QDate(-1, 12, 29) << "31.12.1 v. Chr. (jul.)" << "@#DJULIAN@ 31 DEC 1 B.C.";
+    // GEDCOM has no year 0 and no negative years, and 5.5.1's grammar has
+    // B.C. only after a year alone (DATE_JULN).
+    QTest::newRow("Julian Day 0") << QDate::fromJulianDay(0) << "1.1.4713 v. Chr. (jul.)" << "@#DJULIAN@ 4713 B.C.";
+    QTest::newRow("the year before 1") << QDate(-1, 12, 29) << "31.12.1 v. Chr. (jul.)" << "@#DJULIAN@ 1 B.C.";
 }
 
 void TstKalender::julianischerText()
@@ -228,7 +231,7 @@ void TstKalender::gedcom_data()
     QTest::newRow("2016") << QDate(2016, 3, 27) << "27 MAR 2016";
     QTest::newRow("December") << QDate(2015, 12, 24) << "24 DEC 2015";
     QTest::newRow("no padding") << QDate(800, 4, 9) << "9 APR 800";
-    QTest::newRow("the year before 1") << QDate(-1, 12, 31) << "31 DEC 1 B.C.";
+    QTest::newRow("the year before 1: the year alone, as 5.5.1's DATE_GREG has B.C.") << QDate(-1, 12, 31) << "1 B.C.";
 }
 
 void TstKalender::gedcom()
@@ -244,6 +247,22 @@ void TstKalender::gedcom()
         QCOMPARE(gedcomMonat(m), monate.at(m - 1));
     QCOMPARE(gedcomMonat(0), QString());
     QCOMPARE(gedcomMonat(13), QString());
+}
+
+void TstKalender::gedcomNach551Grammatik()
+{
+    // Every day from 4713 B.C. to the year 10, in both calendars, as a strict
+    // GEDCOM 5.5.1 reader reads DATE_GREG and DATE_JULN: B.C. only after a
+    // year alone, a day and month only with a year from 1 on.
+    static const QRegularExpression grammatik(QStringLiteral(
+        "^(@#DJULIAN@ )?(([1-9]|[12][0-9]|3[01]) (JAN|FEB|MAR|APR|MAY|JUN|JUL|AUG|SEP|OCT|NOV|DEC) [1-9][0-9]*"
+        "|[1-9][0-9]* B\\.C\\.)$"));
+    for (qint64 jd = 0; jd <= QDate(10, 12, 31).toJulianDay(); ++jd) {
+        const QDate tag = QDate::fromJulianDay(jd);
+        for (const QString &g : {gedcomDatum(tag), JulianischerKalender(tag, true)})
+            if (!grammatik.match(g).hasMatch())
+                QFAIL(qPrintable(QStringLiteral("%1 für %2").arg(g, tag.toString(Qt::ISODate))));
+    }
 }
 
 void TstKalender::ungueltigerTag()

@@ -220,7 +220,7 @@ void TstKirchenjahr::ergebnis_data()
             << QStringLiteral("@#DJULIAN@ ") + QLatin1String(o.gedcomJ) << QStringLiteral("JULIAN ") + QLatin1String(o.gedcomJ);
     }
     QTest::newRow("the year before 1, G") << QDate(-1, 12, 31) << false << "Ostern/Paschatos: 31.12.1 v. Chr."
-                                          << "31 DEC 1 B.C." << "31 DEC 1 BCE";
+                                          << "1 B.C." << "31 DEC 1 BCE";
     QTest::newRow("the year before 1, J") << QDate(-1, 12, 31) << true
                                           << "Ostern/Paschatos: 2.1.1 (jul.) - 31.12.1 v. Chr. (greg.)"
                                           << "@#DJULIAN@ 2 JAN 1" << "JULIAN 2 JAN 1";
@@ -230,7 +230,7 @@ void TstKirchenjahr::ergebnis_data()
     QTest::newRow("year 1000000, G") << QDate(1000000, 1, 1) << false << "Ostern/Paschatos: 1.1.1000000"
                                      << "1 JAN 1000000" << "1 JAN 1000000";
     QTest::newRow("1000000 B.C., G") << QDate(-1000000, 12, 31) << false
-                                     << "Ostern/Paschatos: 31.12.1000000 v. Chr." << "31 DEC 1000000 B.C."
+                                     << "Ostern/Paschatos: 31.12.1000000 v. Chr." << "1000000 B.C."
                                      << "31 DEC 1000000 BCE";
 }
 

@@ -113,10 +113,14 @@ void schreibeJulianisch(Textpuffer &z, const JulianischesDatum &j, bool myGedcom
     const int jahr = vorChristus ? 1 - j.jJahr : j.jJahr;
     if (myGedcom) {
         z.wort("@#DJULIAN@ ");
-        z.zahl(j.jTag);
-        z.zeichen(' ');
-        z.wort(Monatskuerzel[j.jMonat - 1]);
-        z.zeichen(' ');
+        // GEDCOM 5.5.1's grammar has B.C. only after a year alone
+        // (DATE_JULN: <YEAR>B.C. | <MONTH> <YEAR> | <DAY> <MONTH> <YEAR>).
+        if (!vorChristus) {
+            z.zahl(j.jTag);
+            z.zeichen(' ');
+            z.wort(Monatskuerzel[j.jMonat - 1]);
+            z.zeichen(' ');
+        }
         z.zahl(jahr);
         if (vorChristus)
             z.wort(" B.C.");
@@ -155,14 +159,26 @@ QString gedcomMonat(int monat)
 
 void schreibeGedcomDatum(Textpuffer &z, int jahr, int monat, int tag)
 {
+    // QDate has no year 0: its year -1 is the year before 1, GEDCOM's 1 B.C.,
+    // which 5.5.1's grammar has only after a year alone (DATE_GREG:
+    // <YEAR_GREG>[B.C.] | <MONTH> <YEAR_GREG> | <DAY> <MONTH> <YEAR_GREG>).
+    if (jahr < 0) {
+        z.zahl(-jahr);
+        z.wort(" B.C.");
+        return;
+    }
+    schreibeGedcom7Datum(z, jahr, monat, tag);
+}
+
+void schreibeGedcom7Datum(Textpuffer &z, int jahr, int monat, int tag)
+{
     z.zahl(tag);
     z.zeichen(' ');
     z.wort(Monatskuerzel[monat - 1]);
     z.zeichen(' ');
-    // QDate has no year 0: its year -1 is the year before 1, GEDCOM's 1 B.C.
     z.zahl(jahr < 0 ? -jahr : jahr);
     if (jahr < 0)
-        z.wort(" B.C.");
+        z.wort(" BCE");
 }
 
 QString gedcomDatum(const QDate &datum)

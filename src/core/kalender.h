@@ -52,7 +52,8 @@ JulianischesDatum julianischesDatum(const QDate &myDatum);
 
 // The day's Julian date text ("31.3.1700 (jul.)"), or with myGedcom its
 // GEDCOM 5.5.1 form ("@#DJULIAN@ 31 MAR 1700"). The year before 1 is
-// "1 v. Chr." and "1 B.C.". An invalid day gives "".
+// "1 v. Chr." and in GEDCOM its year alone, "@#DJULIAN@ 1 B.C." (5.5.1 has
+// B.C. only there). An invalid day gives "".
 QString JulianischerKalender(const QDate &myDatum, bool myGedcom);
 
 // JulianischerKalender's text of a valid day, and gedcomDatum's of a day's
@@ -61,12 +62,15 @@ QString JulianischerKalender(const QDate &myDatum, bool myGedcom);
 // each.
 void schreibeJulianisch(Textpuffer &z, const JulianischesDatum &j, bool myGedcom);
 void schreibeGedcomDatum(Textpuffer &z, int jahr, int monat, int tag);
+// GEDCOM 7's form of the same: the whole date also before the year 1,
+// "31 DEC 1 BCE".
+void schreibeGedcom7Datum(Textpuffer &z, int jahr, int monat, int tag);
 
 // "JAN" .. "DEC"; any other month number gives "".
 QString gedcomMonat(int monat);
 
-// The day's Gregorian GEDCOM date text ("27 MAR 2016", before the year 1
-// "31 DEC 1 B.C."); invalid gives "".
+// The day's Gregorian GEDCOM 5.5.1 date text ("27 MAR 2016", before the
+// year 1 its year alone, "1 B.C."); invalid gives "".
 QString gedcomDatum(const QDate &datum);
 
 // The day given by a date of the Julian calendar (astronomical year numbering).

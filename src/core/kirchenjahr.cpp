@@ -338,28 +338,26 @@ Sonntagstexte schreibeSonntagstexte(const QDate &datum, bool isJulianisch, Gedco
     datum.getDate(&jahr, &monat, &tag);
     if (mitTooltip)
         schreibeDatum(t.tooltip, jahr, monat, tag, true);
-    bool vorChristus = jahr < 0; // the GEDCOM line's year
     if (isJulianisch) {
         const JulianischesDatum j = julianischesDatum(datum);
         schreibeJulianisch(t.datum, j, false);
         t.datum.wort(" - ");
         schreibeDatum(t.datum, jahr, monat, tag, false);
         t.datum.wort(" (greg.)");
-        vorChristus = j.jJahr < 1;
+        const bool vorChristus = j.jJahr < 1; // the GEDCOM line's year
         if (version == GedcomVersion::V7) {
             t.gedcom.wort("JULIAN ");
             // The astronomical year 0 is QDate's -1, 1 B.C.
-            schreibeGedcomDatum(t.gedcom, vorChristus ? j.jJahr - 1 : j.jJahr, j.jMonat, j.jTag);
+            schreibeGedcom7Datum(t.gedcom, vorChristus ? j.jJahr - 1 : j.jJahr, j.jMonat, j.jTag);
         } else {
             schreibeJulianisch(t.gedcom, j, true);
         }
     } else {
         schreibeDatum(t.datum, jahr, monat, tag, false);
-        schreibeGedcomDatum(t.gedcom, jahr, monat, tag);
-    }
-    if (version == GedcomVersion::V7 && vorChristus) { // "1 BCE" for "1 B.C."
-        t.gedcom.n -= int(qstrlen(" B.C."));
-        t.gedcom.wort(" BCE");
+        if (version == GedcomVersion::V7)
+            schreibeGedcom7Datum(t.gedcom, jahr, monat, tag);
+        else
+            schreibeGedcomDatum(t.gedcom, jahr, monat, tag);
     }
     return t;
 }
