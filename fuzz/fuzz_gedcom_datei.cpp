@@ -41,11 +41,12 @@ QList<QByteArray> zeilen(const QByteArray &b)
     return z;
 }
 
-// The tag of an 8-bit line ("2 NOTE …" gives "NOTE"); empty for UTF-16.
+// The tag of a line ("2 NOTE …" gives "NOTE", "0 @I1@ INDI" "INDI").
 QByteArray tag(const QByteArray &zeile)
 {
-    const QList<QByteArray> w = zeile.trimmed().split(' ');
-    return w.size() >= 2 ? w.at(1) : QByteArray();
+    const QList<QByteArray> w = zeile.simplified().split(' '); // the mode takes runs of blanks too
+    const int t = w.size() >= 3 && w.at(1).startsWith('@') ? 2 : 1; // after a cross-reference
+    return w.size() > t ? w.at(t) : QByteArray();
 }
 
 } // namespace
@@ -100,7 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             verletzt("eine Zeile fehlt in der Ausgabe", latin1(eingabe));
         if (aus.at(k) != ein.at(i)) {
             // A converted DATE: its level and tag as they were.
-            const QByteArray vorne = ein.at(i).left(ein.at(i).indexOf("DATE"));
+            const QByteArray vorne = ein.at(i).left(ein.at(i).indexOf("DATE", ein.at(i).indexOf(' ')));
             if (tag(ein.at(i)) != "DATE" || !aus.at(k).startsWith(vorne + "DATE"))
                 verletzt("eine Zeile kam verändert zurück", latin1(eingabe));
             ++ersetzt;
