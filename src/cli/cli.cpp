@@ -31,6 +31,7 @@ const char *const Hilfe = R"(Aufruf: feiertermin-cli [OPTIONEN] JAHR
        feiertermin-cli [OPTIONEN] JAHR TERMIN
        feiertermin-cli [OPTIONEN] --datum T.M.JJJJ
        feiertermin-cli [OPTIONEN] --stapel [DATEI]
+       feiertermin-cli [OPTIONEN] --gedcom-datei DATEI [-o DATEI] [--bericht DATEI]
 
 Wandelt Sonntage, Feste und andere Tage des Kirchenjahres in Kalenderdaten
 und GEDCOM-Datumszeilen, im gregorianischen oder julianischen Kalender, mit
@@ -73,6 +74,27 @@ Betriebsarten:
                     beide Tage nennt.
                       feiertermin-cli --stapel taufen.csv > taufen-datiert.csv
                       feiertermin-cli --stapel --spalten jahr=B,termin=C kb.csv
+  --gedcom-datei DATEI
+                    ein ganzer Stammbaum als GEDCOM-Datei (5.5.1 oder 7, wie
+                    HEAD.GEDC.VERS sagt): jedes DATE, das kein GEDCOM-Datum
+                    ist, aber als TERMIN mit Jahr lesbar („2 DATE Judica
+                    1738“, „2 DATE (Judica 1738)“, „2 DATE INT 1738
+                    (Judica)“, nach GEDCOM 7 ein DATE ohne Datum mit PHRASE),
+                    wird das Datum, wie JAHR TERMIN es schreibt; der
+                    Wortlaut bleibt nach 5.5.1 als NOTE daneben, nach 7 als
+                    PHRASE. Den Kalender wählt der Ort (PLAC) des
+                    Ereignisses, dessen Teile Gebiete nennen („Zwickau,
+                    Sachsen“), sonst --gebiet, sonst -j oder gregorianisch.
+                    Ein Name, den das Jahr zweimal hat, und ein Tag, den ein
+                    Wechsel ausließ, bleiben stehen. Jede andere Zeile kommt
+                    Byte für Byte zurück: UTF-8 (auch mit BOM), UTF-16,
+                    ANSEL, ASCII oder Windows-1252 (ANSI), wie CHAR sagt. Die
+                    Datei erscheint auf der Standardausgabe oder mit -o ganz
+                    oder gar nicht, nie in der Eingabedatei selbst; der
+                    Bericht (Standardfehlerausgabe oder --bericht) nennt
+                    jede Zeile mit altem und neuem Wert und jeden stehen
+                    gelassenen mit dem Grund.
+                      feiertermin-cli --gedcom-datei baum.ged -o baum-datiert.ged
 
 TERMIN (Groß- und Kleinschreibung, Umlaute, Satzzeichen, c/k, i/j, y/i,
 w/v, ph/f, th/t, ae/e, c/t vor i und Vokal („tercia“, „tertia“), u/v/w nach
@@ -208,7 +230,8 @@ Optionen:
   -f, --format FORMAT    text, tsv oder json (Vorgabe: text; im Stapel
                          behält text das Trennzeichen der Eingabe)
       --gedcom VERSION   GEDCOM-Datum nach 5 (5.5.1, Vorgabe: „@#DJULIAN@
-                         31 MAR 1700“) oder 7 („JULIAN 31 MAR 1700“)
+                         31 MAR 1700“) oder 7 („JULIAN 31 MAR 1700“); zu
+                         --gedcom-datei muss es die Version der Datei sein
       --evangelisch      Ostern der evangelischen Stände von 1700 bis 1775:
                          1724 am 9. April, 1744 am 29. März, je eine Woche vor
                          dem gregorianischen Ostern; jeder Sonntag und jedes
@@ -267,6 +290,10 @@ Optionen:
                          „INT @#DJULIAN@ 19 MAR 1738 (Judica 1738)“, für
                          Programme, die es lesen (Gramps liest es als Text);
                          runde Klammern im Wortlaut werden eckig.
+  -o, --ausgabe DATEI    zu --gedcom-datei: die umgerechnete Datei (Vorgabe:
+                         Standardausgabe)
+      --bericht DATEI    zu --gedcom-datei: der Bericht (Vorgabe:
+                         Standardfehlerausgabe)
   -h, --help             diese Hilfe
   -v, --version          die Versionsnummer
 
@@ -277,6 +304,11 @@ Kalenderwechsel ausließ, eine fehlerhafte Zeile im Stapel), 2 bei einem
 Aufruffehler. Bei einem Fehler bleibt die
 Standardausgabe leer; nur der Stapel schreibt jede Zeile, auch die
 fehlerhaften, und nennt auf der Standardfehlerausgabe die ersten 20.
+--gedcom-datei gibt 0 zurück, wenn alles umgerechnet ist, 1, wenn ein
+Wortlaut stehen blieb (der Bericht sagt, warum), 2 bei einem Aufruffehler
+und 3 bei einer Datei, die sich nicht als GEDCOM lesen lässt (keine
+GEDCOM-Datei, abgeschnitten, NUL-Bytes, zu lange Zeilen, eine Kodierung,
+der die Bytes widersprechen); dann wird nichts geschrieben.
 )";
 
 struct Optionen {
