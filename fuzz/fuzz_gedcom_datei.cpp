@@ -94,15 +94,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return t == "NOTE" || t == "PHRASE" || t == "CONC";
     };
     int k = 0, ersetzt = 0;
-    for (int i = 0; i < ein.size(); ++i) {
-        while (k < aus.size() && aus.at(k) != ein.at(i) && hinzugefuegt(aus.at(k)) && !(tag(ein.at(i)) == "DATE" && tag(aus.at(k)) == "DATE"))
+    for (const QByteArray &zeile : ein) {
+        while (k < aus.size() && aus.at(k) != zeile && hinzugefuegt(aus.at(k)) && !(tag(zeile) == "DATE" && tag(aus.at(k)) == "DATE"))
             ++k;
         if (k >= aus.size())
             verletzt("eine Zeile fehlt in der Ausgabe", latin1(eingabe));
-        if (aus.at(k) != ein.at(i)) {
+        if (aus.at(k) != zeile) {
             // A converted DATE: its level and tag as they were.
-            const QByteArray vorne = ein.at(i).left(ein.at(i).indexOf("DATE", ein.at(i).indexOf(' ')));
-            if (tag(ein.at(i)) != "DATE" || !aus.at(k).startsWith(vorne + "DATE"))
+            const QByteArray vorne = zeile.left(zeile.indexOf("DATE", zeile.indexOf(' ')));
+            if (tag(zeile) != "DATE" || !aus.at(k).startsWith(vorne + "DATE"))
                 verletzt("eine Zeile kam verändert zurück", latin1(eingabe));
             ++ersetzt;
         }

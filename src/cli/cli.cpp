@@ -1307,7 +1307,7 @@ int Lauf::gedcomDatei(const QString &name, const QString &ausgabe, const QString
     const QString zusammenfassung = QString::number(r.umgerechnet)
                                     % QLatin1String(r.umgerechnet == 1 ? " Datum umgerechnet, " : " Daten umgerechnet, ")
                                     % QString::number(r.geblieben)
-                                    % QLatin1String(r.geblieben == 1 ? " belassen.\n" : " belassen.\n");
+                                    % QStringLiteral(" belassen.\n");
     if (!bericht.isEmpty()) {
         const QString f = schreibe(bericht, (r.bericht % QStringLiteral("feiertermin-cli: ") % zusammenfassung).toUtf8());
         if (!f.isEmpty())

@@ -180,7 +180,7 @@ struct Datei {
         if (z.tagEnde - z.tagAnfang != n)
             return false;
         for (int i = 0; i < n; ++i)
-            if (u[size_t(z.tagAnfang + i)] != char16_t(t[i]))
+            if (u[size_t(z.tagAnfang) + size_t(i)] != char16_t(t[i]))
                 return false;
         return true;
     }
@@ -387,15 +387,9 @@ QString pruefeKodierung(Datei &d, const Kopf &k, bool sieben)
     if (c == QLatin1String("UTF-8") || c == QLatin1String("UTF8") || c == QLatin1String("UNICODE") || d.bom == 3
         || (c.isEmpty() && sieben)) {
         d.kodierung = Kodierung::Utf8;
-        if (!istUtf8(d.daten)) {
-            int i = 0;
-            // The first byte that breaks UTF-8: the shortest start that is not.
-            while (i < n && istUtf8(QByteArray::fromRawData(p, i + 1)))
-                ++i;
-            int a = i;
-            while (a > 0 && (static_cast<unsigned char>(p[a]) & 0xC0) == 0x80)
-                --a;
-            return zeilenfehler(zeileVon(a), QStringLiteral("Die Bytes sind kein UTF-8, obwohl die Datei UTF-8 nennt")
+        const int i = utf8Fehler(d.daten);
+        if (i >= 0) {
+            return zeilenfehler(zeileVon(i), QStringLiteral("Die Bytes sind kein UTF-8, obwohl die Datei UTF-8 nennt")
                                                   % genannt
                                                   % QStringLiteral("; sie ist wohl in einer anderen Kodierung gespeichert."));
         }

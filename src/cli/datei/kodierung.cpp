@@ -72,7 +72,7 @@ void alsWindows1252(const QString &s, std::string &ziel)
 
 // Whether the bytes are UTF-8 throughout: no overlong forms, no surrogates,
 // nothing beyond U+10FFFF. Anything else is taken for Windows-1252.
-bool istUtf8(const QByteArray &b)
+int utf8Fehler(const QByteArray &b)
 {
     const auto *p = reinterpret_cast<const unsigned char *>(b.constData());
     const int n = b.size();
@@ -103,16 +103,21 @@ bool istUtf8(const QByteArray &b)
             min = c == 0xF0 ? 0x90 : 0x80;
             max = c == 0xF4 ? 0x8F : 0xBF;
         } else {
-            return false;
+            return i;
         }
         if (i + folge >= n || p[i + 1] < min || p[i + 1] > max)
-            return false;
+            return i;
         for (int k = 2; k <= folge; ++k)
             if ((p[i + k] & 0xC0) != 0x80)
-                return false;
+                return i;
         i += folge;
     }
-    return true;
+    return -1;
+}
+
+bool istUtf8(const QByteArray &b)
+{
+    return utf8Fehler(b) < 0;
 }
 
 QString vonUtf8(const char *p, int n)

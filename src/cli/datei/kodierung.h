@@ -49,6 +49,8 @@ inline bool istAscii(const char *p, int n)
 // Whether the bytes are UTF-8 throughout: no overlong forms, no surrogates,
 // nothing beyond U+10FFFF. Anything else is taken for Windows-1252.
 bool istUtf8(const QByteArray &b);
+// The first byte of the first sequence that is no UTF-8, or -1.
+int utf8Fehler(const QByteArray &b);
 
 // UTF-8 bytes as text; a byte-order mark at the start is kept as U+FEFF
 // (QString::fromUtf8 would drop it; inside a file, where two exports were

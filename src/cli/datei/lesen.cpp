@@ -16,7 +16,7 @@ QString groesseText(qint64 bytes)
 
 QString leseAlles(QIODevice &geraet, QByteArray &daten, const QString &was, qint64 hoechstens)
 {
-    const QString zuGross = was % QStringLiteral(" ist größer als ") % groesseText(hoechstens)
+    QString zuGross = was % QStringLiteral(" ist größer als ") % groesseText(hoechstens)
                             % QStringLiteral("; so große Dateien liest feiertermin-cli nicht.");
     daten.clear();
     if (!geraet.isSequential() && geraet.size() > hoechstens)

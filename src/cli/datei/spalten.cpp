@@ -44,12 +44,12 @@ const char *const julianischeNamen[] = {"j", "jul", "julianisch", "a.st", "alter
 const char *const gregorianischeNamen[] = {"g", "greg", "gregorianisch", "n.st", "neuerstil"};
 
 // The header as it reads, for a message.
-QString kopfText(const Listenform &s, const Datensatz &d)
+QString kopfText(const Listenform &form, const Datensatz &d)
 {
     QStringList felder;
     for (int i = 0; i < d.anzahl(); ++i)
-        felder.append(s.feldText(d, i));
-    return QStringLiteral("„") % felder.join(QLatin1Char(s.trenner == '\t' ? ' ' : s.trenner)).simplified().left(80)
+        felder.append(form.feldText(d, i));
+    return QStringLiteral("„") % felder.join(QLatin1Char(form.trenner == '\t' ? ' ' : form.trenner)).simplified().left(80)
            % QStringLiteral("“");
 }
 
@@ -122,7 +122,7 @@ int leseJahr(const QString &t)
 // is the first of the list's first rows that names a year and a TERMIN
 // column; rows above it (a title) pass through. Returns an empty text, or
 // why the columns cannot be found.
-QString findeSpalten(const Listenform &s, const Spalten &vorgabe, const Liste &liste, Spalten &spalten,
+QString findeSpalten(const Listenform &form, const Spalten &vorgabe, const Liste &liste, Spalten &spalten,
                      int &kopfIndex)
 {
     std::vector<int> erste; // the first non-blank records
@@ -138,7 +138,7 @@ QString findeSpalten(const Listenform &s, const Spalten &vorgabe, const Liste &l
         const Datensatz d{&liste, liste.saetze[size_t(index)]};
         QStringList f;
         for (int i = 0; i < d.anzahl(); ++i)
-            f.append(falte(s.feldText(d, i)));
+            f.append(falte(form.feldText(d, i)));
         return f;
     };
     for (const int index : erste) {
@@ -157,9 +157,9 @@ QString findeSpalten(const Listenform &s, const Spalten &vorgabe, const Liste &l
     const Datensatz d{&liste, liste.saetze[size_t(index)]};
     const QStringList kopf = felder(index);
     const Spalten probe = vorgabe.gesetzt() ? vorgabe : Spalten{0, 1, 2, -1};
-    const QString jahrFeld = s.feldText(d, probe.jahr);
+    const QString jahrFeld = form.feldText(d, probe.jahr);
     const bool daten = (!jahrFeld.isEmpty() && jahrFeld.at(0).isDigit())
-                       || leseTermin(s.feldText(d, probe.termin), Vorschlaege::Ohne).ok();
+                       || leseTermin(form.feldText(d, probe.termin), Vorschlaege::Ohne).ok();
     const int jahr = findeSpalte(kopf, JahrNamen), termin = findeSpalte(kopf, TerminNamen);
     if (vorgabe.gesetzt()) {
         spalten = vorgabe;
@@ -174,12 +174,12 @@ QString findeSpalten(const Listenform &s, const Spalten &vorgabe, const Liste &l
                                        "„Termin“ (auch Sonntag, Feiertag, Datum laut Kirchenbuch, Tag); "
                                        "andere Spalten nennt --spalten, etwa --spalten jahr=2,termin=3.");
     if (jahr >= 0)
-        return QStringLiteral("Die Kopfzeile ") % kopfText(s, d) % QStringLiteral(" nennt keine Spalte für den TERMIN.")
+        return QStringLiteral("Die Kopfzeile ") % kopfText(form, d) % QStringLiteral(" nennt keine Spalte für den TERMIN.")
                % wie;
     if (termin >= 0)
-        return QStringLiteral("Die Kopfzeile ") % kopfText(s, d) % QStringLiteral(" nennt keine Spalte für das Jahr.")
+        return QStringLiteral("Die Kopfzeile ") % kopfText(form, d) % QStringLiteral(" nennt keine Spalte für das Jahr.")
                % wie;
-    return QStringLiteral("Die Kopfzeile ") % kopfText(s, d)
+    return QStringLiteral("Die Kopfzeile ") % kopfText(form, d)
            % QStringLiteral(" nennt weder eine Spalte für das Jahr noch eine für den TERMIN.") % wie;
 }
 
