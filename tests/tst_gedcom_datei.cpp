@@ -81,6 +81,7 @@ private slots:
     void utf16();
     void werte_data();
     void werte();
+    void kopfBleibt();
     void kalenderNachOrt_data();
     void kalenderNachOrt();
     void langerWortlautMitConc();
@@ -256,6 +257,18 @@ void TstGedcomDatei::werte()
     } else if (neu.isEmpty()) {
         QVERIFY2(r.bericht.isEmpty(), qPrintable(r.bericht)); // a date is no phrase left
     }
+}
+
+void TstGedcomDatei::kopfBleibt()
+{
+    // The header's SOUR, its DATE (the file's, no event's), CHAR and VERS
+    // stay as they are, whatever they hold.
+    const QByteArray kopf = "0 HEAD\n1 SOUR Probe\n2 DATA Kirchenbuch\n3 DATE Judica 1738\n1 DATE Judica 1738\n"
+                            "1 GEDC\n2 VERS 5.5.1\n1 CHAR UTF-8\n";
+    const GedcomErgebnis r = verarbeiteGedcomDatei(kopf + "0 @I1@ INDI\n1 BAPM\n2 DATE Judica 1738\n0 TRLR\n",
+                                                   GedcomDateiOptionen());
+    QCOMPARE(r.ausgabe, kopf + "0 @I1@ INDI\n1 BAPM\n2 DATE 23 MAR 1738\n2 NOTE Judica 1738\n0 TRLR\n");
+    QCOMPARE(r.umgerechnet, 1);
 }
 
 void TstGedcomDatei::kalenderNachOrt_data()

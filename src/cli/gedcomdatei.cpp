@@ -731,11 +731,14 @@ GedcomErgebnis verarbeiteGedcomDatei(const QByteArray &daten, const GedcomDateiO
     size_t notizNach = 0;
     QByteArray notiz;
     const auto zeilenText = [&](size_t i) { return QString::number(i + 1); };
+    bool imKopf = false; // the header's lines (its DATE is the file's, no event's) stay as they are
     for (size_t i = 0; i < d.zeilen.size(); ++i) {
         const Zeile &z = d.zeilen[i];
+        if (z.stufe == 0)
+            imKopf = d.tagIst(z, "HEAD");
         Kandidat k;
         QString grund;
-        const bool datum = z.stufe >= 1 && d.tagIst(z, "DATE") && findeKandidat(d, i, version, k, grund);
+        const bool datum = z.stufe >= 1 && !imKopf && d.tagIst(z, "DATE") && findeKandidat(d, i, version, k, grund);
         bool umgerechnet = false;
         if (datum) {
             const QString alt = d.wert(z).trimmed();
