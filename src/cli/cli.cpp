@@ -31,7 +31,7 @@ const char *const Hilfe = R"(Aufruf: feiertermin-cli [OPTIONEN] JAHR
        feiertermin-cli [OPTIONEN] JAHR TERMIN
        feiertermin-cli [OPTIONEN] --datum T.M.JJJJ
        feiertermin-cli [OPTIONEN] --stapel [DATEI]
-       feiertermin-cli [OPTIONEN] --gedcom-datei DATEI [-o DATEI] [--bericht DATEI]
+       feiertermin-cli [OPTIONEN] --gedcom-datei DATEI [-o DATEI]
 
 Wandelt Sonntage, Feste und andere Tage des Kirchenjahres in Kalenderdaten
 und GEDCOM-Datumszeilen, im gregorianischen oder julianischen Kalender, mit
@@ -94,7 +94,7 @@ Betriebsarten:
                     Bericht (Standardfehlerausgabe oder --bericht) nennt
                     jede Zeile mit altem und neuem Wert und jeden stehen
                     gelassenen mit dem Grund.
-                      feiertermin-cli --gedcom-datei baum.ged -o baum-datiert.ged
+                      feiertermin-cli --gedcom-datei baum.ged -o neu.ged
 
 TERMIN (Groß- und Kleinschreibung, Umlaute, Satzzeichen, c/k, i/j, y/i,
 w/v, ph/f, th/t, ae/e, c/t vor i und Vokal („tercia“, „tertia“), u/v/w nach
