@@ -4,6 +4,7 @@
 // other line byte for byte in every encoding, and the hostile files that
 // are refused whole.
 #include "cli_lauf.h"
+#include "datei/ansel.h"
 #include "gebiete.h"
 #include "gedcomdatei.h"
 
@@ -79,6 +80,8 @@ private slots:
     void fixtures();
     void utf16_data();
     void utf16();
+    void ansel_data();
+    void ansel();
     void werte_data();
     void werte();
     void kopfBleibt();
@@ -179,6 +182,32 @@ void TstGedcomDatei::utf16()
     QCOMPARE(r.status, int(GedcomEtwasGeblieben));
     QCOMPARE(r.umgerechnet, 4);
     QCOMPARE(r.ausgabe, utf16(fixture("erwartet/utf8-bom-crlf.ged")));
+}
+
+void TstGedcomDatei::ansel_data()
+{
+    // The code points from the ANSEL table of ANSI/NISO Z39.47 as MARC 21
+    // publishes it (0xE8 diaeresis, 0xE2 acute, 0xF0 cedilla, 0xC7 eszett)
+    // and GEDCOM 5.5.1's appendix (0xCF eszett); the diacritic comes first.
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("fremd"); // the first byte ANSEL lacks, or -1
+    QTest::newRow("umlauts") << QByteArray("L\xE8" "atare, K\xE8oln, M\xE8uller, \xE8" "A\xE8O\xE8U") << QStringLiteral("Lätare, Köln, Müller, ÄÖÜ") << -1;
+    QTest::newRow("eszett, both code points") << QByteArray("Gro\xCF, Gro\xC7") << QStringLiteral("Groß, Groß") << -1;
+    QTest::newRow("acute and cedilla") << QByteArray("Andr\xE2" "e, Fran\xF0" "cois") << QStringLiteral("André, François") << -1;
+    QTest::newRow("two diacritics on one letter") << QByteArray("\xE3\xE2" "a") << QString::fromUtf8("\xE1\xBA\xA5") << -1; // ấ
+    QTest::newRow("a diacritic at the end marks nothing, not the letter before") << QByteArray("a\xE8") << QString::fromUtf8("a\xC2\xA0\xCC\x88") << -1;
+    QTest::newRow("spacing letters") << QByteArray("\xA2, \xB2, \xA5, \xB5") << QStringLiteral("Ø, ø, Æ, æ") << -1;
+    QTest::newRow("a byte ANSEL lacks: Windows-1252's ü") << QByteArray("M\xFCller") << QString::fromUtf8("M\xEF\xBF\xBDller") << 1;
+}
+
+void TstGedcomDatei::ansel()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QFETCH(int, fremd);
+    QCOMPARE(vonAnsel(bytes.constData(), bytes.size()), text);
+    QCOMPARE(anselFremdesByte(bytes.constData(), bytes.size()), fremd);
 }
 
 void TstGedcomDatei::werte_data()

@@ -67,6 +67,7 @@ QString vonAnsel(const char *p, int n)
         s += diakritika;
         diakritika.clear();
     }
-    s += diakritika; // a diacritic at the end marks nothing: kept as it is
+    if (!diakritika.isEmpty()) // at the end they mark no letter, and not the one before
+        s += QChar(0x00A0) + diakritika;
     return zusammensetzen ? s.normalized(QString::NormalizationForm_C) : s;
 }

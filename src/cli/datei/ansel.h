@@ -7,14 +7,17 @@
 #include <QString>
 
 // The bytes as text, the diacritics after their letter and composed where
-// Unicode has the letter (NFC): "K\xE8onig" is "König".
+// Unicode has the letter (NFC): "K\xE8onig" is "König". A diacritic with no
+// letter after it stands on a no-break space, as a spacing accent. An
+// undefined byte is U+FFFD.
 QString vonAnsel(const char *p, int n);
 
 // The first byte ANSEL does not define, or -1.
 int anselFremdesByte(const char *p, int n);
 
-// Whether the byte is a combining diacritic, which belongs to the byte after it.
+// Whether the byte is a combining diacritic, which belongs to the byte after
+// it (0xE0..0xFE but the two the table leaves undefined).
 inline bool istAnselDiakritikum(unsigned char b)
 {
-    return b >= 0xE0 && b <= 0xFE;
+    return b >= 0xE0 && b <= 0xFE && b != 0xFC && b != 0xFD;
 }
