@@ -214,7 +214,7 @@ void TstGedcomDatei::werte_data()
 {
     // The lines of an event, and what they become; an empty "neu" leaves them.
     QTest::addColumn<bool>("sieben");
-    QTest::addColumn<QString>("optionen"); // "j" for -j
+    QTest::addColumn<QString>("optionen"); // "j" for -j, "j bamberg" with --bistum bamberg
     QTest::addColumn<QByteArray>("alt");
     QTest::addColumn<QByteArray>("neu");
     QTest::addColumn<QString>("grund"); // in the report where the value stays
@@ -226,6 +226,10 @@ void TstGedcomDatei::werte_data()
                                     << QByteArray("2 DATE 23 MAR 1738\n2 NOTE 1738 Judica\n") << "";
     QTest::newRow("Julian by -j") << false << "j" << QByteArray("2 DATE Judica 1738\n")
                                   << QByteArray("2 DATE @#DJULIAN@ 19 MAR 1738\n2 NOTE Judica 1738\n") << "";
+    // Otto of Bamberg: 30 June generally, 30 September in his diocese
+    // (heilige_bistuemer.tsv): --bistum reaches every event as in a lookup.
+    QTest::newRow("--bistum") << false << "j bamberg" << QByteArray("2 DATE Otto von Bamberg 1300\n")
+                              << QByteArray("2 DATE @#DJULIAN@ 30 SEP 1300\n2 NOTE Otto von Bamberg 1300\n") << "";
     QTest::newRow("a phrase") << false << "" << QByteArray("2 DATE (Judica 1738)\n")
                               << QByteArray("2 DATE 23 MAR 1738\n2 NOTE Judica 1738\n") << "";
     QTest::newRow("INT, the year from its date") << false << "" << QByteArray("2 DATE INT 1738 (Judica)\n")
@@ -275,7 +279,9 @@ void TstGedcomDatei::werte()
     QFETCH(QByteArray, neu);
     QFETCH(QString, grund);
     GedcomDateiOptionen o;
-    o.isJulianisch = optionen == QLatin1String("j");
+    o.isJulianisch = optionen.startsWith(QLatin1Char('j'));
+    if (optionen.endsWith(QLatin1String("bamberg")))
+        o.bistum = QStringLiteral("bamberg");
     const GedcomErgebnis r = verarbeiteGedcomDatei(datei(alt, sieben), o);
     QVERIFY2(r.status != GedcomUnlesbar, qPrintable(r.fehler));
     QCOMPARE(ereignisVon(r.ausgabe), neu.isEmpty() ? alt : neu);

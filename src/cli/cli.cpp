@@ -1291,6 +1291,8 @@ int Lauf::gedcomDatei(const QString &name, const QString &ausgabe, const QString
     o.gebiet = m_o.gebiet;
     o.versionGesetzt = versionGesetzt;
     o.gedcom = m_o.gedcom;
+    o.bistum = m_o.bistum;
+    o.jahresanfang = m_o.jahresanfang;
     const GedcomErgebnis r = verarbeiteGedcomDatei(daten, o);
     if (r.status == GedcomUnlesbar) {
         m_err << "feiertermin-cli: " << zitat(name) << ": " << r.fehler << '\n';

@@ -752,6 +752,8 @@ GedcomErgebnis verarbeiteGedcomDatei(const QByteArray &daten, const GedcomDateiO
                 e.gedcom = version;
                 e.isJulianisch = optionen.isJulianisch;
                 e.regel = optionen.regel;
+                e.bistum = optionen.bistum;
+                e.jahresanfang = optionen.jahresanfang;
                 QString kalender;
                 if (ort.gebiet) {
                     e.gebiet = ort.gebiet;

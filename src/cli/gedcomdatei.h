@@ -4,10 +4,13 @@
 // ("2 DATE Judica 1738") turned into a real date, and every other line as
 // it was, byte for byte.
 
+#include "auskunft.h"
 #include "kirchenjahr.h"
 
 #include <QByteArray>
 #include <QString>
+
+#include <optional>
 
 struct Gebiet;
 
@@ -17,6 +20,8 @@ struct GedcomDateiOptionen {
     const Gebiet *gebiet = nullptr; // --gebiet: for events whose place names no territory
     bool versionGesetzt = false;    // --gedcom was given: it must be the file's
     GedcomVersion gedcom = GedcomVersion::V551;
+    QString bistum;                         // --bistum, --jahresanfang: for every event (ortsauskunft.h)
+    std::optional<Jahresstil> jahresanfang;
     int hoechstensZeile = 1 << 20; // the longest line read, in code units; smaller in the tests
 };
 
