@@ -259,7 +259,8 @@ Optionen:
                          Bistum hielt („Adventus Kiliani“ in Paderborn), sind
                          nur mit ihm bekannt. Ohne --bistum gilt mit --gebiet
                          das Bistum, in dem das Gebiet großenteils lag. Im
-                         Stapel für alle Zeilen.
+                         Stapel für alle Zeilen, zu --gedcom-datei für alle
+                         Ereignisse.
                            feiertermin-cli -j --bistum bamberg 1300 "Otto von Bamberg"
       --bistuemer        alle Bistümer mit ihren Gebieten
       --jahresanfang STIL
@@ -273,7 +274,8 @@ Optionen:
                          Quelle, --datum liest das Datum im Jahr der Quelle.
                          Ohne die Option gilt der Jahresanfang des Gebiets
                          oder Bistums, wo die Quellen sicher sind, sonst der
-                         1.1. Im Stapel für alle Zeilen.
+                         1.1. Im Stapel für alle Zeilen, zu --gedcom-datei
+                         für alle Ereignisse.
                            feiertermin-cli -j --jahresanfang weihnachten 1400 "Johannes Evangelist"
       --spalten LISTE    die Spalten des Stapels, gezählt ab 1 oder mit den
                          Buchstaben der Tabelle: jahr=2,termin=3 und wahlweise
