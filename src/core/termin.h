@@ -16,6 +16,12 @@
 // or before it, its eve, its octave. A TerminTag carries any day, not only a
 // Sunday slot.
 //
+// A lookup runs through three files, one in each part's folder: reading in
+// leser/termin_lesen.cpp (leseTermin, terminText, leseDatum; the grammar
+// beside it), resolving in aufloesung/termin_aufloesen.cpp (loeseTerminAuf,
+// findeTermin, benenneTag), writing in ausgabe/termin_schreiben.cpp
+// (terminErgebnis, datumsphrase, interpretiertesDatum).
+//
 // Nothing here throws; every failure is a German message meant for the user.
 
 #include "kirchenjahr.h"

@@ -1,117 +1,26 @@
-// Reading TERMIN and finding it in a year. Reading runs in steps, each in its
-// own file: folding (falten.cpp), the words with their roles and numbers
-// (wortschatz.cpp, from the tables under data/tabellen/), the grammar
-// (grammatik.cpp, its rules at the head of the file) and, here, resolving
-// the Termin in one year; the relations are the table below.
+// Resolving a Termin, the middle of a lookup: a Termin (read by
+// leser/termin_lesen.cpp) in one evaluated year gives its days, from the
+// year's Sundays (kalender/kirchenjahr.h), the feast catalogue and the
+// diocese's days (fakten/); the relations are the table of termin_intern.h.
+// The days' result and GEDCOM lines are written in ausgabe/termin_schreiben.cpp.
+// Naming a day is the way back: a day gives its Sunday and weekday.
 #include "termin.h"
 
 #include "bistuemer.h"
 #include "feste.h"
-#include "grammatik.h"
 #include "kalender.h"
-#include "textpuffer.h"
+#include "termin_intern.h"
 #include "wortschatz.h"
 
-#include <QRegularExpression>
 #include <QStringBuilder>
-
-#include <algorithm>
 
 namespace {
 
-// Longer texts are no dates of a register; refusing them before any rule
-// keeps reading linear in the text's length.
-constexpr int MaxZeichen = 400;
-constexpr int MaxWoerter = 40;
-
-QString zitat(const QString &text)
-{
-    return QStringLiteral("„") % text % QStringLiteral("“");
-}
-
-// --- The relations -----------------------------------------------------------
-//
-// What each Bezug does to the anchor's day: a fixed number of days (tage, or
-// Termin::anzahl times faktor, plus versatz), or the first given weekday
-// strictly after or before it (after it plus tage: after the octave day);
-// and how exact the result is.
-struct Relation {
-    Bezug bezug;
-    enum { Tage, WochentagNach, WochentagVor } art;
-    int tage;    // Tage: fixed days
-    int faktor;  // Tage: times Termin::anzahl
-    Genauigkeit genauigkeit;
-    const char *text; // before the anchor's name; "%1" the weekday, "%n" the count
-};
-const Relation relationen[] = {
-    {Bezug::Selbst, Relation::Tage, 0, 0, Genauigkeit::Genau, ""},
-    {Bezug::WochentagNach, Relation::WochentagNach, 0, 0, Genauigkeit::Genau, "%1 nach"},
-    {Bezug::WochentagVor, Relation::WochentagVor, 0, 0, Genauigkeit::Genau, "%1 vor"},
-    {Bezug::TagNach, Relation::Tage, 1, 0, Genauigkeit::Genau, "Tag nach"},
-    {Bezug::TagVor, Relation::Tage, -1, 0, Genauigkeit::Genau, "Tag vor"},
-    {Bezug::Vorabend, Relation::Tage, -1, 0, Genauigkeit::Genau, "Vorabend von"},
-    {Bezug::Oktav, Relation::Tage, 7, 0, Genauigkeit::Genau, "Oktav von"},
-    {Bezug::TageNach, Relation::Tage, 0, 1, Genauigkeit::Genau, "%n nach"},
-    {Bezug::TageVor, Relation::Tage, 0, -1, Genauigkeit::Genau, "%n vor"},
-    {Bezug::NterTag, Relation::Tage, -1, 1, Genauigkeit::Genau, "%n. Tag nach"},
-    {Bezug::Um, Relation::Tage, 0, 0, Genauigkeit::Etwa, "um"},
-    {Bezug::Vor, Relation::Tage, 0, 0, Genauigkeit::Vor, "vor"},
-    {Bezug::Nach, Relation::Tage, 0, 0, Genauigkeit::Nach, "nach"},
-    {Bezug::Zwischen, Relation::Tage, 0, 0, Genauigkeit::Zeitraum, "zwischen"},
-    {Bezug::WochentagNachOktav, Relation::WochentagNach, 7, 0, Genauigkeit::Genau, "%1 nach der Oktav von"},
-};
-
-const Relation &relation(Bezug b)
-{
-    for (const Relation &r : relationen)
-        if (r.bezug == b)
-            return r;
-    return relationen[0];
-}
-
-const char *const Wochentage[] = {"Sonntag", "Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag", "Samstag"};
-
-// "3 Tage", "1 Tag", "2 Wochen": a count of TageNach and TageVor as the window writes it.
-void anzahlSchreiben(Textpuffer &p, int tage)
-{
-    if (tage % 7 == 0 && tage >= 7) {
-        p.zahl(tage / 7);
-        if (tage == 7)
-            p.wort(" Woche");
-        else
-            p.wort(" Wochen");
-        return;
-    }
-    p.zahl(tage);
-    if (tage == 1)
-        p.wort(" Tag");
-    else
-        p.wort(" Tage");
-}
-
-// The relation's text before the anchor's name ("Montag nach", "8 Tage
-// vor", "18. Tag nach") and the space after it: every counted day of a batch
-// row names its relation, so it is written in a buffer on the stack. The
-// texts of relationen are ASCII and at most 20 characters with the count.
-void bezugSchreiben(Textpuffer &p, const Termin &t)
-{
-    for (const char *c = relation(t.bezug).text; *c; ++c) {
-        if (c[0] != '%' || (c[1] != '1' && c[1] != 'n')) {
-            p.zeichen(*c);
-            continue;
-        }
-        if (*++c == '1') {
-            if (t.wochentag >= 0 && t.wochentag < 7)
-                for (const char *w = Wochentage[t.wochentag]; *w; ++w)
-                    p.zeichen(*w);
-        } else if (t.bezug == Bezug::NterTag) {
-            p.zahl(t.anzahl);
-        } else {
-            anzahlSchreiben(p, t.anzahl);
-        }
-    }
-    p.zeichen(' ');
-}
+using terminteile::datumsTeile;
+using terminteile::relation;
+using terminteile::Relation;
+using terminteile::Wochentage;
+using terminteile::zitat;
 
 // The day in its relation to the anchor's day. Weekdays agree in both
 // calendars, so the toolkit's Gregorian weekday serves.
@@ -347,127 +256,6 @@ TerminAufloesung loeseSonntagAuf(const Termin &termin, const Jahresauswertung &j
     return a;
 }
 
-// The date part of a result line: "17.4.1530 (jul.) - 27.4.1530 (greg.)"
-// for Julian, "17.4.1530" for Gregorian; as the two halves.
-// The halves as they stand in the buffer of sonntagsTexte: [0, n1) and
-// [anfang2, ende) of datum.
-struct Datumshaelften {
-    int n1 = 0, anfang2 = 0, ende = 0;
-};
-Datumshaelften haelften(const Textpuffer &datum, bool isJulianisch)
-{
-    Datumshaelften h{datum.n, datum.n, datum.n};
-    if (!isJulianisch)
-        return h;
-    for (int i = 0; i + 2 < datum.n; ++i)
-        if (datum.text[i] == QLatin1Char(' ') && datum.text[i + 1] == QLatin1Char('-')
-            && datum.text[i + 2] == QLatin1Char(' ')) {
-            h.n1 = i;
-            h.anfang2 = i + 3;
-            return h;
-        }
-    h.n1 = -1; // as QString::left(-1) and mid(2) without " - ": the whole text, and from its third character
-    h.anfang2 = datum.n < 2 ? datum.n : 2;
-    return h;
-}
-
-QPair<QString, QString> datumsTeile(const QDate &tag, bool isJulianisch)
-{
-    const Sonntagstexte t = sonntagsTexte(tag, isJulianisch);
-    const Datumshaelften h = haelften(t.datum, isJulianisch);
-    if (!isJulianisch)
-        return {t.datum.fertig(), QString()};
-    return {QString(t.datum.text, h.n1 < 0 ? t.datum.n : h.n1),
-            QString(t.datum.text + h.anfang2, h.ende - h.anfang2)};
-}
-
-} // namespace
-
-QString terminText(const Termin &termin)
-{
-    if (termin.pruefWochentag >= 0 && termin.pruefWochentag < 7) {
-        Termin ohne = termin;
-        ohne.pruefWochentag = -1;
-        return QLatin1String(Wochentage[termin.pruefWochentag]) % QStringLiteral(", ") % terminText(ohne);
-    }
-    if (termin.bezug == Bezug::Zwischen) {
-        Termin erster = termin;
-        erster.bezug = Bezug::Selbst;
-        erster.bis.reset();
-        return QStringLiteral("zwischen ") % terminText(erster) % QStringLiteral(" und ")
-               % (termin.bis ? terminText(*termin.bis) : QString());
-    }
-    // The anchor's name alone is a shared string; with a relation or a count
-    // the text is written once into a string of its own.
-    const char *gezaehlt = nullptr; // after the count of the counted kinds
-    QString anker;
-    switch (termin.art) {
-    case TerminArt::Sonntag: anker = termin.name.isEmpty() ? sonntagsName(termin.sonntag) : termin.name; break;
-    case TerminArt::NachWeihnachten: gezaehlt = "Sonntag nach Weihnachten"; break;
-    case TerminArt::NachEpiphanias: gezaehlt = "Sonntag n. Epiphanias"; break;
-    case TerminArt::Fastenzeit: gezaehlt = "Sonntag der Fastenzeit"; break;
-    case TerminArt::NachOstern: gezaehlt = "Sonntag nach Ostern"; break;
-    case TerminArt::NachPfingsten: gezaehlt = "Sonntag nach Pfingsten"; break;
-    case TerminArt::NachTrinitatis: gezaehlt = "Sonntag n. Trinitatis"; break;
-    case TerminArt::Advent: gezaehlt = "Advent"; break;
-    case TerminArt::Fest:
-        if (termin.fest >= 0 && termin.fest < festkalender().size())
-            anker = festkalender().at(termin.fest).name;
-        break;
-    case TerminArt::Zeitraum:
-        if (termin.zeitraum >= 0 && termin.zeitraum < zeitraeume().size())
-            anker = zeitraeume().at(termin.zeitraum).name;
-        break;
-    }
-    if (termin.bezug == Bezug::Selbst && !gezaehlt)
-        return anker;
-    Textpuffer vorn; // the relation, and a counted kind's number
-    if (termin.bezug != Bezug::Selbst)
-        bezugSchreiben(vorn, termin);
-    if (gezaehlt) {
-        vorn.zahl(termin.nummer);
-        vorn.wort(". ");
-    }
-    const QLatin1String hinten = gezaehlt ? QLatin1String(gezaehlt) : QLatin1String();
-    QString s(vorn.n + (gezaehlt ? hinten.size() : anker.size()), Qt::Uninitialized);
-    QChar *z = s.data();
-    std::copy(vorn.text, vorn.text + vorn.n, z);
-    if (gezaehlt)
-        std::copy(hinten.data(), hinten.data() + hinten.size(), reinterpret_cast<ushort *>(z + vorn.n));
-    else
-        std::copy(anker.constData(), anker.constData() + anker.size(), z + vorn.n);
-    return s;
-}
-
-TerminLesung leseTermin(const QString &text, Vorschlaege vorschlaege)
-{
-    TerminLesung lesung;
-    if (text.size() > MaxZeichen) {
-        lesung.fehler = QStringLiteral("Der Termin ist zu lang (") % QString::number(text.size())
-                        % QStringLiteral(" Zeichen); erwartet wird ein Sonntag wie „Judica“ oder ein Tag wie "
-                                         "„Montag nach Judica“, höchstens ")
-                        % QString::number(MaxZeichen) % QStringLiteral(" Zeichen.");
-        return lesung;
-    }
-    const QVector<Token> t = zerlege(falteWoerter(ohneHerausgeberzeichen(text)));
-    if (t.isEmpty()) {
-        lesung.fehler = QStringLiteral("Es fehlt der Termin, etwa „Judica“ oder „3. Sonntag nach Trinitatis“.");
-        return lesung;
-    }
-    if (t.size() > MaxWoerter) {
-        lesung.fehler = QStringLiteral("Der Termin ist zu lang (") % QString::number(t.size())
-                        % QStringLiteral(" Wörter); erwartet wird ein Sonntag wie „Judica“ oder ein Tag wie "
-                                         "„Montag nach Judica“.");
-        return lesung;
-    }
-    lesung = leseNachGrammatik(t, text, vorschlaege == Vorschlaege::Mit);
-    if (lesung.ok())
-        lesung.text = terminText(lesung.termin);
-    return lesung;
-}
-
-namespace {
-
 // "zwischen Ostern und Pfingsten": both days, each of them one day of the
 // year, the last not before the first; a period as the last day ends with it.
 TerminAufloesung loeseZeitraumAuf(const Termin &termin, const Jahresauswertung &jahr)
@@ -686,91 +474,7 @@ TerminAufloesung findeTermin(const QString &text, const Jahresauswertung &jahr)
     return a;
 }
 
-Ergebnis terminErgebnis(const TerminTag &tag, bool isJulianisch, GedcomVersion version)
-{
-    if (tag.genauigkeit == Genauigkeit::Genau)
-        return sonntagsErgebnis(tag.name, tag.datum, isJulianisch, version);
-    Ergebnis e;
-    if (tag.genauigkeit == Genauigkeit::Zeitraum) {
-        const Ergebnis von = sonntagsErgebnis(tag.name, tag.datum, isJulianisch, version);
-        const Ergebnis bis = sonntagsErgebnis(tag.name, tag.bis, isJulianisch, version);
-        const QPair<QString, QString> a = datumsTeile(tag.datum, isJulianisch), b = datumsTeile(tag.bis, isJulianisch);
-        auto ohneZusatz = [](const QString &s) { return s.section(QLatin1Char(' '), 0, 0); };
-        e.zeile = tag.name % QLatin1String(": ") % (isJulianisch ? ohneZusatz(a.first) : a.first)
-                  % QLatin1String(" bis ") % b.first;
-        if (isJulianisch)
-            e.zeile += QLatin1String(" - ") % ohneZusatz(a.second) % QLatin1String(" bis ") % b.second;
-        e.gedcom = QLatin1String("BET ") % von.gedcom % QLatin1String(" AND ") % bis.gedcom;
-        return e;
-    }
-    const char *wort = tag.genauigkeit == Genauigkeit::Etwa ? "etwa " : tag.genauigkeit == Genauigkeit::Vor ? "vor " : "nach ";
-    const char *gedcom = tag.genauigkeit == Genauigkeit::Etwa ? "ABT " : tag.genauigkeit == Genauigkeit::Vor ? "BEF " : "AFT ";
-    const Sonntagstexte t = sonntagsTexte(tag.datum, isJulianisch, version);
-    const Datumshaelften h = haelften(t.datum, isJulianisch);
-    const QLatin1String w(wort);
-    e.zeile.reserve(tag.name.size() + 2 + 2 * w.size() + 3 + t.datum.n);
-    e.zeile += tag.name;
-    e.zeile += QLatin1String(": ");
-    e.zeile += w;
-    e.zeile.append(t.datum.text, h.n1 < 0 ? t.datum.n : h.n1);
-    if (isJulianisch) {
-        e.zeile += QLatin1String(" - ");
-        e.zeile += w;
-        e.zeile.append(t.datum.text + h.anfang2, h.ende - h.anfang2);
-    }
-    e.gedcom.reserve(4 + t.gedcom.n);
-    e.gedcom += QLatin1String(gedcom);
-    t.gedcom.anhaengen(e.gedcom);
-    return e;
-}
-
 // --- Naming a day -------------------------------------------------------------
-
-QString wochentagName(int wochentag)
-{
-    return wochentag >= 0 && wochentag < 7 ? QString::fromLatin1(Wochentage[wochentag]) : QString();
-}
-
-DatumLesung leseDatum(const QString &text, bool isJulianisch)
-{
-    static const QRegularExpression deutsch(QStringLiteral("^(\\d{1,2})\\.(\\d{1,2})\\.(\\d{1,9})$"));
-    static const QRegularExpression iso(QStringLiteral("^(\\d{1,9})-(\\d{1,2})-(\\d{1,2})$"));
-    const QString t = text.trimmed();
-    DatumLesung d;
-    int tag = 0, monat = 0, jahr = 0;
-    QRegularExpressionMatch m = deutsch.match(t);
-    if (m.hasMatch()) {
-        tag = m.captured(1).toInt();
-        monat = m.captured(2).toInt();
-        jahr = m.captured(3).toInt();
-    } else if ((m = iso.match(t)).hasMatch()) {
-        jahr = m.captured(1).toInt();
-        monat = m.captured(2).toInt();
-        tag = m.captured(3).toInt();
-    } else {
-        d.fehler = QStringLiteral("Ungültiges Datum ") % zitat(t)
-                   % QStringLiteral("; erwartet wird T.M.JJJJ, etwa 26.3.1738.");
-        return d;
-    }
-    d.jahr = jahr, d.monat = monat, d.tag = tag;
-    if (jahr < 1 || jahr > 9999) {
-        d.fehler = QStringLiteral("Ungültiges Datum ") % zitat(t)
-                   % QStringLiteral(": Das Jahr muss zwischen 1 und 9999 liegen.");
-        return d;
-    }
-    static const int laenge[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const bool gibtEs = monat >= 1 && monat <= 12 && tag >= 1
-                        && tag <= laenge[monat - 1] + (monat == 2 && pruefeSchaltjahr(jahr, !isJulianisch) ? 1 : 0);
-    if (!gibtEs) {
-        d.fehler = QStringLiteral("Den ") % QString::number(tag) % QLatin1Char('.') % QString::number(monat)
-                   % QLatin1Char('.') % QString::number(jahr) % QStringLiteral(" gibt es im ")
-                   % (isJulianisch ? QStringLiteral("julianischen") : QStringLiteral("gregorianischen"))
-                   % QStringLiteral(" Kalender nicht.");
-        return d;
-    }
-    d.datum = isJulianisch ? ausJulianischemDatum(jahr, monat, tag) : QDate(jahr, monat, tag);
-    return d;
-}
 
 Tagesname benenneTag(const QDate &tag, const Jahresauswertung &jahr)
 {
@@ -814,28 +518,4 @@ Tagesname benenneTag(const QDate &tag, bool isJulianisch, Osterrechnung regel)
         return n;
     }
     return benenneTag(tag, werteJahrAus(jahr, isJulianisch, regel));
-}
-
-// --- The register's wording in GEDCOM -----------------------------------------
-
-QString datumsphrase(const QString &wortlaut, int jahr, GedcomVersion version)
-{
-    QString phrase = wortlaut.simplified() % QLatin1Char(' ') % QString::number(jahr);
-    if (version == GedcomVersion::V551) {
-        phrase.replace(QLatin1Char('('), QLatin1Char('['));
-        phrase.replace(QLatin1Char(')'), QLatin1Char(']'));
-        phrase.replace(QLatin1Char('@'), QLatin1String("@@"));
-    } else if (phrase.startsWith(QLatin1Char('@'))) {
-        phrase.prepend(QLatin1Char('@'));
-    }
-    return phrase;
-}
-
-QString interpretiertesDatum(const QString &gedcom, const QString &phrase)
-{
-    // INT takes a single date only: a range or a qualified date stays as it is.
-    for (const char *vorsatz : {"BET ", "ABT ", "BEF ", "AFT "})
-        if (gedcom.startsWith(QLatin1String(vorsatz)))
-            return gedcom;
-    return QStringLiteral("INT ") % gedcom % QStringLiteral(" (") % phrase % QLatin1Char(')');
 }
