@@ -614,7 +614,7 @@ int Lauf::start(const QStringList &arguments, QIODevice *eingabe)
 
     const QStringList argumente = p.positionalArguments();
     if ((p.isSet(ausgabeOption) || p.isSet(berichtOption)) && !p.isSet(gedcomDateiOption))
-        return aufruffehler(QStringLiteral("-o und --bericht gehören zu --gedcom-datei."));
+        return aufruffehler(QStringLiteral("Die Optionen -o und --bericht gehören zu --gedcom-datei."));
     if (p.isSet(gedcomDateiOption)) {
         if (p.isSet(stapel) || p.isSet(datum) || !argumente.isEmpty())
             return aufruffehler(QStringLiteral("--gedcom-datei rechnet eine ganze Datei um und nimmt kein JAHR, "
