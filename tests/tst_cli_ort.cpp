@@ -123,6 +123,12 @@ void TstCliOrt::ausgaben_data()
         << "kein Freitag. Auf einen Freitag fällt der Tag im julianischen Kalender 1509 und 1515; oft ist das Jahr, der "
            "Kalender oder der Jahresanfang ein anderer. Nach Weihnachtsstil (--jahresanfang weihnachten) oder "
            "pisanischem Stil (--jahresanfang verkuendigung-pisa) passt es: 28.12.1509 (jul.).\n";
+    // Frankfurt was Julian in 1510 (gebiete.tsv): the check is in its calendar,
+    // not in the Gregorian one a fixed feast is also looked up in.
+    QTest::newRow("in a territory, the check in its calendar")
+        << "--gebiet  reichsstaedte  1510  Feria sexta in die innocentum" << 1 << ""
+        << "ist 1510 der 28.12.1510 (jul.), ein Samstag, kein Freitag. Auf einen Freitag fällt der Tag im julianischen "
+           "Kalender 1509 und 1515; oft ist das Jahr, der Kalender oder der Jahresanfang ein anderer. Nach Weihnachtsstil";
     QTest::newRow("a feast of one diocese without it") << "-j  1513  Adventus Kiliani" << 1 << ""
                                                        << "Das Fest „Adventus Kiliani“ hielt nur das Bistum Paderborn: mit "
                                                           "--bistum paderborn.";
