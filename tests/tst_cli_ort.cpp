@@ -116,6 +116,19 @@ void TstCliOrt::ausgaben_data()
                                                                  << ""
                                                                  << "Den 14.4.1400 gibt es im Jahr 1400 nach Osterstil "
                                                                     "(18.4.1400 bis 2.4.1401) nicht.";
+    // Frankfurt's council minutes of "Ao. domini 1510" (kirchenbuchtexte-echt.tsv):
+    // Innocents 28.12.1510 is a Saturday, 28.12.1509 the Friday the editor gives.
+    QTest::newRow("a weekday that fits in another style names it")
+        << "-j  1510  Feria sexta in die innocentum" << 1 << ""
+        << "kein Freitag. Auf einen Freitag fällt der Tag im julianischen Kalender 1509 und 1515; oft ist das Jahr, der "
+           "Kalender oder der Jahresanfang ein anderer. Nach Weihnachtsstil (--jahresanfang weihnachten) oder "
+           "pisanischem Stil (--jahresanfang verkuendigung-pisa) passt es: 28.12.1509 (jul.).\n";
+    // Frankfurt was Julian in 1510 (gebiete.tsv): the check is in its calendar,
+    // not in the Gregorian one a fixed feast is also looked up in.
+    QTest::newRow("in a territory, the check in its calendar")
+        << "--gebiet  reichsstaedte  1510  Feria sexta in die innocentum" << 1 << ""
+        << "ist 1510 der 28.12.1510 (jul.), ein Samstag, kein Freitag. Auf einen Freitag fällt der Tag im julianischen "
+           "Kalender 1509 und 1515; oft ist das Jahr, der Kalender oder der Jahresanfang ein anderer. Nach Weihnachtsstil";
     QTest::newRow("a feast of one diocese without it") << "-j  1513  Adventus Kiliani" << 1 << ""
                                                        << "Das Fest „Adventus Kiliani“ hielt nur das Bistum Paderborn: mit "
                                                           "--bistum paderborn.";

@@ -7,6 +7,7 @@
 #include "datei/ansel.h"
 #include "gebiete.h"
 #include "gedcomdatei.h"
+#include "jahresanfang.h"
 
 #include <QFile>
 #include <QProcess>
@@ -87,6 +88,8 @@ private slots:
     void kopfBleibt();
     void kalenderNachOrt_data();
     void kalenderNachOrt();
+    void rechnungDesOrts_data();
+    void rechnungDesOrts();
     void langerWortlautMitConc();
     void feindlicheDateien_data();
     void feindlicheDateien();
@@ -343,6 +346,65 @@ void TstGedcomDatei::kalenderNachOrt()
         o.gebiet = findeGebiet(gebiet).gebiet;
     const GedcomErgebnis r = verarbeiteGedcomDatei(datei("2 PLAC " + plac + "\n2 DATE Judica 1699\n"), o);
     QCOMPARE(ereignisVon(r.ausgabe), "2 PLAC " + plac + "\n2 DATE " + datum + "\n2 NOTE Judica 1699\n");
+    QVERIFY2(r.bericht.contains(bericht), qPrintable(r.bericht));
+}
+
+void TstGedcomDatei::rechnungDesOrts_data()
+{
+    // Two events of one file, each by its own place: the territory's main
+    // diocese (gebiete.tsv) and its beginning of the year (jahresanfang.tsv)
+    // as in a lookup with --gebiet, --bistum and --jahresanfang over them.
+    QTest::addColumn<QString>("bistum");       // --bistum
+    QTest::addColumn<QString>("jahresanfang"); // --jahresanfang
+    QTest::addColumn<QByteArray>("erstes");    // PLAC and DATE of each event
+    QTest::addColumn<QByteArray>("zweites");
+    QTest::addColumn<QByteArray>("datumErstes"); // empty: the value stays
+    QTest::addColumn<QByteArray>("datumZweites");
+    QTest::addColumn<QString>("bericht");
+    // Adventus Kiliani, 25 March, was kept by Paderborn alone
+    // (heilige_bistuemer.tsv); the Hochstift's main diocese is Paderborn.
+    QTest::newRow("the place's main diocese, an event elsewhere without it")
+        << "" << "" << QByteArray("Paderborn\tAdventus Kiliani 1513") << QByteArray("Nirgendwo\tAdventus Kiliani 1513")
+        << QByteArray("@#DJULIAN@ 25 MAR 1513") << QByteArray() << "mit --bistum paderborn";
+    QTest::newRow("--bistum for an event whose place has none")
+        << "paderborn" << "" << QByteArray("Paderborn\tAdventus Kiliani 1513")
+        << QByteArray("Nirgendwo\tAdventus Kiliani 1513") << QByteArray("@#DJULIAN@ 25 MAR 1513")
+        << QByteArray("25 MAR 1513") << "";
+    // Cologne counted from Easter until 1310 (jahresanfang.tsv): 25.3.1300
+    // lay in 1301 there, Easter 1300 being 10 April (jul.).
+    QTest::newRow("the place's beginning of the year")
+        << "" << "" << QByteArray("Köln\tMariä Verkündigung 1300")
+        << QByteArray("Nirgendwo\tMariä Verkündigung 1300") << QByteArray("@#DJULIAN@ 25 MAR 1301")
+        << QByteArray("25 MAR 1300") << "";
+    // 27.12.1400 in the Christmas style is 27.12.1399 (Grotefend); an
+    // explicit style goes before the place's.
+    QTest::newRow("--jahresanfang for every event, before the place's")
+        << "" << "weihnachten" << QByteArray("Köln\tMariä Verkündigung 1300")
+        << QByteArray("Köln\tJohannes Evangelist 1400") << QByteArray("@#DJULIAN@ 25 MAR 1300")
+        << QByteArray("@#DJULIAN@ 27 DEC 1399") << "";
+}
+
+void TstGedcomDatei::rechnungDesOrts()
+{
+    QFETCH(QString, bistum);
+    QFETCH(QString, jahresanfang);
+    QFETCH(QByteArray, erstes);
+    QFETCH(QByteArray, zweites);
+    QFETCH(QByteArray, datumErstes);
+    QFETCH(QByteArray, datumZweites);
+    QFETCH(QString, bericht);
+    GedcomDateiOptionen o;
+    o.bistum = bistum;
+    if (!jahresanfang.isEmpty())
+        o.jahresanfang = leseJahresstil(jahresanfang).stil;
+    const auto ereignis = [](const QByteArray &e, const QByteArray &datum) {
+        const QList<QByteArray> t = e.split('\t');
+        return "2 PLAC " + t[0] + "\n2 DATE " + (datum.isEmpty() ? t[1] : datum + "\n2 NOTE " + t[1]) + "\n";
+    };
+    const GedcomErgebnis r = verarbeiteGedcomDatei(datei(ereignis(erstes, QByteArray()) + "1 BURI\n"
+                                                         + ereignis(zweites, QByteArray())),
+                                                   o);
+    QCOMPARE(ereignisVon(r.ausgabe), ereignis(erstes, datumErstes) + "1 BURI\n" + ereignis(zweites, datumZweites));
     QVERIFY2(r.bericht.contains(bericht), qPrintable(r.bericht));
 }
 

@@ -51,6 +51,8 @@ private slots:
     void handbuch();
     void hinweis();
     void stilLesen();
+    void wochentagAllerJahre();
+    void wochentagsUrsache();
 };
 
 // Each span starts on the style's day and ends the day before the next
@@ -227,6 +229,75 @@ void TstJahresanfang::stilLesen()
     QVERIFY(!w.ok());
     QCOMPARE(w.vorschlaege, QStringList{QStringLiteral("weihnachten")});
     QVERIFY(w.fehler.contains(QStringLiteral("Möglich sind: neujahr, weihnachten")));
+}
+
+// The styles in which a fixed day with a weekday check falls on that
+// weekday, every source year of both calendars, each weekday in turn: by the
+// rules alone, the days of Y-1..Y+1 on the weekday within the style's span.
+void TstJahresanfang::wochentagAllerJahre()
+{
+    struct Fall {
+        const char *text;
+        int monat, tag;
+    };
+    // Moved back by the Christmas and the Pisan style, forward by the
+    // Venetian, Florentine and Easter style, back by the Pisan alone.
+    static const Fall faelle[] = {{"Johannes Evangelist", 12, 27}, {"Gregor", 3, 12}, {"Philippus und Jakobus", 5, 1}};
+    for (const bool jul : {false, true})
+        for (const Fall &f : faelle) {
+            TerminLesung l = leseTermin(QString::fromUtf8(f.text));
+            QVERIFY2(l.ok(), f.text);
+            for (int y = 1; y <= 9999; ++y) {
+                l.termin.pruefWochentag = y % 7;
+                QVector<Stilbefund> erwartet;
+                for (const Jahresstil stil : jahresstile()) {
+                    if (stil == Jahresstil::Neujahr)
+                        continue;
+                    Stilbefund b{stil, {}};
+                    for (int k = std::max(1, y - 1); k <= std::min(9999, y + 1); ++k) {
+                        const qint64 t = jd(k, f.monat, f.tag, jul);
+                        if (wochentag(t) == y % 7 && t >= erster(stil, y, jul) && t < erster(stil, y + 1, jul))
+                            b.tage.append(QDate::fromJulianDay(t));
+                    }
+                    if (!b.tage.isEmpty())
+                        erwartet.append(b);
+                }
+                const QVector<Stilbefund> befunde = stileMitWochentag(l.termin, werteJahrAus(y, jul));
+                bool gleich = befunde.size() == erwartet.size();
+                for (int i = 0; gleich && i < befunde.size(); ++i)
+                    gleich = befunde[i].stil == erwartet[i].stil && befunde[i].tage == erwartet[i].tage;
+                if (!gleich)
+                    QFAIL(qPrintable(QStringLiteral("%1 %2 %3: %4 styles, %5 expected")
+                                         .arg(QString::fromUtf8(f.text)).arg(y).arg(jul)
+                                         .arg(befunde.size()).arg(erwartet.size())));
+            }
+        }
+}
+
+// The sentence that names the cause. Frankfurt's council minutes "Feria
+// sexta in die innocentum" of "Ao. domini 1510": the editor's day is Friday
+// 28.12.1509 (kirchenbuchtexte-echt.tsv), Christmas style.
+void TstJahresanfang::wochentagsUrsache()
+{
+    const TerminLesung l = leseTermin(QStringLiteral("Feria sexta in die innocentum"));
+    QVERIFY(l.ok());
+    QCOMPARE(l.termin.pruefWochentag, 5);
+    QCOMPARE(jahresanfangUrsache(l.termin, werteJahrAus(1510, true)),
+             QStringLiteral("Nach Weihnachtsstil (--jahresanfang weihnachten) oder pisanischem Stil (--jahresanfang "
+                            "verkuendigung-pisa) passt es: 28.12.1509 (jul.)."));
+    // A day moved forward: 12.3.1400 (jul.) is a Friday, 12.3.1401 a
+    // Saturday, in the Florentine year 1400 and in the Easter year 1400
+    // (Easter 18.4.1400 to 2.4.1401); the Venetian year begins before it.
+    TerminLesung g = leseTermin(QStringLiteral("Gregor"));
+    g.termin.pruefWochentag = 6;
+    QCOMPARE(jahresanfangUrsache(g.termin, werteJahrAus(1400, true)),
+             QStringLiteral("Nach florentinischem Stil (--jahresanfang verkuendigung) oder Osterstil (--jahresanfang ostern) passt es: 12.3.1401 (jul.)."));
+    // None fits: 25.7. is in step but for the Pisan year, a day of the
+    // weekday before; the weekday after it fits no style.
+    TerminLesung j = leseTermin(QStringLiteral("Jakobus"));
+    QVERIFY(j.ok());
+    j.termin.pruefWochentag = (wochentag(jd(1400, 7, 25, true)) + 1) % 7;
+    QVERIFY(jahresanfangUrsache(j.termin, werteJahrAus(1400, true)).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TstJahresanfang)

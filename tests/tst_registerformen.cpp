@@ -299,7 +299,8 @@ void TstRegisterformen::echteZeile_data()
 
 // A row read gives its day; a row several days fit gives no single day
 // without a note saying what it chose; a disputed row gives the day its
-// reason names, or none.
+// reason names, or none; a row refused for its weekday that names a year's
+// beginning in which it fits names the editor's day with it.
 void TstRegisterformen::echteZeile()
 {
     QFETCH(int, index);
@@ -319,8 +320,17 @@ void TstRegisterformen::echteZeile()
                      qPrintable(QStringLiteral("mehrdeutig, aber still gelesen als ") + a.tage.first().name));
         return;
     }
-    if (!a.ok())
+    if (!a.ok()) {
+        // A weekday that fits in another beginning of the year: the styles
+        // named give the editor's day.
+        if (a.fehler.contains(QStringLiteral(" passt es: "))) {
+            const unabhaengig::Datum d = unabhaengig::datum(z.erwartet.toJulianDay(), z.julianisch);
+            const QString tag = QStringLiteral("%1.%2.%3%4").arg(d.tag).arg(d.monat).arg(d.jahr)
+                                    .arg(QLatin1String(z.julianisch ? " (jul.)" : ""));
+            QVERIFY2(a.fehler.section(QStringLiteral(" passt es: "), 1).contains(tag), qPrintable(tag + QStringLiteral(": ") + a.fehler));
+        }
         QSKIP(qPrintable(QStringLiteral("nicht gelesen: ") + a.fehler));
+    }
     const QString falsch = echteAbweichung(z, a);
     QVERIFY2(falsch.isEmpty(), qPrintable(QStringLiteral("erwartet ") + z.erwartet.toString(Qt::ISODate)
                                           + QStringLiteral(" (gregorianisch gerechnet), ") + falsch));

@@ -180,7 +180,8 @@ die Klammern der Editionen („sa[bba]to“) zählen nicht):
                     „suntags an sant Agnesen tag“, „Feria tercia in vigilia
                     omnium sanctorum“, „Sonntag Galli“. Fällt der Tag in
                     dem Jahr auf einen anderen Wochentag, ist das ein Fehler,
-                    der die nächsten Jahre nennt, in denen er passt.
+                    der die nächsten Jahre nennt, in denen er passt, und
+                    jeden Jahresanfang, bei dem er passt, mit dem Tag.
   Füllwörter        „nächst“ in allen Formen, „proxima“, „nunc venturo“,
                     „proxime futuro“ ändern nichts, wo sie stehen;
                     Präpositionen und Artikel dürfen vor jedem Teil stehen

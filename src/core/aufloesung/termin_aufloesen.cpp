@@ -8,6 +8,7 @@
 
 #include "bistuemer.h"
 #include "feste.h"
+#include "jahresanfang.h"
 #include "kalender.h"
 #include "termin_intern.h"
 #include "wortschatz.h"
@@ -304,7 +305,8 @@ TerminAufloesung loese(const Termin &termin, const Jahresauswertung &jahr, const
 // the day is a check. Where the day falls on another weekday, the message
 // says so and names the nearest years before and after in which it falls on
 // that weekday in the same calendar: a wrong year, calendar or beginning of
-// the year is the usual cause.
+// the year is the usual cause; the styles of the year's beginning in which
+// it fits are named with their days (jahresanfangUrsache).
 TerminAufloesung pruefeWochentag(const Termin &termin, const Jahresauswertung &jahr, const QString *name)
 {
     Termin ohne = termin;
@@ -352,6 +354,8 @@ TerminAufloesung pruefeWochentag(const Termin &termin, const Jahresauswertung &j
     } else {
         f.fehler += QStringLiteral(" Auf einen ") % wochentag % QStringLiteral(" fällt der Tag nie.");
     }
+    if (const QString stil = jahresanfangUrsache(termin, jahr); !stil.isEmpty())
+        f.fehler += QLatin1Char(' ') % stil; // the source year begun on another day
     return f;
 }
 

@@ -369,7 +369,10 @@ Terminauskunft terminAuskunft(const Termin &termin, const QString &wortlaut, int
         for (const Jahresauswertung &j : qAsConst(auswertungen)) {
             TerminAufloesung t = loeseTerminAuf(termin, j);
             if (!t.ok()) {
-                fehler = t.fehler;
+                // The place's own calendar says why (a weekday check in its
+                // reckoning); the other only where nothing else was said.
+                if (fehler.isEmpty() || &j == &auswertungen.first())
+                    fehler = t.fehler;
                 continue;
             }
             anhaengen(a.hinweise, t.hinweise);

@@ -7,6 +7,8 @@
 
 #include <QStringBuilder>
 
+#include <algorithm>
+
 namespace {
 
 const char jahresanfang_tsv[] =
@@ -238,4 +240,60 @@ QString jahresanfangHinweis(Jahresstil stil, int jahr, int kalenderjahr, bool is
         return QString();
     return QStringLiteral("das Jahr ") % QString::number(jahr) % QStringLiteral(" begann nach ") % jahresstilName(stil)
            % QStringLiteral(" am ") % datumText(anfang(stil, jahr, isJulianisch, regel), isJulianisch);
+}
+
+QVector<Stilbefund> stileMitWochentag(const Termin &termin, const Jahresauswertung &jahr)
+{
+    QVector<Stilbefund> befunde;
+    if (termin.pruefWochentag < 0 || jahr.Jahr < 1 || jahr.Jahr > 9999)
+        return befunde;
+    Termin ohne = termin;
+    ohne.pruefWochentag = -1;
+    // Every style's span lies within the calendar years Y-1..Y+1.
+    QVector<QDate> passend;
+    for (int k = std::max(1, jahr.Jahr - 1); k <= std::min(9999, jahr.Jahr + 1); ++k) {
+        Jahresauswertung j = k == jahr.Jahr ? jahr : werteJahrAus(k, jahr.isJulianisch, jahr.osterrechnung);
+        j.bistum = jahr.bistum;
+        const TerminAufloesung a = loeseTerminAuf(ohne, j);
+        for (const TerminTag &t : a.tage)
+            if (t.datum.dayOfWeek() % 7 == termin.pruefWochentag && !passend.contains(t.datum))
+                passend.append(t.datum);
+    }
+    for (const Jahresstil stil : jahresstile()) {
+        if (stil == Jahresstil::Neujahr)
+            continue;
+        const Tagesspanne spanne = jahresspanne(stil, jahr.Jahr, jahr.isJulianisch, jahr.osterrechnung);
+        Stilbefund b{stil, {}};
+        for (const QDate &d : qAsConst(passend))
+            if (spanne.enthaelt(d.toJulianDay()))
+                b.tage.append(d);
+        if (!b.tage.isEmpty())
+            befunde.append(b);
+    }
+    return befunde;
+}
+
+QString jahresanfangUrsache(const Termin &termin, const Jahresauswertung &jahr)
+{
+    // Styles that give the same days are named together.
+    QVector<QPair<QStringList, QVector<QDate>>> gruppen;
+    for (const Stilbefund &b : stileMitWochentag(termin, jahr)) {
+        const QString stil = jahresstilName(b.stil) % QStringLiteral(" (--jahresanfang ") % jahresstilSchluessel(b.stil)
+                             % QLatin1Char(')');
+        auto g = std::find_if(gruppen.begin(), gruppen.end(), [&](const auto &x) { return x.second == b.tage; });
+        if (g != gruppen.end())
+            g->first.append(stil);
+        else
+            gruppen.append({{stil}, b.tage});
+    }
+    QString text;
+    for (const auto &g : qAsConst(gruppen)) {
+        QStringList tage;
+        for (const QDate &d : g.second)
+            tage << datumText(d.toJulianDay(), jahr.isJulianisch)
+                        % QLatin1String(jahr.isJulianisch ? " (jul.)" : "");
+        text += (text.isEmpty() ? QStringLiteral("Nach ") : QStringLiteral("; nach ")) % g.first.join(QStringLiteral(" oder "))
+                % (text.isEmpty() ? QStringLiteral(" passt es: ") : QStringLiteral(": ")) % tage.join(QStringLiteral(" und "));
+    }
+    return text.isEmpty() ? text : text % QLatin1Char('.');
 }

@@ -94,3 +94,23 @@ TerminAufloesung loeseTerminAuf(const Termin &termin, int jahr, Jahresstil stil,
 // day's calendar year is the source year.
 QString jahresanfangHinweis(Jahresstil stil, int jahr, int kalenderjahr, bool isJulianisch,
                             Osterrechnung regel = Osterrechnung::Kalender);
+
+// The styles other than 1 January in which the source year's Termin falls on
+// the weekday its text names (Termin::pruefWochentag), each with the days it
+// then is: "Feria sexta in die innocentum" 1510, Saturday 28.12.1510 from
+// 1 January, is Friday 28.12.1509 in the Christmas and the Pisan style. The
+// Termin is resolved without its check in the calendar years around
+// jahr.Jahr, in jahr's calendar, Easter rule and diocese; the days kept are
+// those on the weekday within each style's span (the days --jahresanfang
+// gives). None for a Termin without the check or a year outside 1..9999.
+struct Stilbefund {
+    Jahresstil stil = Jahresstil::Neujahr;
+    QVector<QDate> tage;
+};
+QVector<Stilbefund> stileMitWochentag(const Termin &termin, const Jahresauswertung &jahr);
+
+// The sentence the weekday check's message adds as the cause: "Nach Weihnachtsstil
+// (--jahresanfang weihnachten) oder pisanischem Stil (--jahresanfang
+// verkuendigung-pisa) passt es: 28.12.1509 (jul.)."; styles with other days
+// follow after "; nach". Empty where no style fits.
+QString jahresanfangUrsache(const Termin &termin, const Jahresauswertung &jahr);
