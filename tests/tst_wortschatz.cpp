@@ -70,8 +70,12 @@ const Probe proben[] = {
      [](const Termin &t, int) { return t.art == TerminArt::Fest && t.bezug == Bezug::Zwischen && t.bis; }},
     {"und", "zwischen Michaelis %1 Martini",
      [](const Termin &t, int) { return t.art == TerminArt::Fest && t.bezug == Bezug::Zwischen && t.bis; }},
+    // a weekday within a feast's octave: the first after the feast
+    {"binnen", "Freitag %1 octavam Michaelis",
+     [](const Termin &t, int) { return t.art == TerminArt::Fest && t.bezug == Bezug::WochentagNach && t.wochentag == 5; }},
     // a filler between any two parts and after the last
     {"fueller", "%1 Montag %1 nach %1 Judica %1", montagNachJudica},
+    {"relativ", "Montag %1 erit nach Judica", montagNachJudica},
 };
 
 bool gleicheBedeutung(const Termin &a, const Termin &b)

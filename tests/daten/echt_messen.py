@@ -1,13 +1,14 @@
 #!/usr/bin/env python3
 """Measures the reader on the real dating phrases of kirchenbuchtexte-echt.tsv.
 
-echt_messen.py FEIERTERMIN_CLI [--liste]
+echt_messen.py FEIERTERMIN_CLI [--liste [--alle]]
 
 Runs the rows through feiertermin-cli's batch mode and counts, for the rows
 with an expected day: read to that day, read to another day (wrong), unread.
 The rows of the held-out sources (HELD_OUT below) were put aside before any
 tuning and are counted apart; --liste lists the other rows that were not read
-to their day, never the held-out ones.
+to their day, never the held-out ones; with --alle it lists the held-out
+rows' failures too, marked "zurück".
 """
 import csv
 import subprocess
@@ -33,6 +34,7 @@ def erster_tag(gedcom):
 def main():
     cli = sys.argv[1]
     liste = "--liste" in sys.argv
+    alle = "--alle" in sys.argv
     zeilen = list(csv.DictReader(open(KORPUS, encoding="utf-8"), delimiter="\t"))
     eingabe = "Jahr\tTermin\tKalender\n" + "".join(
         f"{z['year']}\t{z['phrase'].replace(chr(9), ' ')}\t{z['calendar']}\n" for z in zeilen)
@@ -48,9 +50,10 @@ def main():
             zahlen[zurueck][0] += 1
             continue
         zahlen[zurueck][1 if tag else 2] += 1
-        if liste and not zurueck:
-            print(f"{'FALSCH' if tag else 'ungelesen'}\t{z['year']}\t{z['phrase']}\t{z['expected_date']}\t{tag}\t{(a[5] if len(a) > 5 else '')[:120]}")
-    for zurueck, name in ((False, "abgestimmt"), (True, "zurückgehalten")):
+        if liste and (alle or not zurueck):
+            print(f"{'zurück ' if zurueck else ''}{'FALSCH' if tag else 'ungelesen'}\t{z['year']}\t{z['phrase']}\t{z['expected_date']}\t{tag}\t{(a[5] if len(a) > 5 else '')[:120]}")
+    zahlen[None] = [a + b for a, b in zip(zahlen[False], zahlen[True])]
+    for zurueck, name in ((False, "abgestimmt"), (True, "zurückgehalten"), (None, "alle")):
         r, f, u = zahlen[zurueck]
         n = r + f + u
         print(f"{name}: {r} von {n} gelesen ({100.0 * r / max(n, 1):.1f} %), {f} falsch, {u} ungelesen")

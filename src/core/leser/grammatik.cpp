@@ -46,7 +46,9 @@
 //                    | anker abend beiname* | NAMEabend  "Johannis Abend", "Pfingstabend",
 //                                             "sunte Jacobs avent des hilgen apostels"
 //   relation        := oktav | vigil [vor] | morgen | tag (nach | vor) | abend [vor]
-//                    | wochentag bezug* (nach | vor)
+//                    | wochentag bezug* (nach | vor | binnen oktav)
+//                                             "sexta feria infra octavas pasche": the
+//                                             weekday of the seven days after the feast
 //                    | feriaZahl              right before a Sunday: a day of its week
 //   wochentagsTag   := (vorwort | bezug)* wochentag (name | bezug)
 //                                             "Sabbato in die sancte Lucie", "Sonntag Galli":
@@ -955,6 +957,11 @@ Lesart bezug(const Tokens &t, int von, int bis, const QString &text)
         if (hat(t, k, RNach)) {
             b = Bezug::WochentagNach;
             ++k;
+        } else if (hat(t, k, RBinnen) && hat(t, k + 1, ROktav)) {
+            // "sexta feria infra octavas festi paschalis": the seven days
+            // after the feast hold each weekday once, the first after it
+            b = Bezug::WochentagNach;
+            k += 2;
         } else if (hat(t, k, RVor)) {
             b = Bezug::WochentagVor;
             ++k;
@@ -1007,8 +1014,17 @@ Lesart gezaehlterTag(const Tokens &t, int von, int bis, const QString &text)
         const bool woche = !hat(t, i + 1, RTag);
         int k = ueberspringe(t, i + 2, bis, RBezug);
         const bool nach = hat(t, k, RNach);
-        if (!nach && !hat(t, k, RVor))
-            return Lesart();
+        if (!nach && !hat(t, k, RVor)) {
+            // "am achten tage natiuitatis Marie": an ordinal day of the feast,
+            // the feast counted as the first day, as "am zweiten Ostertage"
+            // below; not a Latin feminine ordinal, which is a feria
+            if (!ordnung || woche || t.at(i).weiblich || n < 2 || n > 400)
+                return Lesart();
+            const Lesart a = anker(t, ueberspringe(t, i + 2, bis, RBezug | RArtikel), bis, text);
+            if (!a.ok() || a.termin.art == TerminArt::Zeitraum)
+                return Lesart();
+            return bezogen(a, Bezug::NterTag, 0, n, text);
+        }
         k = ueberspringe(t, k + 1, bis, RBezug | RArtikel);
         Lesart a = anker(t, k, bis, text);
         if (a.art == Lesart::Fehler)
@@ -1402,14 +1418,15 @@ QStringList namenshinweise(const Tokens &t, const Termin &termin)
 namespace {
 
 // The fillers (fuellwoerter.tsv, fueller) change nothing wherever they
-// stand: dropped here once, the rules never see them.
+// stand: dropped here once, the rules never see them. So is a relative
+// pronoun before one ("que erit"), which alone may be a name's word.
 Tokens ohneFueller(const Tokens &t)
 {
     Tokens ohne;
     ohne.reserve(t.size());
-    for (const Token &w : t)
-        if (!(w.rollen & RFueller))
-            ohne.append(w);
+    for (int i = 0; i < t.size(); ++i)
+        if (!(t.at(i).rollen & RFueller) && !((t.at(i).rollen & RRelativ) && hat(t, i + 1, RFueller)))
+            ohne.append(t.at(i));
     return ohne;
 }
 

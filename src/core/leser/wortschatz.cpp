@@ -49,7 +49,7 @@ const struct {
     {"oktav", ROktav}, {"um", RUm}, {"singen", RSingen}, {"quatember", RQuatember},
     {"vorwort", RVorwort}, {"beiname", RBeiname}, {"artikel", RArtikel}, {"fuell", RFuell},
     {"bezug", RBezug}, {"endung", REndung}, {"zeitraum", RZeitraum}, {"naehe", RNaehe},
-    {"zwischen", RZwischen}, {"und", RUnd}, {"fueller", RFueller},
+    {"zwischen", RZwischen}, {"und", RUnd}, {"fueller", RFueller}, {"binnen", RBinnen}, {"relativ", RRelativ},
 };
 
 // The identities of sonntage.tsv's column "sonntag" for the Sundays with a name of their own.

@@ -31,7 +31,8 @@ enum Rolle : std::uint32_t {
     ROktav = 1u << 10, RUm = 1u << 11, RSingen = 1u << 12, RQuatember = 1u << 13,
     RVorwort = 1u << 14, RBeiname = 1u << 15, RArtikel = 1u << 16, RFuell = 1u << 17,
     RBezug = 1u << 18, REndung = 1u << 19, RZeitraum = 1u << 20, RNaehe = 1u << 21,
-    RZwischen = 1u << 22, RUnd = 1u << 23, RFueller = 1u << 24,
+    RZwischen = 1u << 22, RUnd = 1u << 23, RFueller = 1u << 24, RBinnen = 1u << 25,
+    RRelativ = 1u << 26,
 };
 
 // A folded word with its number: digits, German and Latin number words
