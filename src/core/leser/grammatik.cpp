@@ -409,6 +409,25 @@ Lesart name(const Tokens &t, int von, int bis)
                 return gib(termin);
             }
         }
+        // The feast's Latin noun after the saint: "die beati Iohannis
+        // decolacionis", "crastino beate uirginis natiuitatis" are the
+        // tables' "decollationis Johannis", "nativitatis beatae virginis";
+        // moved once, and only a whole name read so counts.
+        static thread_local bool umgestellt = false;
+        int nomen = bis - 1; // before the epithets after it ("supradicte")
+        while (nomen > v + 1 && hat(t, nomen, RBeiname))
+            --nomen;
+        bool wochentagVorn = false; // "Sonntag Galli" is no "Galli Sonntag"
+        for (int i = v; i < nomen; ++i)
+            wochentagVorn = wochentagVorn || t.at(i).wochentag >= 0;
+        if (!umgestellt && !wochentagDavor && !wochentagVorn && nomen > v && !t.at(nomen).rollen) {
+            const Tokens vorn = Tokens{t.at(nomen)} + t.mid(v, nomen - v) + t.mid(nomen + 1, bis - nomen - 1);
+            umgestellt = true;
+            const Lesart l = name(vorn, 0, vorn.size());
+            umgestellt = false;
+            if (l.ok() && l.termin.art == TerminArt::Fest)
+                return gib(l.termin);
+        }
         if (!hat(t, v, RVorwort) && !ehrenwort(t.at(v).text))
             break;
         wochentagDavor = wochentagDavor || t.at(v).wochentag >= 0;
