@@ -47,6 +47,8 @@
 //                                             "sunte Jacobs avent des hilgen apostels"
 //   relation        := oktav | vigil [vor] | morgen | tag (nach | vor) | abend [vor]
 //                    | wochentag bezug* (nach | vor | binnen oktav)
+//                    | ORDNUNG wochentag nach  the first or the second: "dem andern
+//                                             freitag nach ostern" is the first after the octave
 //                                             "sexta feria infra octavas pasche": the
 //                                             weekday of the seven days after the feast
 //                    | feriaZahl              right before a Sunday: a day of its week
@@ -944,6 +946,16 @@ Lesart bezug(const Tokens &t, int von, int bis, const QString &text)
     } else if (hat(t, i, RTag) && hat(t, i + 1, RVor)) {
         b = Bezug::TagVor;
         i += 2;
+    } else if (t.at(i).ordnung && !t.at(i).weiblich && (t.at(i).zahl == 1 || t.at(i).zahl == 2) && i + 2 < bis
+               && t.at(i + 1).wochentag >= 0 && hat(t, i + 2, RNach)) {
+        // "dem andern freitag nach ostern": the first weekday after the
+        // anchor, or the second, which is the first after its octave day
+        // (a Sunday's octave is the Sunday after it)
+        Tokens gezaehlt = t.mid(i + 1, 2);
+        if (t.at(i).zahl == 2)
+            gezaehlt += zerlege(falteWoerter(QStringLiteral("octavam")));
+        gezaehlt += t.mid(i + 3, bis - i - 3);
+        return bezug(gezaehlt, 0, gezaehlt.size(), text);
     } else {
         int k = i;
         bool feria = false;
