@@ -836,8 +836,9 @@ void TstCli::stapelMitKopfBomCrlfUndFehlern()
         "1738;Judica;j;Judica/Passionssonntag: 19.3.1738 (jul.) - 30.3.1738 (greg.);@#DJULIAN@ 19 MAR 1738;\r\n"
         "2015;\"Dom. \"\"III\"\" p. Trin.\";;3. Sonntag n. Trinitatis: 21.6.2015;21 JUN 2015;\r\n"
         "2015;Judicaa;;;;Unbekannter Termin „Judicaa“. Meinten Sie „Judica“?\r\n"
-        "2015;\"Okuli;Laetare\";;;;\"Unbekannter Termin „Okuli;Laetare“. Erwartet wird ein Sonntag wie "
-        "„Judica“ oder „3. Sonntag nach Trinitatis“, ein Fest wie „Michaelis“ oder ein Tag wie „Montag nach Judica“.\"\r\n"
+        // two names side by side that name two days: refused with both
+        "2015;\"Okuli;Laetare\";;;;\"Unbekannter Termin „Okuli;Laetare“: Die Teile nennen zwei verschiedene Tage, "
+        "„Okuli“ und „Laetare“.\"\r\n"
         "2015;\"zwei\r\nZeilen\";;;;\"Unbekannter Termin „zwei\r\nZeilen“. Erwartet wird ein Sonntag wie "
         "„Judica“ oder „3. Sonntag nach Trinitatis“, ein Fest wie „Michaelis“ oder ein Tag wie „Montag nach Judica“.\"\r\n"
         // A cell holds one date: a name the year has twice is an error that names both.
@@ -868,10 +869,9 @@ void TstCli::stapelTrennzeichen_data()
                          << "2015\tOkuli\tOkuli: 8.3.2015\t8 MAR 2015\t\n" << 0;
     QTest::newRow("comma") << QByteArray("2015,Okuli\n") << QStringList()
                            << "2015,Okuli,Okuli: 8.3.2015,8 MAR 2015,\n" << 0;
+    // two spellings of one Sunday, the comma inside the quoted field
     QTest::newRow("comma, the separator quoted") << QByteArray("2015,\"Okuli, Oculi\"\n") << QStringList()
-                                                 << "2015,\"Okuli, Oculi\",,,\"Unbekannter Termin „Okuli, Oculi“. "
-                                                    "Erwartet wird ein Sonntag wie „Judica“ oder „3. Sonntag nach "
-                                                    "Trinitatis“, ein Fest wie „Michaelis“ oder ein Tag wie „Montag nach Judica“.\"\n" << 1;
+                                                 << "2015,\"Okuli, Oculi\",Okuli: 8.3.2015,8 MAR 2015,\n" << 0;
     QTest::newRow("the first row decides") << QByteArray("2015;Okuli\n2016,Okuli\n") << QStringList()
                                            << "2015;Okuli;Okuli: 8.3.2015;8 MAR 2015;\n"
                                               "2016,Okuli;;;;\"Ungültiges Jahr „2016,Okuli“; erwartet wird eine Zahl von 1 bis 9999.\"\n"

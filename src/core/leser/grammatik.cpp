@@ -73,6 +73,9 @@
 //                    | artikel* (name | geteilterIntroitus | introitus | gezaehlterSonntag | ortsfest | kuerzung)
 //   ortsfest        := (vorwort | artikel)* ORTSFEST   refused with the reason:
 //                                             "Kirchweih", "Montag nach der Kirmes"
+//   apposition      := termin termin          two names of one day: "am gayln montag, der
+//                                             hl. vaßnacht abend"; read where both give the
+//                                             same days in every year, refused with both if not
 //   kuerzung        := vorwort* WORTANFANG+   each word begins the word of a name;
 //                                             refused, naming them, where several
 //                                             days fit ("Luc.")
@@ -1515,6 +1518,25 @@ QStringList bekannteWoerter(const QStringList &gefaltet)
     return l;
 }
 
+// Whether two readings give the same days: in sixty years of each calendar
+// every weekday and a spread of Easter days occur, so two names that
+// agree there agree always (a fixed and a movable day part within them).
+bool gleicheTage(const Termin &a, const Termin &b)
+{
+    for (const auto &[von, julianisch] : {std::pair{1400, true}, std::pair{1700, false}})
+        for (int jahr = von; jahr < von + 60; ++jahr) {
+            const Jahresauswertung j = werteJahrAus(jahr, julianisch);
+            const TerminAufloesung x = loeseTerminAuf(a, j), y = loeseTerminAuf(b, j);
+            if (x.ok() != y.ok() || x.tage.size() != y.tage.size())
+                return false;
+            for (int i = 0; i < x.tage.size(); ++i)
+                if (x.tage.at(i).datum != y.tage.at(i).datum || x.tage.at(i).bis != y.tage.at(i).bis
+                    || x.tage.at(i).genauigkeit != y.tage.at(i).genauigkeit)
+                    return false;
+        }
+    return true;
+}
+
 } // namespace
 
 QString ohneHerausgeberzeichen(const QString &text)
@@ -1670,6 +1692,40 @@ TerminLesung leseNachGrammatik(const Tokens &eingabe, const QString &text, bool 
             TerminLesung l = leseNachGrammatik(anders, text, false, true);
             if (l.ok())
                 return l;
+        }
+    }
+    // Two names of one day side by side, the second an apposition: "am
+    // gayln montag, der hl. vaßnacht abend". Read where both halves read and
+    // give the same days; two different days are refused with both.
+    static thread_local bool geteilt = false;
+    if (!geteilt && n >= 2) {
+        geteilt = true;
+        QStringList beide;
+        Termin gleich;
+        bool gefunden = false;
+        for (int k = 1; k < n && !gefunden; ++k) {
+            const TerminLesung a = leseNachGrammatik(t.mid(0, k), text, false, true);
+            if (!a.ok())
+                continue;
+            const TerminLesung b = leseNachGrammatik(t.mid(k), text, false, true);
+            if (!b.ok())
+                continue;
+            if (gleicheTage(a.termin, b.termin)) {
+                gleich = a.termin;
+                gefunden = true;
+            } else if (beide.isEmpty()) {
+                beide = QStringList{terminText(a.termin), terminText(b.termin)};
+            }
+        }
+        geteilt = false;
+        if (gefunden)
+            return ergebnis(Lesart::gelesen(gleich));
+        if (!beide.isEmpty()) {
+            lesung.fehler = QStringLiteral("Unbekannter Termin ") % zitat(text.trimmed())
+                            % QStringLiteral(": Die Teile nennen zwei verschiedene Tage, ") % aufzaehlung(beide, QStringLiteral("und"))
+                            % QLatin1Char('.');
+            lesung.vorschlaege = beide;
+            return lesung;
         }
     }
     if (fehler.art == Lesart::Fehler)
