@@ -10,8 +10,9 @@
 // (the file's README in the research folder names the method): a row read is
 // read to its day, a row several days fit is never read to one day without a
 // note, and the share read may not fall below what the reader reached. The
-// rows of two editions are held out of tuning; they are left out here and
-// measured only by tests/daten/echt_messen.py.
+// rows of two editions were held out of tuning (their first share, measured
+// before anyone looked at them, is the README's); they are counted apart,
+// with a floor of their own.
 #include "termin.h"
 #include "unabhaengig.h"
 
@@ -114,6 +115,7 @@ struct EchteZeile {
     QString art;     // DAY, PERIOD, ABOUT, BEFORE, AFTER, AMBIGUOUS
     QDate erwartet;  // the day (a period's first, a vague date's anchor), Gregorian reckoning
     int nummer = 0;  // line in the file
+    bool zurueckgehalten = false; // of an edition held out of tuning
 };
 
 QVector<EchteZeile> echteZeilen()
@@ -138,9 +140,8 @@ QVector<EchteZeile> echteZeilen()
         bool zurueck = false;
         for (const char *quelle : Zurueckgehalten)
             zurueck = zurueck || feld("source_url").contains(QLatin1String(quelle));
-        if (zurueck)
-            continue;
         EchteZeile z;
+        z.zurueckgehalten = zurueck;
         z.text = feld("phrase");
         z.jahr = feld("year").toInt();
         z.julianisch = feld("calendar") == QLatin1String("j");
@@ -221,9 +222,10 @@ QString echteAbweichung(const EchteZeile &z, const TerminAufloesung &a)
     return QString();
 }
 
-// The share of rows with a day read to it; the reader reached this, and may
-// not fall below it.
-constexpr double EchtUntergrenze = 0.96;
+// The share of rows with a day read to it, of the tuned rows and of the
+// held-out ones; the reader reached these, and may not fall below them.
+constexpr double EchtUntergrenze = 0.97;
+constexpr double EchtUntergrenzeZurueckgehalten = 0.91;
 
 } // namespace
 
@@ -294,7 +296,12 @@ void TstRegisterformen::echteZeile_data()
     QTest::addColumn<int>("index");
     const QVector<EchteZeile> alle = echteZeilen();
     for (int i = 0; i < alle.size(); ++i)
-        QTest::newRow(qPrintable(QStringLiteral("%1: %2 %3").arg(alle.at(i).nummer).arg(alle.at(i).text).arg(alle.at(i).jahr))) << i;
+        QTest::newRow(qPrintable(QStringLiteral("%1: %2 %3%4")
+                                     .arg(alle.at(i).nummer)
+                                     .arg(alle.at(i).text)
+                                     .arg(alle.at(i).jahr)
+                                     .arg(alle.at(i).zurueckgehalten ? QStringLiteral(" (zurückgehalten)") : QString())))
+            << i;
 }
 
 // A row read gives its day; a row several days fit gives no single day
@@ -338,18 +345,25 @@ void TstRegisterformen::echteZeile()
 
 void TstRegisterformen::echteZeilenGelesen()
 {
-    int mitTag = 0, gelesen = 0;
+    int mitTag[2] = {0, 0}, gelesen[2] = {0, 0}; // tuned, held out
     for (const EchteZeile &z : echteZeilen()) {
         if (!z.erwartet.isValid() || bestritten(z))
             continue;
-        ++mitTag;
+        ++mitTag[z.zurueckgehalten];
         const TerminAufloesung a = lies(z);
         if (a.ok() && echteAbweichung(z, a).isEmpty())
-            ++gelesen;
+            ++gelesen[z.zurueckgehalten];
     }
-    qInfo("echte Angaben gelesen: %d von %d mit einem Tag (%.1f %%)", gelesen, mitTag, 100.0 * gelesen / mitTag);
-    QVERIFY(mitTag > 0);
-    QVERIFY2(gelesen >= EchtUntergrenze * mitTag, qPrintable(QStringLiteral("nur %1 von %2").arg(gelesen).arg(mitTag)));
+    const char *const namen[] = {"abgestimmt", "zurückgehalten"};
+    const double untergrenze[] = {EchtUntergrenze, EchtUntergrenzeZurueckgehalten};
+    for (int i = 0; i < 2; ++i)
+        qInfo("echte Angaben gelesen, %s: %d von %d mit einem Tag (%.1f %%)", namen[i], gelesen[i], mitTag[i],
+              100.0 * gelesen[i] / mitTag[i]);
+    for (int i = 0; i < 2; ++i) {
+        QVERIFY(mitTag[i] > 0);
+        QVERIFY2(gelesen[i] >= untergrenze[i] * mitTag[i],
+                 qPrintable(QStringLiteral("%1: nur %2 von %3").arg(QLatin1String(namen[i])).arg(gelesen[i]).arg(mitTag[i])));
+    }
 }
 
 // An introit several Sundays share is refused, each of its Sundays offered.
