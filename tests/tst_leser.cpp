@@ -189,6 +189,24 @@ void TstLeser::formen_data()
     QTest::newRow("bb. for beatorum") << "in vigilia bb. Petri et Pauli apostolorum" << 1738 << 'G' << "28.6.1738" << "28.6.1738";
     QTest::newRow("the genitive, the word for day, the Latin noun") << "sant Pauls tag conversionis" << 1738 << 'G' << "25.1.1738" << "25.1.1738";
     QTest::newRow("Monday before New Year in December of the year given") << "Montag vor Neujahr" << 1738 << 'G' << "29.12.1738" << "25.12.1738";
+    // Real charters' forms (kirchenbuchtexte-echt.tsv); Easter 1738 is 6.4.
+    // (greg.), 2.4. (jul.); Michaelis 29.9.1738 a Monday (greg.), a Friday (jul.).
+    // A weekday within the octave is the first after the feast (Grotefend,
+    // Glossar: infra octavam), the relative clause's words dropped.
+    QTest::newRow("a weekday within the Easter octave, a relative clause")
+        << "sexta feria proxime ventura, que erit infra octavas festi paschalis celebris" << 1738 << 'G' << "11.4.1738" << "7.4.1738";
+    QTest::newRow("the eighth day of a feast, an epithet after it")
+        << "am achten tage natiuitatis Marie, der achtbaren jungfrauwen" << 1738 << 'G' << "15.9.1738" << "15.9.1738";
+    // the second weekday after: a week after the first, also where the feast
+    // falls on that weekday (greg.: 6.10. is the first Monday)
+    QTest::newRow("the second Friday after Easter") << "dem andern freitag nach ostern" << 1738 << 'G' << "18.4.1738" << "14.4.1738";
+    QTest::newRow("the second Monday after a feast on a Monday") << "den zweiten Montag nach Michaelis" << 1738 << 'G' << "13.10.1738" << "9.10.1738";
+    QTest::newRow("the feast's noun after the saint, editors' marks")
+        << "die beati Iohannis >decolacionis[1]" << 1738 << 'G' << "29.8.1738" << "29.8.1738";
+    QTest::newRow("the feast's noun after beata virgo, an epithet after it")
+        << "crastino beate uirginis natiuitatis supradicte" << 1738 << 'G' << "9.9.1738" << "9.9.1738";
+    // Geiler Montag and the eve of Fastnacht are both Easter - 48 (Grotefend, Glossar: Fastnacht)
+    QTest::newRow("two names of one day side by side") << "am gayln montag, der hl. vaßnacht abend" << 1738 << 'G' << "17.2.1738" << "13.2.1738";
 }
 
 // A weekday joined to a feast day ("Sabbato in die sancte Lucie") is the
@@ -425,6 +443,14 @@ void TstLeser::ablehnungen_data()
     // Each church kept its dedication on its own day: no table has it.
     QTest::newRow("Kirchweih has no day of its own") << "auf der Kirchweih" << "„Kirchweih“ hat keinen festen Tag" << QStringList();
     QTest::newRow("Kirmes as an anchor") << "Montag nach der Kirmes" << "„Kirchweih“ hat keinen festen Tag" << QStringList();
+    // Two names side by side that give two days: neither is chosen.
+    QTest::newRow("two names of two days side by side") << "Michaelis, Martini" << "Die Teile nennen zwei verschiedene Tage"
+                                                       << QStringList();
+    QTest::newRow("a Sunday and a feast side by side") << "am Sonntag Lätare, Mariä Verkündigung"
+                                                      << "Die Teile nennen zwei verschiedene Tage" << QStringList();
+    // Only the first and the second weekday after a day are counted; a third
+    // is not read as the first.
+    QTest::newRow("a third weekday after stays unread") << "den dritten Montag nach Michaelis" << "Unbekannter Termin" << QStringList();
 }
 
 void TstLeser::ablehnungen()
