@@ -158,12 +158,16 @@ die Klammern der Editionen („sa[bba]to“) zählen nicht):
                     die eines Sonntags ist der Sonntag danach: „dominica post
                     octavas Pasche“ (Misericordias Domini); ein Wochentag
                     nach der Oktav eines Festes: „dominica post octavam
-                    Epiphaniae“ (der Sonntag nach dem 13.1.);
+                    Epiphaniae“ (der Sonntag nach dem 13.1.); der zweite
+                    Wochentag danach ist der erste nach der Oktav: „dem andern
+                    freitag nach ostern“; ein Wochentag in der Oktav ist der
+                    erste nach dem Fest: „sexta feria infra octavas pasche“;
                     gezählte Tage: „8 Tage vor Michaelis“, „vier Wochen nach
                     Martini“; mit einer Ordnungszahl zählt der Tag selbst als
                     erster: „der achtzehnte Tag nach Weihnachten“ (11.1.),
                     „am zweiten Ostertage“ (Ostermontag), „am dritten
-                    Christtag“ (27.12.), „der dritte Tag vor Martini“ (9.11.);
+                    Christtag“ (27.12.), „am achten tage natiuitatis Marie“
+                    (15.9.), „der dritte Tag vor Martini“ (9.11.);
                     römische Zahlen vor Tagen: „xiiij tage nach ostern“,
                     Zahlwörter in alter Schreibung: „am sechzehenden tag
                     nach pfingsten“.
@@ -174,7 +178,8 @@ die Klammern der Editionen („sa[bba]to“) zählen nicht):
                     Lateinische Wochentage auch ohne „feria“: „Tercia post
                     Remigii“, „3a post trinitatis“, „VIa“; „postquam“,
                     „sequenti die Martini“; der Akkusativ nach „post“: „post
-                    Circumcisionem“, „uff Trinitatem“.
+                    Circumcisionem“, „uff Trinitatem“; das Festwort nach dem
+                    Namen: „die beati Iohannis decolacionis“.
   Wochentag am Fest der Tag des Festes (seines Vorabends, seines Tags danach),
                     der Wochentag eine Probe: „Sabbato in die sancte Lucie“,
                     „suntags an sant Agnesen tag“, „Feria tercia in vigilia
@@ -183,7 +188,8 @@ die Klammern der Editionen („sa[bba]to“) zählen nicht):
                     der die nächsten Jahre nennt, in denen er passt, und
                     jeden Jahresanfang, bei dem er passt, mit dem Tag.
   Füllwörter        „nächst“ in allen Formen, „proxima“, „nunc venturo“,
-                    „proxime futuro“ ändern nichts, wo sie stehen;
+                    „proxime futuro“ ändern nichts, wo sie stehen, auch ein
+                    Nebensatz damit („que erit infra octavas“);
                     Präpositionen und Artikel dürfen vor jedem Teil stehen
                     („uff Fritag nach Dionysii“); Zeichen der Herausgeber:
                     „sa[bba]to“ ist „sabbato“, „[recte: sexta]“ ersetzt das
@@ -191,6 +197,10 @@ die Klammern der Editionen („sa[bba]to“) zählen nicht):
                     weitergehen: „dominica die qua cantatur Oculi mei
                     semper“, „am Sonntag, als man singt Misericordia Domini
                     plena est terra“.
+  Zwei Namen        eines Tages nebeneinander: „am gayln montag, der hl.
+                    vaßnacht abend“, gelesen, wo beide in jedem Jahr denselben
+                    Tag geben; nennen sie zwei Tage, ist es ein Fehler mit
+                    beiden.
   Nachsichtig       ein Wort ab fünf Buchstaben, einen Buchstaben neben einem
                     Wochentag, „nächst“, Abend, Tag oder Sonntag, gilt als
                     dieses Wort („Fritagh“, „Mittwuch“, „vigillia“), ein Heiligen-
