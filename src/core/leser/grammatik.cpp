@@ -1521,6 +1521,8 @@ QStringList bekannteWoerter(const QStringList &gefaltet)
 // Whether two readings give the same days: in sixty years of each calendar
 // every weekday and a spread of Easter days occur, so two names that
 // agree there agree always (a fixed and a movable day part within them).
+// The one place the reader asks the resolver, backwards along the path: two
+// names are one day only by their days.
 bool gleicheTage(const Termin &a, const Termin &b)
 {
     for (const auto &[von, julianisch] : {std::pair{1400, true}, std::pair{1700, false}})
