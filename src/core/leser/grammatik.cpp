@@ -425,7 +425,10 @@ Lesart name(const Tokens &t, int von, int bis)
         bool wochentagVorn = false; // "Sonntag Galli" is no "Galli Sonntag"
         for (int i = v; i < nomen; ++i)
             wochentagVorn = wochentagVorn || t.at(i).wochentag >= 0;
-        if (!umgestellt && !wochentagDavor && !wochentagVorn && nomen > v && !t.at(nomen).rollen) {
+        // (the name without the epithets first, a lookup; then with them, so
+        // that an epithet that tells saints apart is weighed)
+        if (!umgestellt && !wochentagDavor && !wochentagVorn && nomen > v && !t.at(nomen).rollen
+            && ws().name(t.at(nomen).text + schluessel(t, v, nomen)) >= 0) {
             const Tokens vorn = Tokens{t.at(nomen)} + t.mid(v, nomen - v) + t.mid(nomen + 1, bis - nomen - 1);
             umgestellt = true;
             const Lesart l = name(vorn, 0, vorn.size());
