@@ -517,20 +517,23 @@ const Wortschatz::Nachsicht &Wortschatz::nachsicht() const
     return *m_nachsicht;
 }
 
+void Wortschatz::Nachsicht::sammle(const QString &wort, const QString &schluessel, QVector<int> &treffer) const
+{
+    const auto it = loeschungen.constFind(schluessel);
+    if (it == loeschungen.constEnd())
+        return;
+    for (const int i : *it)
+        if (!treffer.contains(i) && editierabstand(wort, woerter.at(i), 1) <= 1)
+            treffer.append(i);
+}
+
 QString Wortschatz::nachsichtig(const QString &wort, QStringList *zweifel) const
 {
     if (wort.size() < 5 || wort.at(0).isDigit())
         return QString();
     const Nachsicht &n = nachsicht();
     QVector<int> treffer;
-    auto pruefe = [&](const QString &schluessel) {
-        const auto it = n.loeschungen.constFind(schluessel);
-        if (it == n.loeschungen.constEnd())
-            return;
-        for (const int i : *it)
-            if (!treffer.contains(i) && editierabstand(wort, n.woerter.at(i), 1) <= 1)
-                treffer.append(i);
-    };
+    auto pruefe = [&](const QString &schluessel) { n.sammle(wort, schluessel, treffer); };
     pruefe(wort);
     // a name's word itself ("vincula", "petri"), the usual case: no more to look up
     for (const int i : treffer)
@@ -573,14 +576,7 @@ QString Wortschatz::namenswortNachsichtig(const QString &wort) const
         return QString();
     const Nachsicht &n = nachsicht();
     QVector<int> treffer;
-    auto pruefe = [&](const QString &schluessel) {
-        const auto it = n.loeschungen.constFind(schluessel);
-        if (it == n.loeschungen.constEnd())
-            return;
-        for (const int i : *it)
-            if (!treffer.contains(i) && editierabstand(wort, n.woerter.at(i), 1) <= 1)
-                treffer.append(i);
-    };
+    auto pruefe = [&](const QString &schluessel) { n.sammle(wort, schluessel, treffer); };
     pruefe(wort);
     for (int k = 0; k < wort.size(); ++k)
         pruefe(QString(wort).remove(k, 1));

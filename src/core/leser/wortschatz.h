@@ -240,6 +240,9 @@ private:
         QStringList woerter;
         QVector<QPair<std::uint32_t, int>> bedeutung; // roles, weekday (below -1: a name's word)
         QHash<QString, QVector<int>> loeschungen;
+        // Adds to treffer the words filed under schluessel (wort itself, or
+        // wort with one letter left out) that lie one edit from wort.
+        void sammle(const QString &wort, const QString &schluessel, QVector<int> &treffer) const;
     };
     const Nachsicht &nachsicht() const;
     mutable std::once_flag m_nachsichtGebaut;
