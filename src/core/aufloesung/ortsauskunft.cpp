@@ -32,18 +32,6 @@ Terminauskunft einJahr(const TerminLesung &lesung, const QString &wortlaut, int 
     return terminAuskunft(lesung, wortlaut, werteJahrAus(jahr, e.isJulianisch, e.regel), e);
 }
 
-QString datumText(qint64 tag, bool julianisch)
-{
-    const QDate d = QDate::fromJulianDay(tag);
-    if (julianisch) {
-        const JulianischesDatum j = julianischesDatum(d);
-        return QString::number(j.jTag) % QLatin1Char('.') % QString::number(j.jMonat) % QLatin1Char('.')
-               % QString::number(j.jJahr);
-    }
-    return QString::number(d.day()) % QLatin1Char('.') % QString::number(d.month()) % QLatin1Char('.')
-           % QString::number(d.year());
-}
-
 } // namespace
 
 std::optional<QVector<Datumsauskunft>> datumsAuskuenfteImStil(const QString &text, const Einstellungen &einstellungen)

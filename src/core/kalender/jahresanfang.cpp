@@ -64,6 +64,15 @@ qint64 anfang(Jahresstil stil, int jahr, bool julianisch, Osterrechnung regel)
     return 0;
 }
 
+void anhaengen(QStringList &liste, const QStringList &neu)
+{
+    for (const QString &s : neu)
+        if (!liste.contains(s))
+            liste.append(s);
+}
+
+} // namespace
+
 QString datumText(qint64 tag, bool julianisch)
 {
     const QDate d = QDate::fromJulianDay(tag);
@@ -75,15 +84,6 @@ QString datumText(qint64 tag, bool julianisch)
     return QString::number(d.day()) % QLatin1Char('.') % QString::number(d.month()) % QLatin1Char('.')
            % QString::number(d.year());
 }
-
-void anhaengen(QStringList &liste, const QStringList &neu)
-{
-    for (const QString &s : neu)
-        if (!liste.contains(s))
-            liste.append(s);
-}
-
-} // namespace
 
 QString jahresstilSchluessel(Jahresstil stil)
 {

@@ -58,6 +58,10 @@ struct Jahresstilwahl {
 Jahresstilwahl leseJahresstil(const QString &text);
 
 // Days as Julian Day numbers, both ends included.
+// A day (Julian Day number) as d.M.yyyy in its calendar, the year without
+// leading zeros: "25.12.1399".
+QString datumText(qint64 tag, bool julianisch);
+
 struct Tagesspanne {
     qint64 erster = 0;
     qint64 letzter = -1;
