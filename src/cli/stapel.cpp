@@ -143,10 +143,7 @@ struct Stapel {
     {
         return QLatin1String(o.gedcom == GedcomVersion::V7 ? "phrase" : "notiz");
     }
-    bool mitOstern() const
-    {
-        return o.regel == Osterrechnung::Evangelisch || o.gebiet || spalten.gebiet >= 0 || spalten.ort >= 0;
-    }
+    bool mitOstern() const { return o.regel == Osterrechnung::Evangelisch || o.gebiet || spalten.gebiet >= 0; }
     // JSON's "gebiet": the territory a row was reckoned in, where a row can have one.
     bool mitGebiet() const { return o.gebiet || spalten.gebiet >= 0 || spalten.ort >= 0; }
 
