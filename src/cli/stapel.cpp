@@ -577,7 +577,7 @@ struct Stapel {
             gebiet = g->gebiet;
             if (!g->ok())
                 fehler = g->fehler;
-        } else if (!w.ort.isEmpty()) {
+        } else if (fehler.isEmpty() && !w.ort.isEmpty()) {
             auto g = orte.find(w.ort);
             if (g == orte.end())
                 g = orte.insert(w.ort, gebietAusOrt(w.ort));
@@ -596,8 +596,9 @@ struct Stapel {
                 const QString wie = o.gebiet ? QStringLiteral("im Gebiet ") % o.gebiet->name % QStringLiteral(" nach --gebiet")
                                     : o.isJulianisch ? QStringLiteral("julianisch nach -j")
                                                      : QStringLiteral("gregorianisch nach der Vorgabe");
-                hinweis(d.zeile(), QStringLiteral("Der Ort „") % w.ort % QStringLiteral("“") % nennt % QStringLiteral("; die Zeile ist ")
-                                       % wie % QStringLiteral(" gerechnet."));
+                // A place of many rows is named once on stderr, in each of them in JSON.
+                sageEinmal(d.zeile(), {QStringLiteral("Der Ort „") % w.ort % QStringLiteral("“") % nennt
+                                       % QStringLiteral("; die Zeile ist ") % wie % QStringLiteral(" gerechnet.")});
             }
         }
         // The row's own calendar says how the register dated: it wins over
