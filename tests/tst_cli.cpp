@@ -970,6 +970,18 @@ void TstCli::stapelHinweiseAlsJson()
         QVERIFY(hinweise(i).at(0).toString().startsWith(QStringLiteral("Den gregorianischen Kalender gab es noch nicht")));
     }
     QCOMPARE(l.err.count(QStringLiteral("Den gregorianischen Kalender gab es noch nicht")), 1);
+    // A place's note too: once on stderr, in each of its rows, none for a row that failed.
+    const Lauf ort = starte(args("--stapel --format json"),
+                            "Jahr;Termin;Ort\n1738;Judica;Nirgendwo\n17x;Judica;Nirgendwo\n1739;Judica;Nirgendwo\n");
+    QCOMPARE(ort.status, 1);
+    const QJsonArray o = QJsonDocument::fromJson(ort.out.toUtf8()).array();
+    const QString nirgendwo = QString::fromUtf8("Der Ort „Nirgendwo“ nennt kein Gebiet; die Zeile ist gregorianisch nach der "
+                                                "Vorgabe gerechnet.");
+    QCOMPARE(o.at(0).toObject().value(QStringLiteral("hinweise")).toArray(), QJsonArray{nirgendwo});
+    QCOMPARE(o.at(1).toObject().value(QStringLiteral("hinweise")).toArray(), QJsonArray{});
+    QCOMPARE(o.at(2).toObject().value(QStringLiteral("hinweise")).toArray(), QJsonArray{nirgendwo});
+    QCOMPARE(ort.err.count(nirgendwo), 1);
+
     // The other formats keep their columns; the notes stay on stderr.
     const Lauf tsv = starte(args("--stapel --format tsv"), "Jahr;Termin\n1738;Martini\n");
     QCOMPARE(tsv.out, QStringLiteral("Jahr\tTermin\tergebnis\tgedcom\tfehler\n1738\tMartini\tMartini: 11.11.1738\t11 NOV 1738\t\n"));
