@@ -68,6 +68,9 @@ private slots:
     void stapelTrennzeichen();
     void stapelKalenderspalte();
     void stapelAlsJson();
+    void stapelHinweiseAlsJson();
+    void stapelOrtsspalte_data();
+    void stapelOrtsspalte();
     void stapelOffenesAnfuehrungszeichen();
     void stapelBehaeltJedeZeile();
     void stapelAusDatei();
@@ -535,7 +538,7 @@ void TstCli::fehler_data()
                                             << "--spalten braucht die Spalten jahr und termin";
     QTest::newRow("column twice") << args("--stapel --spalten jahr=2,termin=B") << 2 << "nennt die Spalte 2 zweimal";
     QTest::newRow("column number 0") << args("--stapel --spalten jahr=0,termin=1") << 2 << "Ungültige Spalte „jahr=0“";
-    QTest::newRow("unknown column role") << args("--stapel --spalten jahr=1,ort=2") << 2 << "Unbekannte Angabe „ort=2“";
+    QTest::newRow("unknown column role") << args("--stapel --spalten jahr=1,stadt=2") << 2 << "Unbekannte Angabe „stadt=2“";
     // Qt's reason was English: "file to open is a directory".
     QTest::newRow("batch file is a folder") << args("--stapel /tmp") << 2 << "Der Pfad „/tmp“ ist ein Ordner, keine Datei.";
     QTest::newRow("two batch files") << args("--stapel a.csv b.csv") << 2 << "nicht mehrere Dateien";
@@ -925,6 +928,112 @@ void TstCli::stapelAlsJson()
     QCOMPARE(a.at(0).toObject().value(QStringLiteral("gedcom")).toString(), QStringLiteral("8 MAR 2015"));
     QCOMPARE(a.at(1).toObject().value(QStringLiteral("ergebnis")).toString(), QString());
     QVERIFY(a.at(1).toObject().value(QStringLiteral("fehler")).toString().contains(QStringLiteral("Meinten Sie „Okuli“")));
+}
+
+// JSON's rows carry their notes: a note said once a list on stderr in every
+// row it holds for, and past the 20 lines of stderr too.
+void TstCli::stapelHinweiseAlsJson()
+{
+    QByteArray eingabe = "Jahr;Termin\n1738;Martini\n1738;Judica\n1739;in crastino Martini\n";
+    for (int jahr = 1500; jahr < 1525; ++jahr)
+        eingabe += QByteArray::number(jahr) + ";Judica\n";
+    const Lauf l = starte(args("--stapel --format json"), eingabe);
+    QCOMPARE(l.status, 0);
+    const QJsonArray a = QJsonDocument::fromJson(l.out.toUtf8()).array();
+    QCOMPARE(a.size(), 28);
+    const auto hinweise = [&a](int i) { return a.at(i).toObject().value(QStringLiteral("hinweise")).toArray(); };
+    const QString martini = QString::fromUtf8("Der Name „Martini“ steht hier für den 11.11., wie meist in den Registern; "
+                                              "so heißt auch „Martin im Sommer“ (4.7.).");
+    QCOMPARE(hinweise(0), QJsonArray{martini});
+    QCOMPARE(hinweise(1), QJsonArray{});
+    QCOMPARE(hinweise(2), QJsonArray{martini});
+    QCOMPARE(l.err.count(QStringLiteral("Martin im Sommer")), 1);
+    for (int i = 3; i < 28; ++i) {
+        QCOMPARE(hinweise(i).size(), 1);
+        QVERIFY(hinweise(i).at(0).toString().startsWith(QStringLiteral("Den gregorianischen Kalender gab es noch nicht")));
+    }
+    QCOMPARE(l.err.count(QStringLiteral("Den gregorianischen Kalender gab es noch nicht")), 1);
+    // A place's note too: once on stderr, in each of its rows, none for a row that failed.
+    const Lauf ort = starte(args("--stapel --format json"),
+                            "Jahr;Termin;Ort\n1738;Judica;Nirgendwo\n17x;Judica;Nirgendwo\n1739;Judica;Nirgendwo\n");
+    QCOMPARE(ort.status, 1);
+    const QJsonArray o = QJsonDocument::fromJson(ort.out.toUtf8()).array();
+    const QString nirgendwo = QString::fromUtf8("Der Ort „Nirgendwo“ nennt kein Gebiet; die Zeile ist gregorianisch nach der "
+                                                "Vorgabe gerechnet.");
+    QCOMPARE(o.at(0).toObject().value(QStringLiteral("hinweise")).toArray(), QJsonArray{nirgendwo});
+    QCOMPARE(o.at(1).toObject().value(QStringLiteral("hinweise")).toArray(), QJsonArray{});
+    QCOMPARE(o.at(2).toObject().value(QStringLiteral("hinweise")).toArray(), QJsonArray{nirgendwo});
+    QCOMPARE(ort.err.count(nirgendwo), 1);
+
+    // The other formats keep their columns; the notes stay on stderr.
+    const Lauf tsv = starte(args("--stapel --format tsv"), "Jahr;Termin\n1738;Martini\n");
+    QCOMPARE(tsv.out, QStringLiteral("Jahr\tTermin\tergebnis\tgedcom\tfehler\n1738\tMartini\tMartini: 11.11.1738\t11 NOV 1738\t\n"));
+}
+
+// The column Ort names the row's territory as a GEDCOM event's PLAC does;
+// a place naming none or two falls back to --gebiet, -j or the default with a
+// note. Saxony was Julian to 18.2.1700, Bavaria Gregorian since 1583
+// (gebiete.tsv): Judica 1699 is 26.3. (jul.) in Saxony, 5.4. in Bavaria
+// (Easter 9.4. jul., 19.4. greg.; Gauss's formulas in Meeus's form).
+void TstCli::stapelOrtsspalte_data()
+{
+    QTest::addColumn<QString>("optionen");
+    QTest::addColumn<QByteArray>("kopf"); // the header's names of the territory and the place columns
+    QTest::addColumn<QByteArray>("gebiet");
+    QTest::addColumn<QByteArray>("ort");
+    QTest::addColumn<QString>("gedcom");
+    QTest::addColumn<QString>("gebietName"); // JSON's "gebiet"
+    QTest::addColumn<QString>("hinweis");
+    const QString sachsen = QString::fromUtf8("Kurfürstentum Sachsen");
+    const QString bayern =
+        QString::fromUtf8("Herzogtum Bayern mit den Hochstiften Freising, Eichstätt, Regensburg, Salzburg und Brixen");
+    QTest::newRow("one territory: a part of the place") << "" << QByteArray("Gebiet;Ort") << QByteArray()
+                                                        << QByteArray("Zwickau, Sachsen, Deutschland")
+                                                        << "@#DJULIAN@ 26 MAR 1699" << sachsen << "";
+    QTest::newRow("one territory: header Place") << "" << QByteArray("Gebiet;Place") << QByteArray()
+                                                 << QByteArray("Leipzig") << "@#DJULIAN@ 26 MAR 1699" << sachsen << "";
+    QTest::newRow("the place wins over --gebiet") << "--gebiet sachsen" << QByteArray("Gebiet;Ortschaft") << QByteArray()
+                                                  << QByteArray("Bayern") << "5 APR 1699" << bayern << "";
+    QTest::newRow("two territories: the default")
+        << "" << QByteArray("Gebiet;Ort") << QByteArray() << QByteArray("Dresden, Bayern") << "5 APR 1699" << ""
+        << QString::fromUtf8("Der Ort „Dresden, Bayern“ nennt mehrere Gebiete (") + sachsen + QStringLiteral(", ") + bayern
+               + QString::fromUtf8("); die Zeile ist gregorianisch nach der Vorgabe gerechnet.");
+    QTest::newRow("two territories: an alias of two rows, --gebiet")
+        << "--gebiet sachsen" << QByteArray("Gebiet;Ort") << QByteArray() << QByteArray("Regensburg")
+        << "@#DJULIAN@ 26 MAR 1699" << sachsen
+        << QString::fromUtf8("Der Ort „Regensburg“ nennt mehrere Gebiete (Regensburg, Hochstift und katholische "
+                             "Stifte, Reichsstadt Regensburg (evangelisch)); die Zeile ist im Gebiet Kurfürstentum "
+                             "Sachsen nach --gebiet gerechnet.");
+    QTest::newRow("no territory: -j") << "-j" << QByteArray("Gebiet;Ort") << QByteArray() << QByteArray("Nirgendwo")
+                                      << "@#DJULIAN@ 26 MAR 1699" << ""
+                                      << QString::fromUtf8("Der Ort „Nirgendwo“ nennt kein Gebiet; die Zeile ist "
+                                                           "julianisch nach -j gerechnet.");
+    QTest::newRow("the Gebiet cell wins over the place") << "" << QByteArray("Gebiet;Ort") << QByteArray("bayern")
+                                                         << QByteArray("Leipzig") << "5 APR 1699" << bayern << "";
+    QTest::newRow("no place: the default, no note") << "" << QByteArray("Gebiet;Ort") << QByteArray() << QByteArray()
+                                                    << "5 APR 1699" << "" << "";
+    QTest::newRow("--spalten ort=") << "--spalten jahr=1,termin=2,ort=4" << QByteArray("Land;Kirchspiel")
+                                    << QByteArray() << QByteArray("Dresden") << "@#DJULIAN@ 26 MAR 1699" << sachsen << "";
+}
+
+void TstCli::stapelOrtsspalte()
+{
+    QFETCH(QString, optionen);
+    QFETCH(QByteArray, kopf);
+    QFETCH(QByteArray, gebiet);
+    QFETCH(QByteArray, ort);
+    QFETCH(QString, gedcom);
+    QFETCH(QString, gebietName);
+    QFETCH(QString, hinweis);
+    const QByteArray liste = "Jahr;Termin;" + kopf + "\n1699;Judica;" + gebiet + ";\"" + ort + "\"\n";
+    const QStringList o = optionen.split(QLatin1Char(' '), Qt::SkipEmptyParts) + args("--stapel --format json");
+    const Lauf l = starte(o, liste);
+    QCOMPARE(l.status, 0);
+    const QJsonObject zeile = QJsonDocument::fromJson(l.out.toUtf8()).array().at(0).toObject();
+    QCOMPARE(zeile.value(QStringLiteral("gedcom")).toString(), gedcom);
+    QCOMPARE(zeile.value(QStringLiteral("gebiet")).toString(), gebietName);
+    QCOMPARE(zeile.value(QStringLiteral("hinweise")).toArray(), hinweis.isEmpty() ? QJsonArray{} : QJsonArray{hinweis});
+    QCOMPARE(l.err, hinweis.isEmpty() ? QString() : QStringLiteral("feiertermin-cli: Zeile 2: Hinweis: ") + hinweis + QLatin1Char('\n'));
 }
 
 void TstCli::stapelOffenesAnfuehrungszeichen()

@@ -190,6 +190,37 @@ private slots:
         QVERIFY(!findeGebiet(QStringLiteral("Atlantis")).ok());
     }
 
+    // A place's parts matched as --gebiet matches a name (gebiete.tsv's keys
+    // and aliases): one territory, two, an alias two rows carry, none.
+    void ort_data()
+    {
+        QTest::addColumn<QString>("ort");
+        QTest::addColumn<QStringList>("kandidaten");
+        QTest::newRow("a part is an alias") << QString::fromUtf8("Zwickau, Sachsen, Deutschland")
+                                            << QStringList{QStringLiteral("sachsen")};
+        QTest::newRow("two parts, one territory") << QStringLiteral("Leipzig, Kursachsen") << QStringList{QStringLiteral("sachsen")};
+        QTest::newRow("folded as --gebiet folds") << QString::fromUtf8("Oberrieden,  ZÜRICH ") << QStringList{QStringLiteral("zuerich")};
+        QTest::newRow("two territories, in the order of the parts")
+            << QStringLiteral("Dresden, Bayern") << QStringList{QStringLiteral("sachsen"), QStringLiteral("bayern")};
+        QTest::newRow("an alias of two rows names both")
+            << QStringLiteral("Regensburg")
+            << QStringList{QStringLiteral("regensburg-katholisch"), QStringLiteral("regensburg-stadt")};
+        QTest::newRow("no part is a territory") << QStringLiteral("Zwickau, Deutschland") << QStringList{};
+        QTest::newRow("only the whole part counts") << QStringLiteral("Sachsen-Anhalt") << QStringList{};
+        QTest::newRow("empty parts") << QStringLiteral(" , ,") << QStringList{};
+    }
+    void ort()
+    {
+        QFETCH(QString, ort);
+        QFETCH(QStringList, kandidaten);
+        const OrtsSuche s = gebietAusOrt(ort);
+        QStringList schluessel;
+        for (const Gebiet *g : s.kandidaten)
+            schluessel << g->schluessel;
+        QCOMPARE(schluessel, kandidaten);
+        QCOMPARE(s.gebiet(), kandidaten.size() == 1 ? &gebiet(kandidaten.first().toUtf8().constData()) : nullptr);
+    }
+
     // Easter as kept there.
     void ostern_data()
     {

@@ -331,6 +331,11 @@ void TstGedcomDatei::kalenderNachOrt_data()
     QTest::newRow("two territories: --gebiet") << QByteArray("Dresden, Bayern") << "sachsen"
                                                << QByteArray("@#DJULIAN@ 26 MAR 1699")
                                                << "mehrere Gebiete nennt (Kurfürstentum Sachsen, ";
+    QTest::newRow("a town with two calendars names both") << QByteArray("Regensburg, Bayern") << ""
+                                                          << QByteArray("5 APR 1699")
+                                                          << "da der Ort „Regensburg, Bayern“ mehrere Gebiete nennt "
+                                                             "(Regensburg, Hochstift und katholische Stifte, Reichsstadt "
+                                                             "Regensburg (evangelisch), Herzogtum Bayern";
     QTest::newRow("the place wins over --gebiet") << QByteArray("Bayern") << "sachsen" << QByteArray("5 APR 1699")
                                                   << "nach dem Ort „Bayern“";
 }

@@ -11,9 +11,10 @@
 # not do: Gramps shows it only for text-only dates, and its XML and GEDCOM
 # exports drop it.
 #
-# The calendar of an event: the territory its place names (a part of the
-# place's title matched to the names and aliases of `feiertermin-cli
-# --gebiete`), else the option gebiet, else the option kalender.
+# The calendar of an event: the territory its place names (the batch matches
+# the parts of the place's title to the territories' keys and aliases, as the
+# GEDCOM mode matches a PLAC), else the option gebiet, else the option
+# kalender.
 #
 
 import os
@@ -25,8 +26,7 @@ from gramps.gen.display.place import displayer as place_displayer
 from gramps.gen.lib import Note, NoteType
 from gramps.gen.utils.db import family_name
 
-from kirchenbuchtermine_lesen import (KALENDERNAME, StapelFehler, gramps_datum, lies_gebiete, lies_stapel,
-                                      teile_text)
+from kirchenbuchtermine_lesen import KALENDERNAME, StapelFehler, gramps_datum, lies_stapel, teile_text
 
 KALENDER = ("gregorianisch", "julianisch")
 
@@ -112,26 +112,27 @@ class Einstellungen:
 def lies(db, einstellungen):
     """Finds the text-only dates and reads them all with one run of the batch."""
     programm = einstellungen.pruefe()
-    gebiete = lies_gebiete(programm)
-    vorgabe = None
     if einstellungen.gebiet:
-        vorgabe = gebiete.finde(einstellungen.gebiet)
-        if not vorgabe:
-            raise StapelFehler("Unbekanntes Gebiet „%s“; feiertermin-cli --gebiete nennt alle."
-                               % einstellungen.gebiet)
+        optionen = ["--gebiet", einstellungen.gebiet]
+    else:
+        optionen = ["-j"] if einstellungen.kalender == "julianisch" else []
     eintraege = finde_textdaten(db)
-    auftraege, zu_lesen = [], []
+    auftraege, zu_lesen, orte = [], [], []
     for eintrag in eintraege:
         teilung = teile_text(eintrag.text)
         if not teilung.ok():
             eintrag.grund = teilung.fehler
             continue
-        gebiet, eintrag.kalenderquelle = _gebiet_des_ereignisses(db, eintrag.event, einstellungen, gebiete, vorgabe)
-        kalender = "" if gebiet else einstellungen.kalender[0]
-        auftraege.append((teilung.termin, teilung.jahr, kalender, gebiet))
+        ort = _ortstitel(db, eintrag.event) if einstellungen.nach_ort else ""
+        auftraege.append((teilung.termin, teilung.jahr, "", "", ort))
         zu_lesen.append(eintrag)
-    for eintrag, lesung in zip(zu_lesen, lies_stapel(programm, auftraege)):
-        eintrag.ergebnis, eintrag.hinweise = lesung.ergebnis, lesung.hinweise
+        orte.append(" ".join(ort.split()))
+    # Run even without a row: the batch checks the option gebiet.
+    for eintrag, ort, lesung in zip(zu_lesen, orte, lies_stapel(programm, auftraege, optionen)):
+        eintrag.kalenderquelle = _kalenderquelle(einstellungen, ort, lesung)
+        # The batch's note on a place that names no single territory: the source says it.
+        eintrag.ergebnis = lesung.ergebnis
+        eintrag.hinweise = [h for h in lesung.hinweise if not (ort and h.startswith("Der Ort „%s“ nennt " % ort))]
         if lesung.fehler:
             eintrag.grund = lesung.fehler
         else:
@@ -139,25 +140,22 @@ def lies(db, einstellungen):
     return eintraege
 
 
-def _gebiet_des_ereignisses(db, event, einstellungen, gebiete, vorgabe):
-    """(territory key or "", where the calendar comes from, for the report)."""
-    if vorgabe:
-        rest = "Gebiet %s aus der Option gebiet" % gebiete.namen[vorgabe]
+def _kalenderquelle(einstellungen, ort, lesung):
+    """Where the calendar of the batch's reading comes from, for the report."""
+    if ort and len(lesung.ortsgebiete) == 1:
+        return "Gebiet %s nach dem Ort „%s“" % (lesung.ortsgebiete[0], ort)
+    if einstellungen.gebiet:
+        rest = "Gebiet %s aus der Option gebiet" % lesung.gebiet
     else:
         rest = "Kalender %s aus der Option kalender" % einstellungen.kalender
     if not einstellungen.nach_ort:
-        return vorgabe or "", rest
-    ort = _ortstitel(db, event)
+        return rest
     if not ort:
-        return vorgabe or "", rest + ", das Ereignis hat keinen Ort"
-    treffer = gebiete.aus_ort(ort)
-    if len(treffer) == 1:
-        return treffer[0], "Gebiet %s nach dem Ort „%s“" % (gebiete.namen[treffer[0]], ort)
-    if treffer:
-        namen = ["„%s“" % gebiete.namen[t] for t in treffer]
-        return vorgabe or "", rest + ", der Ort „%s“ nennt mehrere Gebiete: %s und %s" % (
-            ort, ", ".join(namen[:-1]), namen[-1])
-    return vorgabe or "", rest + ", der Ort „%s“ nennt kein Gebiet" % ort
+        return rest + ", das Ereignis hat keinen Ort"
+    if lesung.ortsgebiete:
+        namen = ["„%s“" % n for n in lesung.ortsgebiete]
+        return rest + ", der Ort „%s“ nennt mehrere Gebiete: %s und %s" % (ort, ", ".join(namen[:-1]), namen[-1])
+    return rest + ", der Ort „%s“ nennt kein Gebiet" % ort
 
 
 def wandle_um(db, eintraege):

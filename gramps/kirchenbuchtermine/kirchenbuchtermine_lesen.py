@@ -2,8 +2,9 @@
 # Kirchenbuchtermine: church-year dates of a Gramps family tree as real dates.
 #
 # The parts of the tool that need neither the database nor the window: how a
-# text-only date splits into TERMIN and year, which territory an event's place
-# names, one run of `feiertermin-cli --stapel` for all events, and the batch's
+# text-only date splits into TERMIN and year, one run of `feiertermin-cli
+# --stapel` for all events (which also finds the territory an event's place
+# names, from the list's column Ort, as the GEDCOM mode does), and the batch's
 # GEDCOM line as a Gramps Date.
 #
 # The readings come from feiertermin-cli alone, so that this tool, the window
@@ -34,7 +35,6 @@
 import json
 import re
 import subprocess
-import unicodedata
 
 from gramps.gen.lib import Date
 from gramps.plugins.lib.libgedcom import GedLine, TOKEN_DATE
@@ -118,61 +118,16 @@ def gramps_datum(gedcom):
 KALENDERNAME = {Date.CAL_GREGORIAN: "gregorianisch", Date.CAL_JULIAN: "julianisch"}
 
 
-def _falte(text):
-    """Case and accents do not count, as in the batch's territory names."""
-    zerlegt = unicodedata.normalize("NFKD", text.casefold())
-    return " ".join("".join(z for z in zerlegt if not unicodedata.combining(z)).split())
-
-
-class Gebiete:
-    """The territories of `feiertermin-cli --gebiete`: key, name and aliases."""
-
-    def __init__(self, zeilen):
-        # zeilen: (key, name, aliases) per territory
-        self.namen = {}
-        self._formen = {}
-        for schluessel, name, aliase in zeilen:
-            self.namen[schluessel] = name
-            for form in [schluessel, name] + aliase:
-                if form.strip():
-                    self._formen.setdefault(_falte(form), set()).add(schluessel)
-
-    @classmethod
-    def aus_tsv(cls, text):
-        zeilen = []
-        kopf = None
-        for zeile in text.splitlines():
-            felder = zeile.split("\t")
-            if kopf is None:
-                kopf = felder
-                continue
-            eintrag = dict(zip(kopf, felder))
-            aliase = [a.strip() for a in eintrag.get("aliase", "").split("|")]
-            zeilen.append((eintrag["schluessel"], eintrag.get("name", ""), aliase))
-        return cls(zeilen)
-
-    def finde(self, name):
-        """The key of a territory named so, or None (unknown or two)."""
-        treffer = self._formen.get(_falte(name), set())
-        return next(iter(treffer)) if len(treffer) == 1 else None
-
-    def aus_ort(self, ort):
-        """The keys of every territory a part of the place names
-        ("Zwickau, Sachsen, Deutschland" names sachsen)."""
-        gefunden = set()
-        for teil in ort.split(","):
-            gefunden |= self._formen.get(_falte(teil), set())
-        return sorted(gefunden)
-
-
 class Lesung:
     """The batch's answer for one event."""
 
-    def __init__(self, ergebnis="", gedcom="", fehler="", hinweise=()):
+    def __init__(self, ergebnis="", gedcom="", fehler="", hinweise=(), gebiet="", ortsgebiete=()):
         self.ergebnis = ergebnis
         self.gedcom = gedcom
         self.fehler = fehler
         self.hinweise = list(hinweise)
+        self.gebiet = gebiet                  # the name of the territory it was reckoned in, or ""
+        self.ortsgebiete = list(ortsgebiete)  # the names of the territories its place names
 
 
 class StapelFehler(Exception):
@@ -186,55 +141,40 @@ def _feld(text):
     return '"' + text.replace('"', '""') + '"'
 
 
-_HINWEIS = re.compile(r"^[^:]*: Zeile (\d+): Hinweis: (.*)$")
-
-
-def lies_stapel(programm, auftraege):
-    """Runs `programm --stapel --format json` once for every auftrag
-    (TERMIN, JAHR, kalender "j"/"g"/"", gebiet key or "") and returns a Lesung
-    per auftrag, in order. Raises StapelFehler where the program gives no list."""
-    if not auftraege:
-        return []
-    eingabe = "Jahr\tTermin\tKalender\tGebiet\n" + "".join(
-        "%d\t%s\t%s\t%s\n" % (jahr, _feld(termin), kalender, gebiet)
-        for termin, jahr, kalender, gebiet in auftraege)
+def lies_stapel(programm, auftraege, optionen=()):
+    """Runs `programm --stapel --format json` once, with the options (such as
+    "--gebiet", KEY or "-j"), for every auftrag (TERMIN, JAHR, kalender
+    "j"/"g"/"", gebiet key or "", place or "") and returns a Lesung per
+    auftrag, in order. A row's place names its territory where it has no
+    Gebiet, else the options' calendar holds. Raises StapelFehler where the
+    program gives no list."""
+    eingabe = "Jahr\tTermin\tKalender\tGebiet\tOrt\n" + "".join(
+        "%d\t%s\t%s\t%s\t%s\n" % (jahr, _feld(termin), kalender, gebiet, _feld(ort))
+        for termin, jahr, kalender, gebiet, ort in auftraege)
     try:
-        lauf = subprocess.run([programm, "--stapel", "--format", "json"], input=eingabe.encode("utf-8"),
-                              stdout=subprocess.PIPE, stderr=subprocess.PIPE, check=False)
+        lauf = subprocess.run([programm, "--stapel", "--format", "json"] + list(optionen),
+                              input=eingabe.encode("utf-8"), stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                              check=False)
     except OSError as fehler:
         raise StapelFehler("feiertermin-cli lässt sich nicht starten (%s): %s" % (programm, fehler.strerror))
     meldungen = lauf.stderr.decode("utf-8", "replace")
-    # 0: every row read; 1: some did not, which the list says row by row.
+    # 0: every row read; 1: some did not, which the list says row by row;
+    # 2: the call was refused (an unknown territory of the option gebiet),
+    # which the first line says.
+    if lauf.returncode == 2 and meldungen.strip():
+        raise StapelFehler(meldungen.strip().splitlines()[0].replace("feiertermin-cli: ", "", 1))
     if lauf.returncode not in (0, 1):
         raise StapelFehler("feiertermin-cli --stapel endete mit %d: %s" % (lauf.returncode, meldungen.strip()))
     try:
         zeilen = json.loads(lauf.stdout.decode("utf-8"))
     except ValueError:
         raise StapelFehler("feiertermin-cli --stapel gab keine JSON-Liste aus: %s" % meldungen.strip())
-    # The batch says its notes on stderr only, with the line of the list.
-    hinweise = {}
-    for zeile in meldungen.splitlines():
-        treffer = _HINWEIS.match(zeile)
-        if treffer:
-            hinweise.setdefault(int(treffer.group(1)), []).append(treffer.group(2))
     nach_zeile = {z.get("zeile"): z for z in zeilen}
     lesungen = []
-    for nummer, (termin, jahr, _kalender, _gebiet) in enumerate(auftraege, start=2):  # line 1: header
+    for nummer, (termin, jahr, _kalender, _gebiet, _ort) in enumerate(auftraege, start=2):  # line 1: header
         zeile = nach_zeile.get(nummer)
         if zeile is None or zeile.get("eingabe", [None, None])[:2] != [str(jahr), " ".join(termin.split())]:
             raise StapelFehler("feiertermin-cli --stapel gab für Zeile %d keine passende Antwort." % nummer)
         lesungen.append(Lesung(zeile.get("ergebnis", ""), zeile.get("gedcom", ""), zeile.get("fehler", ""),
-                               hinweise.get(nummer, ())))
+                               zeile.get("hinweise", ()), zeile.get("gebiet", ""), zeile.get("ortsgebiete", ())))
     return lesungen
-
-
-def lies_gebiete(programm):
-    try:
-        lauf = subprocess.run([programm, "--gebiete", "--format", "tsv"], stdout=subprocess.PIPE,
-                              stderr=subprocess.PIPE, check=False)
-    except OSError as fehler:
-        raise StapelFehler("feiertermin-cli lässt sich nicht starten (%s): %s" % (programm, fehler.strerror))
-    if lauf.returncode != 0:
-        raise StapelFehler("feiertermin-cli --gebiete endete mit %d: %s"
-                           % (lauf.returncode, lauf.stderr.decode("utf-8", "replace").strip()))
-    return Gebiete.aus_tsv(lauf.stdout.decode("utf-8"))

@@ -71,7 +71,12 @@ Betriebsarten:
                     an derselben Zeilennummer, angehängt ergebnis, gedcom und
                     fehler; leere Zeilen bleiben leer und sind kein Fehler.
                     Ein Name, den das Jahr zweimal hat, ist ein Fehler, der
-                    beide Tage nennt.
+                    beide Tage nennt. Eine Spalte Ort (Ortschaft, Place)
+                    nennt das Gebiet einer Zeile ohne Gebiet wie der PLAC
+                    zu --gedcom-datei; nennt der Ort keines oder zwei, gilt
+                    --gebiet, sonst -j oder gregorianisch, und ein Hinweis
+                    sagt es. Mit -f json hat jede Zeile ihre Hinweise
+                    (hinweise), mit Gebiet oder Ort auch gebiet.
                       feiertermin-cli --stapel taufen.csv > taufen-datiert.csv
                       feiertermin-cli --stapel --spalten jahr=B,termin=C kb.csv
   --gedcom-datei DATEI
@@ -258,7 +263,8 @@ Optionen:
                          des Wechsels hat jeder Sonntag seinen Kalender; ein
                          Tag, den der Wechsel ausließ, wird abgelehnt. Nicht
                          mit -j oder --evangelisch. Im Stapel gilt es für die
-                         Zeilen ohne eigene Spalte gebiet.
+                         Zeilen ohne eigenes Gebiet und ohne Ort, der eines
+                         nennt.
                            feiertermin-cli --gebiet sachsen 1700 Invocavit
                            feiertermin-cli --gebiet zürich --datum 31.12.1700
       --gebiete          alle Gebiete mit ihren Kalenderwechseln und
@@ -290,7 +296,8 @@ Optionen:
                            feiertermin-cli -j --jahresanfang weihnachten 1400 "Johannes Evangelist"
       --spalten LISTE    die Spalten des Stapels, gezählt ab 1 oder mit den
                          Buchstaben der Tabelle: jahr=2,termin=3 und wahlweise
-                         kalender=4 und gebiet=5; vor den Namen der Kopfzeile.
+                         kalender=4, gebiet=5 und ort=6; vor den Namen der
+                         Kopfzeile.
       --wortlaut         der Wortlaut des TERMINs und das Jahr zum GEDCOM-Datum
                          (zu JAHR TERMIN und --stapel): nach GEDCOM 5.5.1 die
                          Zeilen „2 DATE @#DJULIAN@ 19 MAR 1738“ und

@@ -445,7 +445,6 @@ struct Umwandler {
     Datei &d;
     GedcomVersion version = GedcomVersion::V551;
     QHash<QString, Ort> orte;
-    QHash<QString, const Gebiet *> teile; // a place's part looked up once
     QHash<QString, Umrechnung> umrechnungen;
     GedcomErgebnis &r;
 
@@ -454,17 +453,7 @@ struct Umwandler {
         const auto it = orte.constFind(plac);
         if (it != orte.constEnd())
             return *it;
-        QVector<const Gebiet *> gefunden;
-        for (const QString &teil : plac.split(QLatin1Char(','))) {
-            const QString t = teil.trimmed();
-            if (t.isEmpty())
-                continue;
-            auto g = teile.find(t);
-            if (g == teile.end())
-                g = teile.insert(t, findeGebiet(t).gebiet);
-            if (*g && !gefunden.contains(*g))
-                gefunden << *g;
-        }
+        const QVector<const Gebiet *> gefunden = gebietAusOrt(plac).kandidaten;
         Ort ergebnis;
         if (gefunden.size() == 1) {
             ergebnis.gebiet = gefunden.first();
@@ -722,7 +711,7 @@ GedcomErgebnis verarbeiteGedcomDatei(const QByteArray &daten, const GedcomDateiO
     if (!fehler.isEmpty())
         return unlesbar(fehler);
 
-    Umwandler u{optionen, d, version, {}, {}, {}, r};
+    Umwandler u{optionen, d, version, {}, {}, r};
     QByteArray &aus = r.ausgabe;
     aus.reserve(daten.size() + daten.size() / 8);
     d.kopiere(aus, 0, d.bom);

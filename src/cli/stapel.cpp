@@ -52,8 +52,10 @@ struct Stapel {
     std::unordered_map<std::string, TerminLesung> lesungen;
     std::string schluessel;
     QHash<QString, GebietSuche> gebiete; // the territory column's texts, looked up once
+    QHash<QString, OrtsSuche> orte;      // the place column's texts, looked up once
     QHash<QPair<const Gebiet *, int>, Gebietsjahr> gebietsjahre; // each territory's year laid out once
     QStringList gesagt;                  // notes on the calendar's history, said once a list
+    QStringList zeilenHinweise;          // the row's notes, for JSON's "hinweise": every one, also those said once
 
     Stapel(const StapelOptionen &opt, QTextStream &o_, QTextStream &e)
         : o(opt), out(o_), err(e), ausgabe(o_, QTextCodec::codecForName("UTF-8"))
@@ -142,6 +144,8 @@ struct Stapel {
         return QLatin1String(o.gedcom == GedcomVersion::V7 ? "phrase" : "notiz");
     }
     bool mitOstern() const { return o.regel == Osterrechnung::Evangelisch || o.gebiet || spalten.gebiet >= 0; }
+    // JSON's "gebiet": the territory a row was reckoned in, where a row can have one.
+    bool mitGebiet() const { return o.gebiet || spalten.gebiet >= 0 || spalten.ort >= 0; }
 
     // A row's result cells, their bytes in the output's encoding (kodiere),
     // not yet quoted: a kept answer is copied into the output as it stands.
@@ -158,6 +162,12 @@ struct Stapel {
             fehler.clear();
         }
     };
+    // What JSON adds to a row's cells: where its calendar came from.
+    struct Herkunft {
+        const Gebiet *gebiet = nullptr;          // the territory it was reckoned in
+        QVector<const Gebiet *> ortsgebiete;     // those its place names
+    };
+    Herkunft herkunft;
     const Zellen keineZellen{}; // a row that is not converted
 
     void zeileSchreiben(const QByteArray &daten, const Datensatz &d, const Zellen &e)
@@ -189,6 +199,28 @@ struct Stapel {
             }
             s += QLatin1String(", \"fehler\": ");
             jsonText(s, text(e.fehler));
+            const auto liste = [&s](const QStringList &texte) {
+                s += QLatin1Char('[');
+                for (int i = 0; i < texte.size(); ++i) {
+                    if (i > 0)
+                        s += QLatin1String(", ");
+                    jsonText(s, texte.at(i));
+                }
+                s += QLatin1Char(']');
+            };
+            s += QLatin1String(", \"hinweise\": ");
+            liste(zeilenHinweise);
+            if (mitGebiet()) {
+                s += QLatin1String(", \"gebiet\": ");
+                jsonText(s, herkunft.gebiet ? herkunft.gebiet->name : QString());
+            }
+            if (spalten.ort >= 0) {
+                QStringList namen;
+                for (const Gebiet *g : herkunft.ortsgebiete)
+                    namen << g->name;
+                s += QLatin1String(", \"ortsgebiete\": ");
+                liste(namen);
+            }
             s += QLatin1Char('}');
             puffer += s.toUtf8();
             ersterDatensatz = false;
@@ -252,6 +284,14 @@ struct Stapel {
             return false;
         }
         return true;
+    }
+    // A note on the row: on stderr while the messages last, in JSON's row always.
+    void hinweis(int zeile, const QString &text)
+    {
+        if (o.format == Format::Json && !zeilenHinweise.contains(text))
+            zeilenHinweise << text;
+        if (zaehleMeldung())
+            schreibeMeldung(zeile, text, "Hinweis: ");
     }
     void schreibeMeldung(int zeile, const QString &text, const char *vorsatz = "")
     {
@@ -402,15 +442,19 @@ struct Stapel {
         return neu;
     }
 
-    // Notes said once a list, at the first row that has them.
+    // Notes said once a list on stderr, at the first row that has them;
+    // JSON's rows have them wherever they hold.
     void sageEinmal(int zeile, const QStringList &hinweise)
     {
-        for (const QString &h : hinweise)
+        for (const QString &h : hinweise) {
+            if (o.format == Format::Json && !zeilenHinweise.contains(h))
+                zeilenHinweise << h;
             if (!gesagt.contains(h)) {
                 gesagt << h;
                 if (zaehleMeldung())
                     schreibeMeldung(zeile, h, "Hinweis: ");
             }
+        }
     }
 
     // The notes of the answer for the row on line zeile.
@@ -418,8 +462,7 @@ struct Stapel {
     {
         sageEinmal(zeile, a.kalenderhinweise);
         for (const QString &h : a.hinweise)
-            if (zaehleMeldung())
-                schreibeMeldung(zeile, h, "Hinweis: ");
+            hinweis(zeile, h);
     }
 
     // What the conversion reads of a row. The texts of year, TERMIN and
@@ -428,6 +471,7 @@ struct Stapel {
     struct Zeilenwerte {
         QString jahr, termin, kalender;
         QString gebiet; // the row's territory, where the list has the column
+        QString ort;    // the row's place, where the list has the column
         bool mitJahr = false, mitTermin = false, mitKalender = false;
         int jahreszahl = 0;  // leseJahr of the year's text
         int kalenderArt = -1; // leseKalender of the calendar's text
@@ -489,6 +533,8 @@ struct Stapel {
         }
         if (spalten.gebiet >= 0)
             w.gebiet = feldText(d, spalten.gebiet);
+        if (spalten.ort >= 0)
+            w.ort = feldText(d, spalten.ort);
         return w;
     }
 
@@ -531,12 +577,36 @@ struct Stapel {
             gebiet = g->gebiet;
             if (!g->ok())
                 fehler = g->fehler;
+        } else if (fehler.isEmpty() && !w.ort.isEmpty()) {
+            auto g = orte.find(w.ort);
+            if (g == orte.end())
+                g = orte.insert(w.ort, gebietAusOrt(w.ort));
+            if (o.format == Format::Json)
+                herkunft.ortsgebiete = g->kandidaten;
+            if (g->gebiet()) {
+                gebiet = g->gebiet();
+            } else if (!w.mitKalender) {
+                // As the GEDCOM mode falls back: --gebiet, else -j or the default.
+                QStringList namen;
+                for (const Gebiet *k : g->kandidaten)
+                    namen << k->name;
+                const QString nennt = g->kandidaten.isEmpty() ? QStringLiteral(" nennt kein Gebiet")
+                                                              : QStringLiteral(" nennt mehrere Gebiete (")
+                                                                    % namen.join(QStringLiteral(", ")) % QLatin1Char(')');
+                const QString wie = o.gebiet ? QStringLiteral("im Gebiet ") % o.gebiet->name % QStringLiteral(" nach --gebiet")
+                                    : o.isJulianisch ? QStringLiteral("julianisch nach -j")
+                                                     : QStringLiteral("gregorianisch nach der Vorgabe");
+                // A place of many rows is named once on stderr, in each of them in JSON.
+                sageEinmal(d.zeile(), {QStringLiteral("Der Ort „") % w.ort % QStringLiteral("“") % nennt
+                                       % QStringLiteral("; die Zeile ist ") % wie % QStringLiteral(" gerechnet.")});
+            }
         }
         // The row's own calendar says how the register dated: it wins over
         // the territory, which then only checks it.
         const Gebiet *pruefen = w.mitKalender ? gebiet : nullptr;
         if (pruefen)
             gebiet = nullptr;
+        herkunft.gebiet = gebiet;
         if (fehler.isEmpty()) {
             const char *p = d.daten(spalten.termin);
             const int n = d.laenge(spalten.termin);
@@ -549,13 +619,12 @@ struct Stapel {
                 if (gebiet || pruefen) {
                     antwort(l, w.termin, jahreszahl, julianisch, gebiet, true, einzeln);
                     for (const Treffer &t : einzeln.treffer)
-                        if (pruefen && (kalenderAm(*pruefen, t.tag.datum) == Kalender::Julianisch) != julianisch
-                            && zaehleMeldung())
-                            schreibeMeldung(d.zeile(), QStringLiteral("Hinweis: Die Zeile nennt den ")
-                                                           % kalenderName(julianisch ? Kalender::Julianisch
-                                                                                     : Kalender::Gregorianisch)
-                                                           % QStringLiteral("en Kalender; dort galt an dem Tag: ")
-                                                           % kalenderGrund(*pruefen, t.tag.datum) % QLatin1Char('.'));
+                        if (pruefen && (kalenderAm(*pruefen, t.tag.datum) == Kalender::Julianisch) != julianisch)
+                            hinweis(d.zeile(), QStringLiteral("Die Zeile nennt den ")
+                                                   % kalenderName(julianisch ? Kalender::Julianisch
+                                                                             : Kalender::Gregorianisch)
+                                                   % QStringLiteral("en Kalender; dort galt an dem Tag: ")
+                                                   % kalenderGrund(*pruefen, t.tag.datum) % QLatin1Char('.'));
                 } else if (!merken) {
                     antwort(l, w.termin, jahreszahl, julianisch, nullptr, false, einzeln);
                 } else {
@@ -581,6 +650,8 @@ struct Stapel {
 
     void verarbeite(const QByteArray &daten, const Datensatz &d, int index)
     {
+        zeilenHinweise.clear();
+        herkunft = Herkunft();
         if (index == kopfIndex) {
             if (o.format != Format::Json) {
                 const Zellen k{"ergebnis", "gedcom", phraseName().data(), "osterrechnung", "fehler"};

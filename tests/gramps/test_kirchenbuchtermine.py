@@ -1,6 +1,7 @@
 """The parts of the Gramps tool kirchenbuchtermine that need no family tree:
-the year split, the batch's GEDCOM line as a Gramps Date, the territory of a
-place, and one run of the batch whose rows must come back in order.
+the year split, the batch's GEDCOM line as a Gramps Date, and one run of the
+batch whose rows must come back in order with their notes and the territory
+their place names (which the batch finds: tst_gebiete and tst_cli test it).
 
 Run by tests/check_gramps_werkzeug.sh FEIERTERMIN_CLI SOURCE_DIR teile, with
 the tool's folder on PYTHONPATH and FEIERTERMIN_CLI set.
@@ -11,7 +12,7 @@ import unittest
 
 from gramps.gen.lib import Date
 
-from kirchenbuchtermine_lesen import Gebiete, StapelFehler, gramps_datum, lies_stapel, teile_text
+from kirchenbuchtermine_lesen import StapelFehler, gramps_datum, lies_stapel, teile_text
 
 
 class Jahresteilung(unittest.TestCase):
@@ -93,35 +94,6 @@ class GrampsDatum(unittest.TestCase):
         self.assertIn("zwei Kalendern", grund)
 
 
-class GebietAusOrt(unittest.TestCase):
-    gebiete = Gebiete([
-        ("sachsen", "Kurfürstentum Sachsen", ["Sachsen", "Leipzig"]),
-        ("zuerich", "Zürich", ["Stadt Zürich"]),
-        ("bayern", "Herzogtum Bayern", ["Bayern", "Regensburg"]),
-        ("regensburg-stadt", "Reichsstadt Regensburg", ["Regensburg"]),
-    ])
-
-    def test_teile_des_orts(self):
-        faelle = [
-            ("Zwickau, Sachsen, Deutschland", ["sachsen"]),
-            ("Leipzig, Sachsen", ["sachsen"]),        # two parts, one territory
-            ("ZURICH", ["zuerich"]),                  # case and accents do not count
-            ("Oberrieden,  stadt zürich ", ["zuerich"]),
-            ("Leipzig, Bayern", ["bayern", "sachsen"]),
-            ("Regensburg", ["bayern", "regensburg-stadt"]),  # an alias of two
-            ("Zwickau, Deutschland", []),
-            ("", []),
-        ]
-        for ort, erwartet in faelle:
-            with self.subTest(ort=ort):
-                self.assertEqual(self.gebiete.aus_ort(ort), erwartet)
-
-    def test_name_der_option(self):
-        self.assertEqual(self.gebiete.finde("kurfürstentum sachsen"), "sachsen")
-        self.assertIsNone(self.gebiete.finde("Regensburg"))  # names two
-        self.assertIsNone(self.gebiete.finde("Atlantis"))
-
-
 class Stapel(unittest.TestCase):
     cli = os.environ.get("FEIERTERMIN_CLI", "")
 
@@ -129,21 +101,38 @@ class Stapel(unittest.TestCase):
         # A quote that opens a field, a tab and a line end in a text must not
         # shift the rows.
         auftraege = [
-            ("Judica", 1738, "j", ""),
-            ('"Judica', 1738, "g", ""),
-            ("Mi\tchaelis\nx", 1740, "g", ""),
-            ("Michaelis", 1740, "", "sachsen"),
-            ("Martini", 1745, "g", ""),
+            ("Judica", 1738, "j", "", ""),
+            ('"Judica', 1738, "g", "", ""),
+            ("Mi\tchaelis\nx", 1740, "g", "", ""),
+            ("Michaelis", 1740, "", "sachsen", ""),
+            ("Martini", 1745, "g", "", ""),
+            ("Martini", 1699, "", "", "Zwickau, Sachsen"),
+            ("Martini", 1699, "", "", "Zwickau\t\"Deutschland"),
         ]
         lesungen = lies_stapel(self.cli, auftraege)
         self.assertEqual([l.gedcom for l in lesungen],
-                         ["@#DJULIAN@ 19 MAR 1738", "23 MAR 1738", "", "29 SEP 1740", "11 NOV 1745"])
+                         ["@#DJULIAN@ 19 MAR 1738", "23 MAR 1738", "", "29 SEP 1740", "11 NOV 1745",
+                          "@#DJULIAN@ 11 NOV 1699", "11 NOV 1699"])
         self.assertIn("Unbekannter Termin", lesungen[2].fehler)
-        self.assertTrue(any("Martin im Sommer" in h for h in lesungen[4].hinweise), lesungen[4].hinweise)
+        # A note the batch says once a list holds for both rows of Martini.
+        for lesung in lesungen[4:6]:
+            self.assertTrue(any("Martin im Sommer" in h for h in lesung.hinweise), lesung.hinweise)
+        # The place names the territory (Saxony Julian to 1700), or none.
+        self.assertEqual((lesungen[5].gebiet, lesungen[5].ortsgebiete),
+                         ("Kurfürstentum Sachsen", ["Kurfürstentum Sachsen"]))
+        self.assertEqual((lesungen[6].gebiet, lesungen[6].ortsgebiete), ("", []))
+        self.assertIn("Der Ort „Zwickau \"Deutschland“ nennt kein Gebiet", " ".join(lesungen[6].hinweise))
+
+    def test_option_gebiet(self):
+        # The option's territory for a row without a place; an unknown one is refused.
+        lesung, = lies_stapel(self.cli, [("Judica", 1699, "", "", "")], ["--gebiet", "sachsen"])
+        self.assertEqual((lesung.gedcom, lesung.gebiet), ("@#DJULIAN@ 26 MAR 1699", "Kurfürstentum Sachsen"))
+        with self.assertRaisesRegex(StapelFehler, "Unbekanntes Gebiet „Atlantis“"):
+            lies_stapel(self.cli, [], ["--gebiet", "Atlantis"])
 
     def test_kein_programm(self):
         with self.assertRaises(StapelFehler):
-            lies_stapel("/nicht/da/feiertermin-cli", [("Judica", 1738, "", "")])
+            lies_stapel("/nicht/da/feiertermin-cli", [("Judica", 1738, "", "", "")])
 
 
 if __name__ == "__main__":

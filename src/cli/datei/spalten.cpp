@@ -27,6 +27,7 @@ const char *const JahrNamen[] = {"jahr", "taufjahr", "anno", "year"};
 const char *const TerminNamen[] = {"termin", "sonntag", "feiertag", "datum laut kirchenbuch", "tag"};
 const char *const KalenderNamen[] = {"kalender", "stil"};
 const char *const GebietNamen[] = {"gebiet", "territorium"};
+const char *const OrtNamen[] = {"ort", "ortschaft", "place"};
 
 template <size_t N> int findeSpalte(const QStringList &kopf, const char *const (&namen)[N])
 {
@@ -131,7 +132,7 @@ QString findeSpalten(const Listenform &form, const Spalten &vorgabe, const Liste
             erste.push_back(int(i));
     kopfIndex = -1;
     if (erste.empty()) {
-        spalten = vorgabe.gesetzt() ? vorgabe : Spalten{0, 1, 2, -1};
+        spalten = vorgabe.gesetzt() ? vorgabe : Spalten{0, 1, 2, -1, -1};
         return QString();
     }
     auto felder = [&](int index) {
@@ -146,7 +147,8 @@ QString findeSpalten(const Listenform &form, const Spalten &vorgabe, const Liste
         const int jahr = findeSpalte(kopf, JahrNamen), termin = findeSpalte(kopf, TerminNamen);
         if (jahr >= 0 && termin >= 0) {
             kopfIndex = index;
-            spalten = {jahr, termin, findeSpalte(kopf, KalenderNamen), findeSpalte(kopf, GebietNamen)};
+            spalten = {jahr, termin, findeSpalte(kopf, KalenderNamen), findeSpalte(kopf, GebietNamen),
+                       findeSpalte(kopf, OrtNamen)};
             if (vorgabe.gesetzt())
                 spalten = vorgabe;
             return QString();
@@ -156,7 +158,7 @@ QString findeSpalten(const Listenform &form, const Spalten &vorgabe, const Liste
     const int index = erste.front();
     const Datensatz d{&liste, liste.saetze[size_t(index)]};
     const QStringList kopf = felder(index);
-    const Spalten probe = vorgabe.gesetzt() ? vorgabe : Spalten{0, 1, 2, -1};
+    const Spalten probe = vorgabe.gesetzt() ? vorgabe : Spalten{0, 1, 2, -1, -1};
     const QString jahrFeld = form.feldText(d, probe.jahr);
     const bool daten = (!jahrFeld.isEmpty() && jahrFeld.at(0).isDigit())
                        || leseTermin(form.feldText(d, probe.termin), Vorschlaege::Ohne).ok();
@@ -197,6 +199,7 @@ QString leseSpalten(const QString &text, Spalten &spalten)
                     : name == QLatin1String("termin")   ? &s.termin
                     : name == QLatin1String("kalender") ? &s.kalender
                     : name == QLatin1String("gebiet")   ? &s.gebiet
+                    : name == QLatin1String("ort")      ? &s.ort
                                                         : nullptr;
         if (gleich < 0 || !ziel)
             return QStringLiteral("Unbekannte Angabe „") % teil.trimmed() % QStringLiteral("“ zu --spalten") % beispiel;
@@ -219,9 +222,9 @@ QString leseSpalten(const QString &text, Spalten &spalten)
     }
     if (s.jahr < 0 || s.termin < 0)
         return QStringLiteral("--spalten braucht die Spalten jahr und termin") % beispiel;
-    const int nummern[] = {s.jahr, s.termin, s.kalender, s.gebiet};
-    for (int i = 0; i < 4; ++i)
-        for (int k = i + 1; k < 4; ++k)
+    const int nummern[] = {s.jahr, s.termin, s.kalender, s.gebiet, s.ort};
+    for (int i = 0; i < 5; ++i)
+        for (int k = i + 1; k < 5; ++k)
             if (nummern[i] >= 0 && nummern[i] == nummern[k])
                 return QStringLiteral("--spalten nennt die Spalte ") % QString::number(nummern[i] + 1)
                        % QStringLiteral(" zweimal.");

@@ -13,10 +13,11 @@ struct Spalten {
     int termin = -1;
     int kalender = -1; // j or g for the row; without it the command line's calendar
     int gebiet = -1;   // the territory of the row (a key or alias of --gebiete)
+    int ort = -1;      // the row's place, whose parts may name the territory (gebietAusOrt)
     bool gesetzt() const { return jahr >= 0; }
 };
 
-// Reads --spalten "jahr=2,termin=3[,kalender=4][,gebiet=5]": numbers from 1
+// Reads --spalten "jahr=2,termin=3[,kalender=4][,gebiet=5][,ort=6]": numbers from 1
 // or a spreadsheet's column letters (jahr=B). Returns an empty text, or the
 // German message why the text is no such list.
 QString leseSpalten(const QString &text, Spalten &spalten);

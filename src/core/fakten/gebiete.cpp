@@ -398,6 +398,23 @@ GebietSuche findeGebiet(const QString &name)
     return s;
 }
 
+OrtsSuche gebietAusOrt(const QString &ort)
+{
+    OrtsSuche s;
+    const QVector<Gebiet> &alle = gebiete();
+    const QVector<Gefaltet> &namen = gefaltet();
+    for (const QString &teil : ort.split(QLatin1Char(','))) {
+        const QString gesucht = falte(teil);
+        if (gesucht.isEmpty())
+            continue;
+        for (int i = 0; i < alle.size(); ++i)
+            if ((namen[i].schluessel == gesucht || namen[i].aliase.contains(gesucht))
+                && !s.kandidaten.contains(&alle[i]))
+                s.kandidaten.append(&alle[i]);
+    }
+    return s;
+}
+
 Kalender kalenderAm(const Gebiet &gebiet, const QDate &tag)
 {
     return kalenderDesZeitraums(gebiet, zeitraumAm(gebiet, tag));

@@ -75,6 +75,16 @@ struct GebietSuche {
 // the candidates.
 GebietSuche findeGebiet(const QString &name);
 
+// The territories a place names: each comma-separated part of it
+// ("Zwickau, Sachsen, Deutschland") compared with the keys and aliases as
+// findeGebiet compares a name. A part that two rows carry (a town with two
+// calendars) names both. In the order the parts name them, each once.
+struct OrtsSuche {
+    QVector<const Gebiet *> kandidaten; // none, the one, or every one named
+    const Gebiet *gebiet() const { return kandidaten.size() == 1 ? kandidaten.first() : nullptr; }
+};
+OrtsSuche gebietAusOrt(const QString &ort);
+
 // The calendar that dated the day there.
 Kalender kalenderAm(const Gebiet &gebiet, const QDate &tag);
 
