@@ -43,6 +43,13 @@ void TstCliOrt::ausgaben_data()
         << "Johannes Evangelist: 27.12.1399 (jul.) - 4.1.1400 (greg.) – das Jahr 1400 begann nach Weihnachtsstil "
            "am 25.12.1399\n@#DJULIAN@ 27 DEC 1399\n"
         << "";
+    // "Johanns tag ze weihnachten" is the Evangelist's day within Christmas
+    // (Grotefend, Glossar: Johannstag zu Weihnachten), as a charter writes it.
+    QTest::newRow("Christmas style: a charter's St. John's day at Christmas")
+        << "-j  --jahresanfang  weihnachten  1400  an sant Johans tag ze weihnachten" << 0
+        << "Johannes Evangelist: 27.12.1399 (jul.) - 4.1.1400 (greg.) – das Jahr 1400 begann nach Weihnachtsstil "
+           "am 25.12.1399\n@#DJULIAN@ 27 DEC 1399\n"
+        << "";
     QTest::newRow("the words keep the source's year")
         << "-j  --jahresanfang  weihnachten  --wortlaut  1400  Johannes Evangelist" << 0
         << "Johannes Evangelist: 27.12.1399 (jul.) - 4.1.1400 (greg.) – das Jahr 1400 begann nach Weihnachtsstil "
