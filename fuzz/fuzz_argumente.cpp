@@ -124,9 +124,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     // A value is missing only after an option that takes one: Qt names it
     // as written, also "--f" for "-f" and a group of short options "-jf"
-    // whose last one takes the value.
+    // whose last one takes the value (-f or -o).
     static const QRegularExpression fehlt(QStringLiteral("^feiertermin-cli: Zur Option „([^“]*)“ fehlt der Wert"));
-    static const QRegularExpression nimmtWert(QStringLiteral("^(--?(f|format|gedcom|datum|spalten|gebiet|bistum|jahresanfang)|-[a-z]*f)$"));
+    static const QRegularExpression nimmtWert(QStringLiteral(
+        "^(--?(f|format|gedcom|datum|spalten|gebiet|bistum|jahresanfang|gedcom-datei|o|ausgabe|bericht)|-[a-z]*[fo])$"));
     const QRegularExpressionMatch m = fehlt.match(fehler);
     if (m.hasMatch() && !nimmtWert.match(m.captured(1)).hasMatch())
         verletzt("fehlender Wert bei einer Option, die keinen nimmt", beschreibung);
