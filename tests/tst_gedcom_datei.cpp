@@ -249,6 +249,8 @@ void TstGedcomDatei::werte_data()
                                                 << "Unbekannter Termin";
     QTest::newRow("a name the year has twice") << false << "" << QByteArray("2 DATE 1. So. n. Weihn. 2017\n")
                                                << QByteArray() << "hat zwei Tage";
+    QTest::newRow("a line with a cross-reference is no event's date")
+        << false << "" << QByteArray("2 @D 1@ DATE Judica 1738\n") << QByteArray() << "";
     QTest::newRow("a value over CONC lines")
         << false << "" << QByteArray("2 DATE Judica\n3 CONC  1738\n") << QByteArray() << "CONC";
     QTest::newRow("7: text becomes DATE and PHRASE") << true << "" << QByteArray("2 DATE Judica 1738\n")

@@ -29,6 +29,7 @@ struct Zeile {
     int stufeAnfang = 0; // where the level's digits begin (after leading blanks)
     int tagAnfang = 0, tagEnde = 0;
     int wertAnfang = -1; // -1 where the line has no value; the value runs to ende
+    bool verweis = false; // the line names a cross-reference ("0 @I1@ INDI")
 };
 
 bool istZiffer(char16_t c)
@@ -301,6 +302,7 @@ QString leseZeilen(Datei &d, int hoechstens)
                 i = k + 1;
                 while (i < z.ende && u[size_t(i)] == ' ')
                     ++i;
+                z.verweis = true;
             }
             z.tagAnfang = i;
             while (i < z.ende && istTagzeichen(u[size_t(i)]))
@@ -727,7 +729,10 @@ GedcomErgebnis verarbeiteGedcomDatei(const QByteArray &daten, const GedcomDateiO
             imKopf = d.tagIst(z, "HEAD");
         Kandidat k;
         QString grund;
-        const bool datum = z.stufe >= 1 && !imKopf && d.tagIst(z, "DATE") && findeKandidat(d, i, version, k, grund);
+        // A DATE never carries a cross-reference: a line that has one is no
+        // event's date, whatever its tag says, and stays as it is.
+        const bool datum = z.stufe >= 1 && !imKopf && !z.verweis && d.tagIst(z, "DATE")
+                           && findeKandidat(d, i, version, k, grund);
         bool umgerechnet = false;
         if (datum) {
             const QString alt = d.wert(z).trimmed();
