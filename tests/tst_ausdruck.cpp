@@ -111,6 +111,17 @@ void TstAusdruck::registerausdruecke_data()
     // from the neighbouring year's feast.
     QTest::newRow("Tag vor Neujahr lies in the year given") << "Tag vor Neujahr" << 1738 << "Tag vor Neujahr"
                                                             << "31.12.1738" << "31.12.1738";
+    // The same from a Sunday counted from Christmas (the first Sunday after
+    // 25 December): Christmas 1741 was a Monday (greg.), so the Wednesday
+    // after the Sunday of 31 December 1741 is 3 January 1742; 1741 has two
+    // such Sundays (1 and 31 December), and the second's Wednesday lies in
+    // 1742. Julian: Christmas 1742 a Saturday, its Sunday 26 December.
+    QTest::newRow("from the 1st Sunday after Christmas of the year before")
+        << "Mittwoch nach dem 1. Sonntag nach Weihnachten" << 1742 << "Mittwoch nach 1. Sonntag nach Weihnachten"
+        << "3.1.1742" << "29.12.1742";
+    QTest::newRow("of a year's two Sundays after Christmas, the day in the year")
+        << "Mittwoch nach dem 1. Sonntag nach Weihnachten" << 1741 << "Mittwoch nach 1. Sonntag nach Weihnachten"
+        << "4.1.1741" << "30.12.1741";
     // Matthias moves to 25 February in leap years: 1700 is one in the Julian calendar only.
     QTest::newRow("Matthiae apostoli 1700") << "Matthiae apostoli" << 1700 << "Matthias" << "24.2.1700" << "25.2.1700";
     QTest::newRow("in vigilia Matthiae, leap year 1736") << "in vigilia Matthiae" << 1736 << "Vorabend von Matthias"

@@ -15,6 +15,8 @@
 
 #include <QStringBuilder>
 
+#include <algorithm>
+
 namespace {
 
 using terminteile::datumsTeile;
@@ -424,24 +426,57 @@ TerminAufloesung loese(const Termin &termin, const Jahresauswertung &jahr, const
         const QString text = name ? *name : terminText(termin);
         for (TerminTag &tag : a.tage) {
             tag.datum = verschiebe(tag.datum, termin);
-            // A day counted from a feast near the turn of the year lies in the
-            // year given: "octava Johannis evangelistae" 1346 is 3 January 1346,
-            // from the feast of 27 December 1345; "in crastino Silvestri" 1600
-            // is 1 January 1600. The feast of the neighbouring year is taken
+            // A day counted from a feast or Sunday near the turn of the year
+            // lies in the year given: "octava Johannis evangelistae" 1346 is
+            // 3 January 1346, from the feast of 27 December 1345; "in crastino
+            // Silvestri" 1600 is 1 January 1600; "Mittwoch nach dem 1. Sonntag
+            // nach Weihnachten" 1742 is 3 January 1742, from the Sunday of
+            // 31 December 1741. The anchor of the neighbouring year is taken
             // where its day lands in the year and the own year's does not.
-            if (termin.art == TerminArt::Fest && kalenderjahr(tag.datum, jahr.isJulianisch) != jahr.Jahr)
+            if (kalenderjahr(tag.datum, jahr.isJulianisch) != jahr.Jahr)
                 for (const int nachbar : {jahr.Jahr - 1, jahr.Jahr + 1}) {
                     if (nachbar < 1 || nachbar > 9999)
                         continue;
-                    const QDate fest = festDatum(festkalender().at(termin.fest), nachbar, jahr.isJulianisch,
-                                                 jahr.osterrechnung, jahr.bistum);
-                    const QDate d = fest.isValid() ? verschiebe(fest, termin) : QDate();
-                    if (d.isValid() && kalenderjahr(d, jahr.isJulianisch) == jahr.Jahr)
-                        tag.datum = d;
+                    QVector<QDate> anker;
+                    if (termin.art == TerminArt::Fest) {
+                        anker.append(festDatum(festkalender().at(termin.fest), nachbar, jahr.isJulianisch,
+                                               jahr.osterrechnung, jahr.bistum));
+                    } else if (a.tage.size() == 1) { // a Sunday the neighbouring year may have twice
+                        const TerminAufloesung b
+                            = loeseSonntagAuf(termin, werteJahrAus(nachbar, jahr.isJulianisch, jahr.osterrechnung));
+                        for (const TerminTag &t : b.tage)
+                            anker.append(t.datum);
+                    }
+                    QVector<QDate> imJahr;
+                    for (const QDate &k : anker) {
+                        const QDate d = k.isValid() ? verschiebe(k, termin) : QDate();
+                        if (d.isValid() && kalenderjahr(d, jahr.isJulianisch) == jahr.Jahr)
+                            imJahr.append(d);
+                    }
+                    if (imJahr.size() == 1)
+                        tag.datum = imJahr.first();
                 }
             tag.slot = slotAm(jahr, tag.datum);
             tag.name = text;
             tag.genauigkeit = relation(termin.bezug).genauigkeit;
+        }
+        // Of a Sunday the year has twice (nachWeihnachten), the day counted
+        // from December's may leave the year: the one in it is the day, and
+        // the note on the two Sundays no longer holds.
+        if (a.tage.size() > 1) {
+            QVector<TerminTag> imJahr;
+            for (const TerminTag &tag : a.tage)
+                if (kalenderjahr(tag.datum, jahr.isJulianisch) == jahr.Jahr)
+                    imJahr.append(tag);
+            if (!imJahr.isEmpty() && imJahr.size() < a.tage.size()) {
+                a.tage = imJahr;
+                const QString zwei = QStringLiteral("Das Jahr ") % QString::number(jahr.Jahr)
+                                     % QStringLiteral(" hat zwei Sonntage ");
+                if (a.tage.size() == 1)
+                    a.hinweise.erase(std::remove_if(a.hinweise.begin(), a.hinweise.end(),
+                                                    [&](const QString &h) { return h.startsWith(zwei); }),
+                                     a.hinweise.end());
+            }
         }
         if (termin.bezug == Bezug::NterTag && !a.tage.isEmpty())
             a.hinweise.append(QStringLiteral("Gezählt wie in den Kirchenbüchern, mit dem Tag selbst als erstem Tag: "
