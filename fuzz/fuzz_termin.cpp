@@ -20,8 +20,9 @@
 //  - a day counted from a Sunday or a feast lies where its relation says:
 //    a weekday strictly after or before, so many days, the n-th day with the
 //    anchor as the first, or the anchor's day itself for a vague date;
-//    from a feast, counted from the neighbouring year's feast where only
-//    that lands the day in the year given;
+//    from a feast or a Sunday, counted from the neighbouring year's where
+//    only that lands the day in the year given (of a year's two Sundays
+//    after Christmas, the day that lies in the year);
 //  - a weekday joined to a feast is a check: the day where it falls on that
 //    weekday, else a refusal;
 //  - such a day lies in the year of its calendar, in the slot of the year's
@@ -348,11 +349,38 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // "Epiphanias" in a year where 6 January is no Sunday: the feast stands in.
     const bool festStattSonntag = sonntagsArt && termin.bezug == Bezug::Selbst && erwartet.isEmpty() && termin.fest >= 0;
     if (sonntagsArt && termin.bezug != Bezug::Selbst) {
-        // A day counted from a Sunday: found exactly where the Sunday is.
-        if (a.tage.size() != erwartet.size())
+        // A day counted from a Sunday: found exactly where the Sunday is,
+        // counted on. Where that leaves the year, a year's single Sunday
+        // gives way to the neighbouring year's where exactly one of those
+        // lands in the year; of a year's two Sundays, the days in the year
+        // stay where there are any.
+        auto imJahr = [&](qint64 t) { return unabhaengig::datum(t, f.julianisch).jahr == f.jahr; };
+        QVector<qint64> soll;
+        for (const qint64 sonntag : erwartet)
+            soll.append(verschoben(sonntag, termin));
+        if (soll.size() == 1 && !imJahr(soll.first()))
+            for (const int j : {f.jahr - 1, f.jahr + 1}) {
+                if (j < 1 || j > 9999)
+                    continue;
+                QVector<qint64> dort;
+                for (const qint64 sonntag : erwarteteTage(termin, Jahr(j, f.julianisch)))
+                    if (imJahr(verschoben(sonntag, termin)))
+                        dort.append(verschoben(sonntag, termin));
+                if (dort.size() == 1)
+                    soll.first() = dort.first();
+            }
+        if (soll.size() > 1) {
+            QVector<qint64> drin;
+            for (const qint64 t : soll)
+                if (imJahr(t))
+                    drin.append(t);
+            if (!drin.isEmpty())
+                soll = drin;
+        }
+        if (a.tage.size() != soll.size())
             verletzt("Tag nach oder vor einem Sonntag nicht oder zu viel gefunden", eingabe);
         for (int i = 0; i < a.tage.size(); ++i)
-            if (a.tage.at(i).datum.toJulianDay() != verschoben(erwartet.at(i), termin))
+            if (a.tage.at(i).datum.toJulianDay() != soll.at(i))
                 verletzt("Tag nach oder vor einem Sonntag auf dem falschen Tag", eingabe);
         return 0;
     }
