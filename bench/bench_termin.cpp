@@ -1,5 +1,6 @@
 // How long reading TERMIN takes: a form the registers write, read and found
 // in its year; an unknown text with its suggestions; a 1 MB text refused;
+// thirty words each in doubt between two weekdays, refused;
 // and a million rows of real forms through reading and finding, without the
 // batch mode's cache of readings. Run on demand: ./build/bench/bench_termin
 #include "termin.h"
@@ -61,6 +62,12 @@ int main()
     for (int i = 0; i < 100000; ++i)
         woerter += QStringLiteral("Judica ");
     const double vieleWoerter = nanosekundenJeAufruf(20, [&](int) { senke = senke + int(leseTermin(woerter).ok()); });
+    // Words in doubt between two structural words ("santag": Montag or
+    // Sonntag), each once: no reading in every combination of them.
+    QString zweifel;
+    for (int i = 0; i < 30; ++i)
+        zweifel += QStringLiteral("santag ");
+    const double zweifelnd = nanosekundenJeAufruf(200, [&](int) { senke = senke + int(leseTermin(zweifel).ok()); });
 
     QElapsedTimer uhr;
     uhr.start();
@@ -72,6 +79,7 @@ int main()
     std::printf("Unbekannter Text mit Vorschlägen:  %8.2f µs\n", vorschlaege / 1000);
     std::printf("1 MB Text abgelehnt:               %8.2f µs\n", lang / 1e3);
     std::printf("700 KB aus Wörtern abgelehnt:      %8.2f ms\n", vieleWoerter / 1e6);
+    std::printf("30 Wörter im Zweifel abgelehnt:    %8.2f µs\n", zweifelnd / 1e3);
     std::printf("1.000.000 Zeilen lesen und finden: %8.2f s\n", million);
     return senke == -1;
 }

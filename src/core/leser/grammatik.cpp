@@ -1669,10 +1669,14 @@ TerminLesung leseNachGrammatik(const Tokens &eingabe, const QString &text, bool 
             lesung.fehler = QStringLiteral("Unbekannter Termin ") % zitat(text.trimmed()) % QStringLiteral(": Das Wort ")
                             % zitat(w.text) % QStringLiteral(" kann ") % kandidatenListe(bekannteWoerter(w.zweifel))
                             % QStringLiteral(" heißen; bitte ausschreiben.");
+            // Each reading is tried once, with no word left in doubt: a text
+            // of several such words would otherwise be read in every
+            // combination of them, twice as often for each word.
             for (const QString &ersatz : w.zweifel) {
                 Tokens anders = eingabe;
                 anders[i] = zerlege(falteWoerter(ersatz)).value(0);
-                anders[i].zweifel.clear();
+                for (Token &a : anders)
+                    a.zweifel.clear();
                 const TerminLesung l = leseNachGrammatik(anders, text, false);
                 if (l.ok() && !lesung.vorschlaege.contains(terminText(l.termin)))
                     lesung.vorschlaege.append(terminText(l.termin));
