@@ -6,9 +6,9 @@
 #include "bistuemer.h"
 #include "feste.h"
 #include "gebiete.h"
+#include "tsv_datei.h"
 #include "unabhaengig.h"
 
-#include <QFile>
 #include <QtTest>
 
 using namespace unabhaengig;
@@ -44,23 +44,12 @@ const Fest *fest(const QString &name)
 // else; a diocese's own feast has no day elsewhere or out of its years.
 void TstBistuemer::tageAllerJahre()
 {
-    QFile datei(QStringLiteral(HEILIGE_BISTUEMER_TSV));
-    QVERIFY(datei.open(QIODevice::ReadOnly));
-    QStringList kopf;
     int zeilen = 0;
-    while (!datei.atEnd()) {
-        const QString zeile = QString::fromUtf8(datei.readLine()).chopped(1);
-        if (zeile.isEmpty() || zeile.startsWith(QLatin1Char('#')))
-            continue;
-        const QStringList f = zeile.split(QLatin1Char('\t'));
-        if (kopf.isEmpty()) {
-            kopf = f;
-            continue;
-        }
-        auto feld = [&](const char *n) { return f.value(kopf.indexOf(QLatin1String(n))); };
+    for (const TsvZeile &z : tsvZeilen(QStringLiteral(HEILIGE_BISTUEMER_TSV))) {
+        auto feld = [&](const char *n) { return z.feld(n); };
         const bool eigen = feld("fest").isEmpty();
         const Fest *fe = fest(eigen ? feld("name") : feld("fest"));
-        QVERIFY2(fe, qPrintable(zeile));
+        QVERIFY2(fe, qPrintable(z.felder.join(QLatin1Char('\t'))));
         const QString bistum = feld("bistum");
         const int monat = feld("monat").toInt(), tag = feld("tag").toInt();
         const int von = feld("von").toInt(), bis = feld("bis").toInt();

@@ -5,8 +5,8 @@
 // diocese or the year's beginning, read with the diocese or style the row's
 // place had and compared with the day the corpus gives.
 #include "cli_lauf.h"
+#include "tsv_datei.h"
 
-#include <QFile>
 #include <QtTest>
 
 namespace {
@@ -228,23 +228,10 @@ void TstCliOrt::korpus_data()
         {"Feria sexta in die innocentum", 1510, "--jahresanfang  weihnachten"},
         {"quinta post innocentum", 1513, "--jahresanfang  weihnachten"},
     };
-    QFile datei(QStringLiteral(KORPUS_TSV));
-    QVERIFY(datei.open(QIODevice::ReadOnly));
-    QStringList kopf;
     QHash<QString, QString> erwartet; // phrase and year: the day
-    while (!datei.atEnd()) {
-        const QStringList f = QString::fromUtf8(datei.readLine()).chopped(1).split(QLatin1Char('\t'));
-        if (kopf.isEmpty()) {
-            kopf = f;
-            continue;
-        }
-        auto feld = [&](const char *n) { return f.value(kopf.indexOf(QLatin1String(n))); };
-        // The held-out sources stay out of every test (echt_messen.py).
-        if (feld("source_url").contains(QLatin1String("drta.org"))
-            || feld("source_url").contains(QLatin1String("diplomatarium.dk")))
-            continue;
-        erwartet.insert(feld("phrase") + QLatin1Char('|') + feld("year"), feld("expected_date"));
-    }
+    for (const TsvZeile &z : tsvZeilen(QStringLiteral(KORPUS_TSV)))
+        if (!zurueckgehalten(z)) // the held-out sources stay out of this test
+            erwartet.insert(z.feld("phrase") + QLatin1Char('|') + z.feld("year"), z.feld("expected_date"));
     QTest::addColumn<QString>("tag");
     for (const Zeile &z : zeilen) {
         const QString phrase = QString::fromUtf8(z.phrase);

@@ -14,9 +14,9 @@
 // before anyone looked at them, is the README's); they are counted apart,
 // with a floor of their own.
 #include "termin.h"
+#include "tsv_datei.h"
 #include "unabhaengig.h"
 
-#include <QFile>
 #include <QtTest>
 
 namespace {
@@ -31,23 +31,10 @@ struct Zeile {
 
 QVector<Zeile> zeilen()
 {
-    QFile datei(QFINDTESTDATA("daten/registerformen.tsv"));
-    if (!datei.open(QIODevice::ReadOnly))
-        qFatal("tests/daten/registerformen.tsv fehlt");
     QVector<Zeile> ergebnis;
-    QStringList kopf;
-    int nummer = 0;
-    while (!datei.atEnd()) {
-        const QString zeile = QString::fromUtf8(datei.readLine()).remove(QLatin1Char('\n'));
-        ++nummer;
-        if (zeile.isEmpty() || zeile.startsWith(QLatin1Char('#')))
-            continue;
-        const QStringList f = zeile.split(QLatin1Char('\t'));
-        if (kopf.isEmpty()) {
-            kopf = f;
-            continue;
-        }
-        auto feld = [&](const char *name) { return f.value(kopf.indexOf(QLatin1String(name))); };
+    for (const TsvZeile &t : tsvZeilen(QFINDTESTDATA("daten/registerformen.tsv"))) {
+        auto feld = [&](const char *name) { return t.feld(name); };
+        const int nummer = t.nummer;
         Zeile z;
         z.text = feld("text");
         z.jahr = feld("jahr").toInt();
@@ -105,9 +92,6 @@ TerminAufloesung lies(const Zeile &z)
 
 // --- kirchenbuchtexte-echt.tsv ----------------------------------------------
 
-// The editions held out of tuning (echt_messen.py's HELD_OUT).
-const char *const Zurueckgehalten[] = {"drta.org", "diplomatarium.dk"};
-
 struct EchteZeile {
     QString text;
     int jahr = 0;
@@ -120,28 +104,12 @@ struct EchteZeile {
 
 QVector<EchteZeile> echteZeilen()
 {
-    QFile datei(QFINDTESTDATA("daten/kirchenbuchtexte-echt.tsv"));
-    if (!datei.open(QIODevice::ReadOnly))
-        qFatal("tests/daten/kirchenbuchtexte-echt.tsv fehlt");
     QVector<EchteZeile> ergebnis;
-    QStringList kopf;
-    int nummer = 0;
-    while (!datei.atEnd()) {
-        const QString zeile = QString::fromUtf8(datei.readLine()).remove(QLatin1Char('\n')).remove(QLatin1Char('\r'));
-        ++nummer;
-        if (zeile.isEmpty())
-            continue;
-        const QStringList f = zeile.split(QLatin1Char('\t'));
-        if (kopf.isEmpty()) {
-            kopf = f;
-            continue;
-        }
-        auto feld = [&](const char *name) { return f.value(kopf.indexOf(QLatin1String(name))); };
-        bool zurueck = false;
-        for (const char *quelle : Zurueckgehalten)
-            zurueck = zurueck || feld("source_url").contains(QLatin1String(quelle));
+    for (const TsvZeile &t : tsvZeilen(QFINDTESTDATA("daten/kirchenbuchtexte-echt.tsv"))) {
+        auto feld = [&](const char *name) { return t.feld(name); };
+        const int nummer = t.nummer;
         EchteZeile z;
-        z.zurueckgehalten = zurueck;
+        z.zurueckgehalten = zurueckgehalten(t);
         z.text = feld("phrase");
         z.jahr = feld("year").toInt();
         z.julianisch = feld("calendar") == QLatin1String("j");
