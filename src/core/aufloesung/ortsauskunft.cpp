@@ -125,17 +125,17 @@ Terminauskunft ortsAuskunft(const TerminLesung &lesung, const QString &wortlaut,
             if (!spanne.enthaelt(t.tag.datum.toJulianDay()))
                 continue;
             const bool jul = t.kalender != QLatin1String("gregorianisch");
-            const int kalenderjahr = jul ? julianischesDatum(t.tag.datum).jJahr : t.tag.datum.year();
-            const QString h = jahresanfangHinweis(stil, jahr, kalenderjahr, julianisch, regel);
+            const int jahrHeute = kalenderjahr(t.tag.datum, jul);
+            const QString h = jahresanfangHinweis(stil, jahr, jahrHeute, julianisch, regel);
             if (!h.isEmpty()) {
                 t.ergebnis.zeile += QStringLiteral(" – ") % h;
                 // GEDCOM 5.5.1's dual year: a Gregorian date whose year the
                 // source still counted as the one before ("10 MAR 1400/01").
                 static const QRegularExpression einTag(QStringLiteral("^(\\d{1,2} [A-Z]{3} )(\\d+)$"));
                 const QRegularExpressionMatch m = einTag.match(t.datum);
-                if (!jul && einstellungen.gedcom == GedcomVersion::V551 && kalenderjahr == jahr + 1 && m.hasMatch())
+                if (!jul && einstellungen.gedcom == GedcomVersion::V551 && jahrHeute == jahr + 1 && m.hasMatch())
                     t.datum = m.captured(1) % QString::number(jahr) % QLatin1Char('/')
-                              % QString::number(kalenderjahr % 100).rightJustified(2, QLatin1Char('0'));
+                              % QString::number(jahrHeute % 100).rightJustified(2, QLatin1Char('0'));
             }
             erg.treffer.append(t);
             behalten = true;

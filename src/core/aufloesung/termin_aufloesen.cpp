@@ -92,17 +92,6 @@ bool kennungVon(const Termin &t, Sonntagskennung &k)
     return false;
 }
 
-int kalenderjahr(const QDate &tag, bool julianisch)
-{
-    return julianisch ? julianischesDatum(tag).jJahr : tag.year();
-}
-
-// A day of the calendar; the year 0 is the one before 1 (QDate calls it -1).
-QDate tagDesKalenders(int jahr, int monat, int tag, bool julianisch)
-{
-    return julianisch ? ausJulianischemDatum(jahr, monat, tag) : QDate(jahr > 0 ? jahr : jahr - 1, monat, tag);
-}
-
 // The n-th Sunday after Christmas Day as the registers count it: after
 // 25 December, also when that is 26 December (which the window names
 // "Weihnachten"). Of the year before's Christmas the Sundays up to 5 January
@@ -120,11 +109,11 @@ TerminAufloesung nachWeihnachten(int n, const Jahresauswertung &jahr)
         return a;
     }
     for (const int j : {jahr.Jahr - 1, jahr.Jahr}) {
-        const QDate weihnachten = tagDesKalenders(j, 12, 25, jahr.isJulianisch);
+        const QDate weihnachten = kalenderDatum(j, 12, 25, jahr.isJulianisch);
         const QDate tag = weihnachten.addDays(7 - weihnachten.dayOfWeek() % 7 + 7 * (n - 1));
         if (kalenderjahr(tag, jahr.isJulianisch) != jahr.Jahr)
             continue;
-        if (j < jahr.Jahr && n == 2 && tagDesKalenders(jahr.Jahr, 1, 5, jahr.isJulianisch) < tag)
+        if (j < jahr.Jahr && n == 2 && kalenderDatum(jahr.Jahr, 1, 5, jahr.isJulianisch) < tag)
             continue;
         TerminTag t{slotAm(jahr, tag), name, tag};
         if (t.slot && jahr.sonntage.eintraege[size_t(t.slot - 1)].name != name)
@@ -548,7 +537,7 @@ Tagesname benenneTag(const QDate &tag, bool isJulianisch, Osterrechnung regel)
     // The Sunday's own calendar year holds it in its list, also when the day
     // itself lies in the next year ("Montag nach dem 1. Sonntag nach Weihnachten").
     const QDate sonntag = tag.addDays(-(tag.dayOfWeek() % 7));
-    const int jahr = isJulianisch ? julianischesDatum(sonntag).jJahr : sonntag.year();
+    const int jahr = kalenderjahr(sonntag, isJulianisch);
     if (jahr < 1 || jahr > 9999) {
         Tagesname n;
         n.wochentag = tag.dayOfWeek() % 7;

@@ -38,11 +38,10 @@ const Stilangabe &angabe(Jahresstil s)
     return stile[0];
 }
 
-// Julian Day number of a date of the calendar; the year 0 is the one before 1.
+// Julian Day number of a date of the calendar.
 qint64 jd(int jahr, int monat, int tag, bool julianisch)
 {
-    const QDate d = julianisch ? ausJulianischemDatum(jahr, monat, tag) : QDate(jahr > 0 ? jahr : jahr - 1, monat, tag);
-    return d.toJulianDay();
+    return kalenderDatum(jahr, monat, tag, julianisch).toJulianDay();
 }
 
 qint64 osterJd(int jahr, bool julianisch, Osterrechnung regel)

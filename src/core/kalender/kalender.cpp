@@ -201,3 +201,13 @@ QDate ausJulianischemDatum(int jJahr, int jMonat, int jTag)
     const qint64 m = jMonat + 12 * a - 3;
     return QDate::fromJulianDay(jTag + (153 * m + 2) / 5 + 365 * y + y / 4 - 32083);
 }
+
+QDate kalenderDatum(int jahr, int monat, int tag, bool julianisch)
+{
+    return julianisch ? ausJulianischemDatum(jahr, monat, tag) : QDate(jahr > 0 ? jahr : jahr - 1, monat, tag);
+}
+
+int kalenderjahr(const QDate &tag, bool julianisch)
+{
+    return julianisch ? julianischesDatum(tag).jJahr : tag.year();
+}

@@ -75,3 +75,10 @@ QString gedcomDatum(const QDate &datum);
 
 // The day given by a date of the Julian calendar (astronomical year numbering).
 QDate ausJulianischemDatum(int jJahr, int jMonat, int jTag);
+
+// The day given by a date of either calendar; the year 0 is the one before 1
+// (QDate calls it -1).
+QDate kalenderDatum(int jahr, int monat, int tag, bool julianisch);
+
+// The year of the day in the calendar.
+int kalenderjahr(const QDate &tag, bool julianisch);
